@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace backend {
+
+// Small stand-in files for the media the seed data points to, made from the name alone so the
+// repository holds no binaries: a real PNG (one colour per name), and tagged placeholders for
+// OGG, MP4, packages and pages.
+class Media {
+public:
+    // The bytes for `name` and its content type; the type decides by extension.
+    static std::string Make(const std::string& name, std::string& contentType);
+    // A valid RGB PNG of `width` x `height` filled with one colour.
+    static std::string Png(int width, int height, unsigned char r, unsigned char g, unsigned char b);
+};
+
+}  // namespace backend

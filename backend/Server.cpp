@@ -1,0 +1,1097 @@
+#include "backend/Server.h"
+
+#include "backend/Body.h"
+#include "backend/Content.h"
+#include "backend/Media.h"
+#include "backend/Secrets.h"
+#include "backend/Store.h"
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <condition_variable>
+#include <ctime>
+#include <deque>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <thread>
+
+namespace backend {
+
+using nlohmann::json;
+
+namespace {
+
+const char* kPrefixes[] = {"/apis", ""};
+constexpr size_t kServerLogCap = 10000;
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+std::string IsoDate(int64_t unixSeconds) {
+    std::time_t t = static_cast<std::time_t>(unixSeconds);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
+    return buf;
+}
+
+int IsoWeek(int64_t unixSeconds) {
+    std::time_t t = static_cast<std::time_t>(unixSeconds);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[8];
+    std::strftime(buf, sizeof buf, "%V", &tm);
+    return std::atoi(buf);
+}
+
+bool LooksLikeEmail(const std::string& e) {
+    auto at = e.find('@');
+    if (at == std::string::npos || at == 0 || at + 1 >= e.size() || e.find('@', at + 1) != std::string::npos)
+        return false;
+    if (e.find('.', at) == std::string::npos || e.size() > 254) return false;
+    return std::none_of(e.begin(), e.end(), [](unsigned char c) { return c <= ' ' || c == 0x7F; });
+}
+
+void Replace(std::string& text, const std::string& from, const std::string& to) {
+    for (size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size()))
+        text.replace(pos, from.size(), to);
+}
+
+}  // namespace
+
+std::string LoggedRequest::Header(const std::string& name) const {
+    for (const auto& [k, v] : headers)
+        if (Lower(k) == Lower(name)) return v;
+    return "";
+}
+
+bool LoggedRequest::HasHeader(const std::string& name) const {
+    return std::any_of(headers.begin(), headers.end(), [&](const auto& h) { return Lower(h.first) == Lower(name); });
+}
+
+// Credentials that go out in the response headers of the account routes.
+struct Issued {
+    std::string access, refresh, passkey;
+};
+
+// One request on its way through a handler.
+struct Call {
+    explicit Call(const httplib::Request& r) : req(r) {}
+    const httplib::Request& req;
+    int64_t userId = 0;
+    std::string accessToken;
+    Issued out;
+    std::optional<Body> parsed;
+
+    const Body& body() {
+        if (!parsed) parsed = Body::Parse(req.body);
+        return *parsed;
+    }
+    // A query value as decoded by the transport; empty when absent.
+    std::string Query(const std::string& key) const { return req.has_param(key) ? req.get_param_value(key) : ""; }
+    std::string Language() const {
+        for (const char* key : {"l", "language"})
+            if (req.has_param(key)) return req.get_param_value(key);
+        return "";
+    }
+};
+
+enum class Auth { None, Access, Refresh };
+
+struct Route {
+    std::string method;
+    std::string path;
+    Auth auth;
+    std::function<json(Call&)> handler;
+};
+
+struct Knobs {
+    bool refuseRefresh = false;
+    std::map<std::string, std::pair<int, std::string>> forced;
+    std::map<std::string, std::chrono::milliseconds> delays;
+    std::set<std::string> closes;
+};
+
+struct Server::Impl {
+    ServerOptions options;
+    std::unique_ptr<Store> store;
+    Content content;
+    httplib::Server http;
+    std::thread thread;
+    int port = -1;
+
+    mutable std::mutex mutex;  // guards knobs, logs and `stopping`
+    std::condition_variable wake;
+    bool stopping = false;
+    Knobs knobs;
+    std::vector<LoggedRequest> requests;
+    std::deque<std::string> serverLog;
+    std::vector<Route> routes;
+    std::set<std::string> knownPaths;
+
+    explicit Impl(ServerOptions o) : options(std::move(o)), content(options.seedDir) {
+        std::string file = ":memory:";
+        if (!options.dataDir.empty()) {
+            std::filesystem::create_directories(options.dataDir);
+            file = (std::filesystem::path(options.dataDir) / "backend.sqlite").string();
+        }
+        store = std::make_unique<Store>(file);
+        DefineRoutes();
+        Wire();
+    }
+
+    int64_t Now() const {
+        if (options.clock) return options.clock();
+        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    }
+
+    void Log(const std::string& line) {
+        {
+            std::lock_guard lock(mutex);
+            serverLog.push_back(line);
+            if (serverLog.size() > kServerLogCap) serverLog.pop_front();
+        }
+        if (options.logSink)
+            options.logSink(line);
+        else
+            std::cerr << "local-backend | " << line << std::endl;
+    }
+
+    std::string Origin() const { return "http://127.0.0.1:" + std::to_string(port); }
+
+    // ---- tokens ----------------------------------------------------------------------------
+    Issued IssueAll(UserRow& user) {
+        Issued t;
+        t.access = Secrets::RandomHex(32);
+        t.refresh = Secrets::RandomHex(32);
+        t.passkey = Secrets::RandomHex(16);
+        int64_t now = Now();
+        store->AddToken(Secrets::Sha256Hex(t.access), user.id, "access", now + options.accessTokenSeconds);
+        store->AddToken(Secrets::Sha256Hex(t.refresh), user.id, "refresh", now + options.refreshTokenSeconds);
+        user.passkeyHash = Secrets::Sha256Hex(t.passkey);
+        store->UpdateUser(user);
+        return t;
+    }
+
+    UserRow CurrentUser(const Call& c) {
+        auto user = store->FindUserById(c.userId);
+        if (!user) throw HttpError(401, "Access token expired or invalid");
+        return *user;
+    }
+
+    PlayerRow OwnPlayer(const Call& c, int64_t playerId) {
+        auto p = store->PlayerOf(c.userId, playerId);
+        if (!p) throw HttpError(404, "Player not found");
+        return *p;
+    }
+
+    bool CredentialMatches(const UserRow& user, const std::string& secret) {
+        if (secret.empty()) return false;
+        if (!user.passwordHash.empty() && Secrets::VerifyPassword(secret, user.passwordHash)) return true;
+        return !user.passkeyHash.empty() && Secrets::Equal(Secrets::Sha256Hex(secret), user.passkeyHash);
+    }
+
+    // ---- records ---------------------------------------------------------------------------
+    static json UserJson(const UserRow& u) {
+        return json{{"Id", u.id},
+                    {"Email", u.email},
+                    {"IdLimit", 0},
+                    {"IdType", 0},
+                    {"Language", u.language},
+                    {"EmailVerification", u.emailVerification},
+                    {"TermsConfirmed", u.termsConfirmed},
+                    {"OnBoardingCollectionId", u.onboardingCollectionId},
+                    {"ChurnCollectionId", ""},
+                    {"SDKVersion", u.sdkVersion},
+                    {"CreateDate", u.createDate},
+                    {"Locale", u.locale},
+                    {"IsEmailUnsubscribed", false},
+                    {"EmailAccessCode", ""}};
+    }
+
+    static json PlayerJson(const PlayerRow& p) {
+        return json{{"Id", p.id},
+                    {"Nickname", p.nickname},
+                    {"IdUser", p.userId},
+                    {"Gender", p.gender},
+                    {"Grade", p.grade},
+                    {"Subject", p.subject},
+                    {"AvatarName", p.avatarName},
+                    {"AvatarIndex", p.avatarIndex},
+                    {"Level", p.level},
+                    {"QuestionPerSession", p.questionPerSession},
+                    {"CreatedDate", p.createdDate},
+                    {"Language", p.language}};
+    }
+
+    static json Ok(const std::string& message) { return json{{"Message", message}}; }
+
+    SubtopicRef CurrentSubtopic(const PlayerRow& p) {
+        if (!p.subtopicId.empty())
+            if (auto ref = content.FindSubtopic(p.subtopicId)) return *ref;
+        auto list = content.Progression(p.subject);
+        if (list.empty()) throw HttpError(404, "No subtopics for this subject");
+        return list.front();
+    }
+
+    // ---- routes ----------------------------------------------------------------------------
+    void Add(const std::string& method, const std::string& path, Auth auth, std::function<json(Call&)> handler) {
+        routes.push_back({method, path, auth, std::move(handler)});
+    }
+
+    void DefineRoutes();
+    void DefineAccountRoutes();
+    void DefinePlayerRoutes();
+    void DefineContentRoutes();
+    void DefineQuestionRoutes();
+    void Wire();
+    void Serve(const Route& route, const httplib::Request& req, httplib::Response& res);
+    bool ApplyKnobs(const httplib::Request& req, httplib::Response& res);
+    void Record(const httplib::Request& req);
+    void Answer(httplib::Response& res, int status, const json& body);
+};
+
+// ---- account routes -----------------------------------------------------------------------
+void Server::Impl::DefineAccountRoutes() {
+    Add("POST", "/userservice/v1/register", Auth::None, [this](Call& c) {
+        const Body& b = c.body();
+        std::string email = b.Text("email");
+        if (!LooksLikeEmail(email)) throw HttpError(400, "Invalid e-mail address");
+        if (store->FindUserByEmail(email)) throw HttpError(400, "E-mail address already registered");
+        UserRow u;
+        u.email = email;
+        u.language = b.OptText("language");
+        u.locale = b.OptText("locale");
+        u.game = b.OptText("game");
+        u.sdkVersion = b.OptText("sdk_version");
+        u.termsConfirmed = b.OptInt("terms_confirmed", 0);
+        u.onboardingCollectionId = b.OptText("onboarding_collection_id");
+        u.createDate = IsoDate(Now());
+        try {
+            u.id = store->CreateUser(u);
+        } catch (const std::runtime_error&) {
+            throw HttpError(400, "E-mail address already registered");  // lost a race with a twin request
+        }
+        c.out = IssueAll(u);
+        Log("registered user " + std::to_string(u.id));
+        return UserJson(u);
+    });
+
+    Add("POST", "/userservice/v1/login", Auth::None, [this](Call& c) {
+        const Body& b = c.body();
+        std::string email = b.Text("email");
+        std::string password = b.Text("password");
+        auto user = store->FindUserByEmail(email);
+        if (!user || !CredentialMatches(*user, password)) throw HttpError(400, "Wrong e-mail address or password");
+        c.out = IssueAll(*user);
+        return UserJson(*user);
+    });
+
+    Add("POST", "/userservice/v1/login/generate_otp", Auth::None, [this](Call& c) {
+        const Body& b = c.body();
+        b.OptText("gameid");
+        std::string email = b.Text("email");
+        auto user = store->FindUserByEmail(email);
+        if (!user) throw HttpError(400, "E-mail address not found");
+        std::string code = Secrets::RandomDigits(6);
+        store->SetOtp(user->email, Secrets::Sha256Hex(code), Now() + options.otpSeconds);
+        Log("one-time code for " + user->email + ": " + code);
+        return Ok("A one-time code was sent");
+    });
+
+    Add("POST", "/userservice/v1/login/verify_otp", Auth::None, [this](Call& c) {
+        const Body& b = c.body();
+        b.OptText("gameid");
+        std::string email = b.Text("email");
+        std::string otp = b.Text("otp");
+        auto user = store->FindUserByEmail(email);
+        if (!user) throw HttpError(400, "Wrong or expired code");
+        switch (store->CheckOtp(user->email, Secrets::Sha256Hex(otp), Now(), options.otpAttempts)) {
+            case OtpCheck::Ok: break;
+            case OtpCheck::Exhausted: throw HttpError(400, "Too many wrong codes; ask for a new one");
+            default: throw HttpError(400, "Wrong or expired code");
+        }
+        if (user->emailVerification.empty()) user->emailVerification = IsoDate(Now());
+        c.out = IssueAll(*user);
+        return UserJson(*user);
+    });
+
+    Add("GET", "/userservice/v1/refresh/token", Auth::Refresh, [this](Call& c) {
+        auto user = CurrentUser(c);
+        store->RevokeToken(Secrets::Sha256Hex(c.req.get_header_value("refresh_token")));
+        c.out = IssueAll(user);
+        return Ok("Tokens refreshed");
+    });
+
+    Add("GET", "/userservice/v1/user", Auth::Access, [this](Call& c) {
+        c.out.access = c.accessToken;
+        return UserJson(CurrentUser(c));
+    });
+
+    Add("PUT", "/userservice/v1/user/language", Auth::Access, [this](Call& c) {
+        std::string language = c.body().Text("language");
+        if (language.empty()) throw HttpError(400, "Key 'language' must not be empty");
+        auto user = CurrentUser(c);
+        user.language = language;
+        store->UpdateUser(user);
+        c.out.access = c.accessToken;
+        return UserJson(user);
+    });
+
+    Add("PUT", "/userservice/v1/password/change", Auth::Access, [this](Call& c) {
+        const Body& b = c.body();
+        std::string next = b.Text("newPassword");
+        std::string old = b.Text("oldPassword");
+        if (next.empty()) throw HttpError(400, "Key 'newPassword' must not be empty");
+        std::string refresh = c.req.get_header_value("refresh_token");
+        auto owner = store->TokenOwner(Secrets::Sha256Hex(refresh), "refresh", Now());
+        if (!owner || *owner != c.userId) throw HttpError(401, "Refresh token expired or invalid");
+        auto user = CurrentUser(c);
+        if (!CredentialMatches(user, old)) throw HttpError(400, "The old password is wrong");
+        user.passwordHash = Secrets::HashPassword(next, options.passwordIterations);
+        store->UpdateUser(user);
+        store->RevokeToken(Secrets::Sha256Hex(refresh));
+        store->RevokeToken(Secrets::Sha256Hex(c.accessToken));
+        c.out = IssueAll(user);
+        return UserJson(user);
+    });
+
+    Add("PUT", "/userservice/v1/password/reset", Auth::None, [this](Call& c) {
+        std::string email = c.body().Text("email");
+        // Same answer whether or not the address is known, so the route tells nobody who has an account.
+        if (auto user = store->FindUserByEmail(email)) Log("password reset asked for user " + std::to_string(user->id));
+        return Ok("If the address is registered, a reset e-mail is on its way");
+    });
+
+    Add("POST", "/userservice/v1/attribution", Auth::None, [this](Call& c) {
+        const Body& b = c.body();
+        b.OptText("SessionID");
+        b.OptText("FlowType");
+        b.OptInt("UserID", 0);
+        Log("attribution received, flow " + b.OptText("FlowType"));
+        return Ok("Attribution saved");
+    });
+}
+
+// ---- player routes ------------------------------------------------------------------------
+void Server::Impl::DefinePlayerRoutes() {
+    Add("GET", "/userservice/v1/player", Auth::Access, [this](Call& c) {
+        json players = json::array();
+        for (const auto& p : store->PlayersOf(c.userId)) players.push_back(PlayerJson(p));
+        return json{{"players", players}};
+    });
+
+    Add("POST", "/userservice/v1/player", Auth::Access, [this](Call& c) {
+        const Body& b = c.body();
+        PlayerRow p;
+        p.userId = c.userId;
+        p.nickname = b.Text("nickname");
+        if (p.nickname.empty()) throw HttpError(400, "Key 'nickname' must not be empty");
+        p.gender = b.OptText("gender", "unknown");
+        p.grade = b.Int("grade");
+        p.subject = b.OptText("subject", "math");
+        p.avatarName = b.OptText("avatar_name");
+        p.avatarIndex = b.OptInt("avatar_index", 0);
+        p.level = b.OptInt("level", 1);
+        p.osVersion = b.OptText("os_version");
+        p.language = b.OptText("language");
+        p.game = b.OptText("game");
+        p.deviceId = b.OptText("device_id");
+        p.deviceModel = b.OptText("device_model");
+        p.timeZone = b.OptText("time_zone");
+        p.sdkVersion = b.OptText("sdk_version");
+        p.questionPerSession = 3;
+        p.createdDate = IsoDate(Now());
+        int limit = content.Get("config").value("PlayerCount", 0);
+        if (limit > 0 && static_cast<int>(store->PlayersOf(c.userId).size()) >= limit)
+            throw HttpError(400, "This account already has the most players allowed");
+        p.id = store->CreatePlayer(p);
+        return PlayerJson(p);
+    });
+
+    Add("PUT", "/userservice/v1/player", Auth::Access, [this](Call& c) {
+        const Body& b = c.body();
+        auto p = OwnPlayer(c, b.Id("id"));
+        if (b.Has("nickname")) {
+            p.nickname = b.Text("nickname");
+            if (p.nickname.empty()) throw HttpError(400, "Key 'nickname' must not be empty");
+        }
+        p.gender = b.OptText("gender", p.gender);
+        p.grade = b.OptInt("grade", p.grade);
+        p.subject = b.OptText("subject", p.subject);
+        p.avatarName = b.OptText("avatar_name", p.avatarName);
+        p.avatarIndex = b.OptInt("avatar_index", p.avatarIndex);
+        store->UpdatePlayer(p);
+        return PlayerJson(p);
+    });
+
+    Add("PUT", "/userservice/v1/player/subject", Auth::Access, [this](Call& c) {
+        const Body& b = c.body();
+        auto p = OwnPlayer(c, b.Id("id"));
+        std::string subject = b.Text("subject");
+        if (subject.empty()) throw HttpError(400, "Key 'subject' must not be empty");
+        if (Lower(subject) != Lower(p.subject)) p.subtopicId.clear();  // a new subject starts its own progression
+        p.subject = subject;
+        store->UpdatePlayer(p);
+        return Ok("Subject changed");
+    });
+
+    Add("PUT", "/userservice/v1/player/subtopic", Auth::Access, [this](Call& c) {
+        const Body& b = c.body();
+        auto p = OwnPlayer(c, b.Id("id"));
+        std::string subtopic = b.Text("subtopic_id");
+        if (!content.FindSubtopic(subtopic)) throw HttpError(400, "Unknown subtopic '" + subtopic + "'");
+        p.subtopicId = subtopic;
+        store->UpdatePlayer(p);
+        return Ok("Subtopic changed");
+    });
+
+    Add("PUT", "/userservice/v1/player/interest", Auth::Access, [this](Call& c) {
+        const Body& b = c.body();
+        auto p = OwnPlayer(c, b.Id("id"));
+        auto interests = b.IntList("interests");
+        std::set<int> known;
+        for (const auto& i : content.Get("interests")) known.insert(i.value("Id", 0));
+        for (int id : interests)
+            if (!known.count(id)) throw HttpError(400, "Unknown interest " + std::to_string(id));
+        p.interests = interests;
+        store->UpdatePlayer(p);
+        json out = PlayerJson(p);
+        out["Interests"] = interests;
+        return out;
+    });
+
+    Add("PUT", "/userservice/v1/player/language", Auth::Access, [this](Call& c) {
+        const Body& b = c.body();
+        auto p = OwnPlayer(c, b.Id("id"));
+        p.language = b.Text("language");
+        if (p.language.empty()) throw HttpError(400, "Key 'language' must not be empty");
+        store->UpdatePlayer(p);
+        return PlayerJson(p);
+    });
+
+    Add("PUT", "/userservice/v1/question/frequency", Auth::Access, [this](Call& c) {
+        const Body& b = c.body();
+        auto p = OwnPlayer(c, b.Id("id"));
+        int n = b.Int("question_per_session");
+        if (n < 1 || n > 50) throw HttpError(400, "Key 'question_per_session' must be between 1 and 50");
+        p.questionPerSession = n;
+        store->UpdatePlayer(p);
+        return PlayerJson(p);
+    });
+
+    Add("GET", "/userservice/v1/player/subtopic", Auth::Access, [this](Call& c) {
+        std::string id = c.Query("playerId");
+        int64_t playerId = 0;
+        try {
+            size_t used = 0;
+            playerId = std::stoll(id, &used);
+            if (used != id.size()) playerId = 0;
+        } catch (const std::exception&) {
+        }
+        if (playerId <= 0) throw HttpError(400, "Query 'playerId' must be a player id");
+        auto ref = CurrentSubtopic(OwnPlayer(c, playerId));
+        return json{{"Subtopic", ref.Id()},
+                    {"topic", ref.topic->value("Topic", "")},
+                    {"subtopic_name", ref.subtopic->value("SubTopicName", "")}};
+    });
+}
+
+// ---- content routes -----------------------------------------------------------------------
+void Server::Impl::DefineContentRoutes() {
+    auto doc = [this](const char* name) {
+        return [this, name](Call&) { return content.Get(name); };
+    };
+    Add("GET", "/v1/server/status", Auth::None, doc("status"));
+    Add("GET", "/productservice/health", Auth::None, [](Call&) { return json{{"status", "healthy"}}; });
+    Add("GET", "/productservice/v1/config", Auth::None, doc("config"));
+    Add("GET", "/productservice/v1/game/version", Auth::None, doc("forced_update"));
+    Add("GET", "/productservice/v1/age", Auth::None, doc("ages"));
+    Add("GET", "/productservice/v1/grade", Auth::None, doc("grades"));
+    Add("GET", "/productservice/v1/interest", Auth::None, doc("interests"));
+    Add("GET", "/productservice/v1/subject", Auth::None, doc("subjects"));
+    Add("GET", "/productservice/v1/parental/gateway", Auth::None, doc("parental"));
+    Add("GET", "/userservice/v1/language", Auth::None, doc("languages"));
+
+    Add("GET", "/productservice/v1/splash", Auth::None, [this](Call& c) {
+        std::string mode = c.Query("mode");
+        const auto& splash = content.Get("splash");
+        if (!splash.contains(mode)) throw HttpError(400, "Query 'mode' must be portrait or landscape");
+        return splash.at(mode);
+    });
+
+    Add("GET", "/productservice/v1/locale/converter", Auth::None, [this](Call& c) {
+        if (!c.req.has_param("q")) throw HttpError(400, "Missing query 'q'");
+        return json{{"language", content.ConvertLocale(c.Query("q"))}};
+    });
+
+    Add("GET", "/productservice/v1/game/json", Auth::None,
+        [this](Call& c) { return content.ForLanguage("remote_texts", c.Query("l")); });
+
+    Add("GET", "/productservice/v1/recommendation/game", Auth::Access, [this](Call& c) {
+        std::string game = c.Query("gameid");
+        json current = nullptr, others = json::array();
+        for (const auto& r : content.Get("recommendations")) {
+            if (current.is_null() && r.value("GameId", "") == game)
+                current = r;
+            else
+                others.push_back(r);
+        }
+        return json{{"current", current}, {"recommendation", others}};
+    });
+
+    Add("POST", "/productservice/v1/asset/bundle", Auth::None, [this](Call& c) {
+        const Body& b = c.body();
+        std::string event = b.Text("event_type");
+        std::string subject = Lower(b.OptText("subject", "math"));
+        std::string locale = b.OptText("locale");
+        b.OptInt("grade", 0);
+        const json* fallback = nullptr;
+        for (const auto& a : content.Get("assets")) {
+            if (a.value("EventType", "") != event || Lower(a.value("Subject", "")) != subject) continue;
+            if (a.value("Language", "") == locale) return a;
+            if (!fallback && a.value("Language", "") == "en_us") fallback = &a;
+        }
+        if (!fallback) throw HttpError(404, "No package for this event type and subject");
+        return *fallback;
+    });
+
+    Add("POST", "/productservice/v1/videos", Auth::Access, [this](Call& c) {
+        OwnPlayer(c, c.body().Id("pid"));
+        const auto& videos = content.Get("videos");
+        return json{{"page", {{"prevUrl", ""}, {"nextUrl", ""}, {"totalCount", videos.size()}}}, {"video", videos}};
+    });
+
+    Add("POST", "/productservice/v1/videos/consumed", Auth::Access, [this](Call& c) {
+        const Body& b = c.body();
+        int video = b.Int("VideoID");
+        int seconds = b.Int("ScreenTime");
+        auto player = OwnPlayer(c, b.Id("PlayerID"));
+        if (seconds < 0) throw HttpError(400, "Key 'ScreenTime' must not be negative");
+        store->AddVideoConsumed(c.userId, player.id, video, seconds, Now());
+        c.out.access = c.accessToken;
+        return Ok("Screen time saved");
+    });
+
+    Add("POST", "/productservice/v1/tracing/progression", Auth::Access, [this](Call& c) {
+        const Body& b = c.body();
+        std::string subject = b.Text("subject");
+        auto player = OwnPlayer(c, b.Id("playerID"));
+        auto played = store->PreschoolOf(player.id);
+        json out = json::array();
+        for (const auto& group : content.Get("tracing")) {
+            if (Lower(group.value("Subject", "")) != Lower(subject)) continue;
+            std::string sub = group.value("SubSubject", "");
+            std::string last;
+            std::map<std::string, int> counts;
+            for (const auto& r : played)
+                if (r.subSubject == sub) {
+                    ++counts[r.character];
+                    last = r.character;
+                }
+            json map = json::object();
+            for (const auto& ch : group.at("characters")) {
+                std::string name = ch.value("char", "");
+                auto it = counts.find(name);
+                if (it == counts.end()) continue;
+                map[name] = {{"count", it->second},
+                             {"mainAudioClip", ch.value("mainAudioClip", "")},
+                             {"phoneticClip", ch.value("phoneticClip", "")},
+                             {"letterObjClip", ch.value("letterObjClip", "")},
+                             {"imageName", ch.value("imageName", "")},
+                             {"objectName", ch.value("objectName", "")}};
+            }
+            out.push_back({{"Subject", group.value("Subject", "")},
+                           {"SubSubject", sub},
+                           {"LastSubmitted", last},
+                           {"Played", map}});
+        }
+        return out;
+    });
+
+    Add("GET", "/productservice/v1/statistics", Auth::Access, [this](Call& c) {
+        std::string id = c.Query("playerId");
+        int64_t playerId = 0;
+        try {
+            size_t used = 0;
+            playerId = std::stoll(id, &used);
+            if (used != id.size()) playerId = 0;
+        } catch (const std::exception&) {
+        }
+        if (playerId <= 0) throw HttpError(400, "Query 'playerId' must be a player id");
+        auto player = OwnPlayer(c, playerId);
+        std::vector<std::string> subjects;
+        std::map<std::string, std::pair<int, int>> bySubject;  // amount, right
+        std::vector<std::pair<int64_t, int>> weeks;             // (first time seen, week)
+        std::map<int, std::pair<int, int>> byWeek;
+        for (const auto& s : store->SolutionsOf(player.id)) {
+            if (!bySubject.count(s.subject)) subjects.push_back(s.subject);
+            auto& sub = bySubject[s.subject];
+            ++sub.first;
+            sub.second += s.answer ? 1 : 0;
+            int week = IsoWeek(s.createdAt);
+            if (!byWeek.count(week)) weeks.push_back({s.createdAt, week});
+            auto& w = byWeek[week];
+            ++w.first;
+            w.second += s.answer ? 1 : 0;
+        }
+        json subjectStat = json::array(), weekStat = json::array();
+        for (const auto& name : subjects) {
+            auto [amount, right] = bySubject[name];
+            subjectStat.push_back({{"subject", name}, {"amount", amount}, {"correct", right * 100 / amount}});
+        }
+        for (const auto& [when, week] : weeks) {
+            auto [amount, right] = byWeek[week];
+            weekStat.push_back({{"week", week}, {"correct", right * 100 / amount}});
+        }
+        return json{{"subjectStat", subjectStat}, {"weekStat", weekStat}};
+    });
+}
+
+// ---- question routes ----------------------------------------------------------------------
+void Server::Impl::DefineQuestionRoutes() {
+    auto subtopicTree = [this](const std::string& subject) {
+        json tree = json::object();
+        for (const auto& ref : content.Progression(subject)) {
+            std::string op = ref.topic->value("operation", "");
+            std::string level = std::to_string(ref.subtopic->value("level", 1));
+            tree[op][level].push_back(
+                {{"subtopic_id", ref.Id()}, {"subtopic_name", ref.subtopic->value("SubTopicName", "")}});
+        }
+        return tree;
+    };
+
+    // One answer shape per caller: {"shape": "map"} asks for the flat text map, anything else the tree.
+    Add("POST", "/productservice/v1/subject/description", Auth::Access, [this, subtopicTree](Call& c) {
+        const Body& b = c.body();
+        std::string subject = b.OptText("subject", "math");
+        if (b.OptText("shape") == "map") {
+            json map = json::object();
+            for (const auto& ref : content.Progression(subject))
+                map[ref.Id()] = ref.subtopic->value("SubTopicName", "");
+            return map;
+        }
+        return subtopicTree(subject);
+    });
+
+    Add("POST", "/productservice/v2/subject/description", Auth::Access, [this](Call& c) {
+        const Body& b = c.body();
+        std::string language = b.OptText("language", c.Language());
+        int grade = b.OptInt("grade", 0);
+        std::string subject = b.OptText("subject", "math");
+        json data = json::array();
+        const nlohmann::json* topic = nullptr;
+        for (const auto& ref : content.Progression(subject)) {
+            if (ref.topic != topic) {
+                topic = ref.topic;
+                data.push_back({{"topic", topic->value("Topic", "")},
+                                {"language", language},
+                                {"grade", grade},
+                                {"sequence", topic->value("sequence", 0)},
+                                {"subject", topic->value("subject", "")},
+                                {"subtopic", json::object()}});
+            }
+            data.back()["subtopic"][ref.Id()] = ref.subtopic->value("SubTopicName", "");
+        }
+        return json{{"data", data}};
+    });
+
+    Add("POST", "/productservice/v1/subject/subtopic", Auth::Access, [this](Call& c) {
+        const Body& b = c.body();
+        std::string op = b.Text("operation");
+        b.OptInt("grade", 0);
+        for (const auto& ref : content.Progression(b.OptText("subject", "math")))
+            if (ref.topic->value("operation", "") == op || ref.topic->value("Topic", "") == op)
+                return json{{"subtopic_id", ref.Id()}, {"subtopic_name", ref.subtopic->value("SubTopicName", "")}};
+        throw HttpError(400, "Unknown operation '" + op + "'");
+    });
+
+    Add("POST", "/productservice/v1/question/progression", Auth::Access, [this](Call& c) {
+        const Body& b = c.body();
+        std::string subject = b.Text("subject");
+        int grade = b.Int("grade");
+        std::string language = b.OptText("language", c.Language());
+        json list = json::array();
+        for (const auto& ref : content.Progression(subject))
+            list.push_back({{"subtopic_id", ref.Id()},
+                            {"name", ref.subtopic->value("SubTopicName", "")},
+                            {"level", ref.subtopic->value("level", 1)},
+                            {"grade", grade},
+                            {"subject", ref.topic->value("subject", "")},
+                            {"sequence", ref.sequence},
+                            {"language", language}});
+        return json{{"questionprogressionlist", list}};
+    });
+
+    Add("POST", "/productservice/v2/question", Auth::Access, [this](Call& c) {
+        const Body& b = c.body();
+        std::string subject = b.Text("subject");
+        int grade = b.Int("grade");
+        std::string language = b.OptText("language", c.Language());
+        auto player = OwnPlayer(c, b.Id("player_id"));
+        auto ref = CurrentSubtopic(player);
+        const auto& bank = ref.subtopic->at("questions");
+        // Each batch starts where the player's answers in this subtopic left off, so batches cycle the bank.
+        size_t answered = 0;
+        for (const auto& s : store->SolutionsOf(player.id))
+            if (s.subtopicId == ref.Id()) ++answered;
+        size_t count = player.questionPerSession > 0 ? std::min<size_t>(player.questionPerSession, bank.size())
+                                                     : bank.size();
+        json questions = json::array();
+        for (size_t i = 0; i < count; ++i) {
+            json q = bank.at((answered + i) % bank.size());
+            q["QuestionSequence"] = static_cast<int>(i + 1);
+            questions.push_back(std::move(q));
+        }
+        return json{{"Question", questions},
+                    {"Topic", ref.topic->value("Topic", "")},
+                    {"TopicID", ref.topic->value("TopicID", "")},
+                    {"SubTopicID", ref.Id()},
+                    {"SubTopicName", ref.subtopic->value("SubTopicName", "")},
+                    {"SubTopicSequence", ref.sequence},
+                    {"FoundationalSubtopic", ref.subtopic->value("FoundationalSubtopic", "")},
+                    {"TaskCount", static_cast<int>(count)},
+                    {"Language", language},
+                    {"Grade", grade},
+                    {"Subject", subject}};
+    });
+
+    Add("POST", "/productservice/v1/question", Auth::Access, [this](Call& c) {
+        std::string id = c.body().Text("subtopic_id");
+        auto ref = content.FindSubtopic(id);
+        if (!ref) throw HttpError(404, "Unknown subtopic '" + id + "'");
+        json templates = json::array(), list = json::array();
+        int n = 0;
+        for (const auto& q : ref->subtopic->at("questions")) {
+            ++n;
+            std::string tid = "tpl-" + std::to_string(n);
+            templates.push_back({{"vhNum", n}, {"text", q.value("BubbleQuestionText", "")}, {"tag", ""}, {"id", tid},
+                                 {"audio", q.value("QuestionSound", "")}});
+            json options = json::array(), answer = json::array();
+            int index = 0;
+            for (const auto& o : q.value("OptionData", json::array())) {
+                options.push_back(o.value("Text1", ""));
+                if (o.value("IsTrue", false)) answer.push_back(index);
+                ++index;
+            }
+            list.push_back({{"subtopicId", ref->Id()},
+                            {"options", options},
+                            {"topic", ref->topic->value("Topic", "")},
+                            {"inputMethod", "tap"},
+                            {"id", n},
+                            {"categoryIdQuestion", json::array()},
+                            {"templateid", tid},
+                            {"answer", answer},
+                            {"mathRep", q.value("CorrectAnswer", "")},
+                            {"categoryIdVh", json::array()},
+                            {"qtext", q.value("BubbleQuestionText", "")},
+                            {"varVals", json::object()}});
+        }
+        return json{{"templates", templates},
+                    {"level", ref->subtopic->value("level", 1)},
+                    {"questionStyle", "Standalone"},
+                    {"qList", list},
+                    {"tutorial", false},
+                    {"operation", {{"stOrder", ref->topic->value("sequence", 0)}, {"name", ref->topic->value("Topic", "")}}},
+                    {"subtopic", {{"stOrder", ref->sequence}, {"name", ref->subtopic->value("SubTopicName", "")}}}};
+    });
+
+    Add("POST", "/productservice/v2/solution", Auth::Access, [this](Call& c) {
+        const Body& b = c.body();
+        auto player = OwnPlayer(c, b.Id("player_id"));
+        SolutionRow r;
+        r.playerId = player.id;
+        r.questionId = b.Text("question_id");
+        r.subtopicId = b.Text("subtopic_id");
+        r.topicId = b.OptText("topic_id");
+        r.subject = b.OptText("subject", player.subject);
+        r.grade = b.OptInt("grade", player.grade);
+        r.answer = b.Int("answer");
+        if (r.answer != 0 && r.answer != 1) throw HttpError(400, "Key 'answer' must be 0 or 1");
+        r.answerTime = b.OptNumber("answer_time", 0);
+        r.attempts = b.OptInt("attempts", 0);
+        for (const char* key : {"foundational_subtopic", "language", "difficulty_level", "mode", "sdk_version",
+                                "session_id", "category", "platform", "game"})
+            b.OptText(key);
+        for (const char* key : {"subtopic_sequence", "task_count", "question_sequence"}) b.OptInt(key, 0);
+        r.createdAt = Now();
+        r.body = c.req.body;
+        store->AddSolution(r);
+        return Ok("Solution saved");
+    });
+
+    Add("POST", "/productservice/v1/toddler/solution", Auth::Access, [this](Call& c) {
+        const Body& b = c.body();
+        auto player = OwnPlayer(c, b.Id("player_id"));
+        PreschoolRow r;
+        r.playerId = player.id;
+        r.subject = b.OptText("subject", "preschool");
+        r.subSubject = b.Text("sub_subject");
+        r.character = b.Text("character");
+        r.language = b.OptText("language");
+        b.OptText("game_id");
+        if (b.Has("user_id") && b.Id("user_id") != c.userId) throw HttpError(400, "Key 'user_id' is not this account");
+        if (r.character.empty()) throw HttpError(400, "Key 'character' must not be empty");
+        r.createdAt = Now();
+        store->AddPreschool(r);
+        return Ok("Solution saved");
+    });
+}
+
+void Server::Impl::DefineRoutes() {
+    DefineAccountRoutes();
+    DefinePlayerRoutes();
+    DefineContentRoutes();
+    DefineQuestionRoutes();
+}
+
+// ---- transport ----------------------------------------------------------------------------
+void Server::Impl::Answer(httplib::Response& res, int status, const json& body) {
+    std::string text = body.dump();
+    Replace(text, "{origin}", Origin());
+    res.status = status;
+    res.set_content(text, "application/json; charset=utf-8");
+}
+
+void Server::Impl::Record(const httplib::Request& req) {
+    if (!options.testKnobs) return;
+    LoggedRequest r;
+    r.method = req.method;
+    auto q = req.target.find('?');
+    r.path = req.target.substr(0, q);
+    r.query = q == std::string::npos ? "" : req.target.substr(q + 1);
+    for (const auto& [k, v] : req.headers) {
+        if (k == "REMOTE_ADDR" || k == "REMOTE_PORT" || k == "LOCAL_ADDR" || k == "LOCAL_PORT") continue;
+        r.headers.emplace_back(k, v);
+    }
+    r.body = req.body;
+    std::lock_guard lock(mutex);
+    requests.push_back(std::move(r));
+}
+
+// True when a knob answered the request itself.
+bool Server::Impl::ApplyKnobs(const httplib::Request& req, httplib::Response& res) {
+    if (!options.testKnobs) return false;
+    std::string path = req.target.substr(0, req.target.find('?'));
+    std::optional<std::pair<int, std::string>> forced;
+    std::chrono::milliseconds delay{0};
+    bool close = false;
+    {
+        std::lock_guard lock(mutex);
+        for (const auto& key : {path, std::string("*")}) {
+            if (auto it = knobs.forced.find(key); it != knobs.forced.end() && !forced) forced = it->second;
+            if (auto it = knobs.delays.find(key); it != knobs.delays.end() && delay.count() == 0) delay = it->second;
+            if (knobs.closes.count(key)) close = true;
+        }
+    }
+    if (delay.count() > 0) {
+        std::unique_lock lock(mutex);
+        wake.wait_for(lock, delay, [this] { return stopping; });
+    }
+    if (close) {
+        // Headers promise a body that never comes: the peer sees the connection drop mid-answer.
+        res.status = 200;
+        res.set_content_provider(
+            64, "application/json", [](size_t, size_t, httplib::DataSink&) { return false; });
+        return true;
+    }
+    if (forced) {
+        res.status = forced->first;
+        if (forced->second.empty())
+            Answer(res, forced->first, Ok("Forced status " + std::to_string(forced->first)));
+        else
+            res.set_content(forced->second, "application/json; charset=utf-8");
+        return true;
+    }
+    return false;
+}
+
+void Server::Impl::Serve(const Route& route, const httplib::Request& req, httplib::Response& res) {
+    Record(req);
+    if (ApplyKnobs(req, res)) return;
+    Call call(req);
+    try {
+        if (route.auth == Auth::Access) {
+            if (!req.has_header("Authorization")) throw HttpError(401, "Missing access token");
+            call.accessToken = req.get_header_value("Authorization");
+            auto owner = store->TokenOwner(Secrets::Sha256Hex(call.accessToken), "access", Now());
+            if (!owner) throw HttpError(401, "Access token expired or invalid");
+            call.userId = *owner;
+        } else if (route.auth == Auth::Refresh) {
+            bool refuse;
+            {
+                std::lock_guard lock(mutex);
+                refuse = knobs.refuseRefresh;
+            }
+            std::string token = req.get_header_value("refresh_token");
+            auto owner = token.empty() || refuse ? std::nullopt
+                                                 : store->TokenOwner(Secrets::Sha256Hex(token), "refresh", Now());
+            if (!owner) throw HttpError(401, "Refresh token expired or invalid");
+            call.userId = *owner;
+        }
+        json body = route.handler(call);
+        Answer(res, 200, body);
+        if (!call.out.access.empty()) res.set_header("auth_token", call.out.access);
+        if (!call.out.refresh.empty()) res.set_header("refresh_token", call.out.refresh);
+        if (!call.out.passkey.empty()) res.set_header("passkey", call.out.passkey);
+    } catch (const HttpError& e) {
+        Answer(res, e.status, Ok(e.what()));
+    } catch (const std::exception& e) {
+        Log(route.method + " " + route.path + " failed: " + e.what());
+        Answer(res, 500, Ok("Internal server error"));
+    }
+}
+
+void Server::Impl::Wire() {
+    http.set_payload_max_length(options.maxBodyBytes);
+    http.set_keep_alive_max_count(100);
+
+    for (const auto& route : routes) {
+        for (const char* prefix : kPrefixes) {
+            std::string full = std::string(prefix) + route.path;
+            knownPaths.insert(full);
+            auto handler = [this, &route](const httplib::Request& req, httplib::Response& res) {
+                Serve(route, req, res);
+            };
+            if (route.method == "GET")
+                http.Get(full, handler);
+            else if (route.method == "POST")
+                http.Post(full, handler);
+            else
+                http.Put(full, handler);
+        }
+    }
+
+    http.Get(R"(/media/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
+        Record(req);
+        if (ApplyKnobs(req, res)) return;
+        std::string name = req.matches[1];
+        if (!content.MediaNames().count(name)) return Answer(res, 404, Ok("Unknown media file"));
+        std::string type;
+        std::string bytes = Media::Make(name, type);
+        res.set_content(bytes, type);
+    });
+
+    // Everything else: 405 for a known path with another method, else 404; both logged.
+    auto unknown = [this](const httplib::Request& req, httplib::Response& res) {
+        Record(req);
+        if (ApplyKnobs(req, res)) return;
+        std::string path = req.target.substr(0, req.target.find('?'));
+        if (knownPaths.count(path)) return Answer(res, 405, Ok("Method not allowed"));
+        Answer(res, 404, Ok("Unknown path"));
+    };
+    http.Get(".*", unknown);
+    http.Post(".*", unknown);
+    http.Put(".*", unknown);
+    http.Delete(".*", unknown);
+    http.Patch(".*", unknown);
+
+    http.set_error_handler([this](const httplib::Request&, httplib::Response& res) {
+        if (!res.body.empty()) return;
+        if (res.status == 413) return Answer(res, 413, Ok("Body too large"));
+        Answer(res, res.status, Ok(res.status == 404 ? "Unknown path" : "Bad request"));
+    });
+    http.set_exception_handler([this](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+        Answer(res, 500, Ok("Internal server error"));
+    });
+}
+
+// ---- Server -------------------------------------------------------------------------------
+Server::Server(ServerOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
+
+Server::~Server() { Stop(); }
+
+int Server::Start(int port) {
+    if (impl_->thread.joinable()) return -1;
+    int bound = -1;
+    if (port == 0) {
+        bound = impl_->http.bind_to_any_port("127.0.0.1");
+    } else if (impl_->http.bind_to_port("127.0.0.1", port)) {
+        bound = port;
+    }
+    if (bound <= 0) return -1;
+    impl_->port = bound;
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->stopping = false;
+    }
+    impl_->thread = std::thread([this] { impl_->http.listen_after_bind(); });
+    // Stop() only takes effect once the accept loop runs, so wait for it here.
+    while (!impl_->http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    impl_->Log("listening on " + impl_->Origin());
+    return bound;
+}
+
+void Server::Stop() {
+    if (!impl_->thread.joinable()) return;
+    {
+        std::lock_guard lock(impl_->mutex);
+        impl_->stopping = true;
+    }
+    impl_->wake.notify_all();
+    impl_->http.stop();
+    impl_->thread.join();
+}
+
+int Server::Port() const { return impl_->port; }
+std::string Server::Origin() const { return impl_->Origin(); }
+
+void Server::ExpireAccessTokens() {
+    if (impl_->options.testKnobs) impl_->store->ExpireAccessTokens();
+}
+
+void Server::RefuseRefreshTokens(bool refuse) {
+    if (!impl_->options.testKnobs) return;
+    std::lock_guard lock(impl_->mutex);
+    impl_->knobs.refuseRefresh = refuse;
+}
+
+void Server::ForceStatus(const std::string& path, int status, const std::string& body) {
+    if (!impl_->options.testKnobs) return;
+    std::lock_guard lock(impl_->mutex);
+    impl_->knobs.forced[path] = {status, body};
+}
+
+void Server::DelayAnswers(const std::string& path, std::chrono::milliseconds delay) {
+    if (!impl_->options.testKnobs) return;
+    std::lock_guard lock(impl_->mutex);
+    impl_->knobs.delays[path] = delay;
+}
+
+void Server::CloseConnection(const std::string& path) {
+    if (!impl_->options.testKnobs) return;
+    std::lock_guard lock(impl_->mutex);
+    impl_->knobs.closes.insert(path);
+}
+
+void Server::ClearKnobs() {
+    std::lock_guard lock(impl_->mutex);
+    impl_->knobs = Knobs{};
+}
+
+std::vector<LoggedRequest> Server::RequestLog() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->requests;
+}
+
+void Server::ClearRequestLog() {
+    std::lock_guard lock(impl_->mutex);
+    impl_->requests.clear();
+}
+
+std::vector<std::string> Server::ServerLog() const {
+    std::lock_guard lock(impl_->mutex);
+    return {impl_->serverLog.begin(), impl_->serverLog.end()};
+}
+
+}  // namespace backend

@@ -1,0 +1,435 @@
+#include "backend/Store.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace backend {
+namespace {
+
+// One prepared statement; binds by position from 1, reads columns from 0.
+class Stmt {
+public:
+    Stmt(sqlite3* db, const char* sql) : db_(db) {
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK)
+            throw std::runtime_error(std::string("store: ") + sqlite3_errmsg(db));
+    }
+    ~Stmt() { sqlite3_finalize(stmt_); }
+    Stmt& Bind(int i, const std::string& v) {
+        sqlite3_bind_text(stmt_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Stmt& Bind(int i, int64_t v) {
+        sqlite3_bind_int64(stmt_, i, v);
+        return *this;
+    }
+    Stmt& Bind(int i, int v) { return Bind(i, static_cast<int64_t>(v)); }
+    Stmt& Bind(int i, double v) {
+        sqlite3_bind_double(stmt_, i, v);
+        return *this;
+    }
+    bool Step() {
+        int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
+        throw std::runtime_error(std::string("store: ") + sqlite3_errmsg(db_));
+    }
+    std::string Text(int c) {
+        auto p = sqlite3_column_text(stmt_, c);
+        return p ? std::string(reinterpret_cast<const char*>(p), sqlite3_column_bytes(stmt_, c)) : std::string();
+    }
+    int64_t Int(int c) { return sqlite3_column_int64(stmt_, c); }
+    double Real(int c) { return sqlite3_column_double(stmt_, c); }
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS users (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  email TEXT NOT NULL UNIQUE COLLATE NOCASE,
+  password_hash TEXT NOT NULL DEFAULT '',
+  passkey_hash TEXT NOT NULL DEFAULT '',
+  language TEXT, locale TEXT, game TEXT, sdk_version TEXT,
+  terms_confirmed INTEGER, onboarding_collection_id TEXT, email_verification TEXT, create_date TEXT);
+CREATE TABLE IF NOT EXISTS tokens (
+  hash TEXT PRIMARY KEY, user_id INTEGER NOT NULL, kind TEXT NOT NULL,
+  expires_at INTEGER NOT NULL, revoked INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS otps (
+  email TEXT PRIMARY KEY COLLATE NOCASE, code_hash TEXT NOT NULL, expires_at INTEGER NOT NULL,
+  attempts INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS players (
+  id INTEGER PRIMARY KEY AUTOINCREMENT, user_id INTEGER NOT NULL,
+  nickname TEXT, gender TEXT, grade INTEGER, subject TEXT, avatar_name TEXT, avatar_index INTEGER,
+  level INTEGER, question_per_session INTEGER, created_date TEXT, language TEXT, subtopic_id TEXT,
+  os_version TEXT, game TEXT, device_id TEXT, device_model TEXT, time_zone TEXT, sdk_version TEXT);
+CREATE TABLE IF NOT EXISTS player_interests (
+  player_id INTEGER NOT NULL, position INTEGER NOT NULL, interest_id INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS solutions (
+  id INTEGER PRIMARY KEY AUTOINCREMENT, player_id INTEGER NOT NULL, question_id TEXT, subtopic_id TEXT,
+  topic_id TEXT, subject TEXT, grade INTEGER, answer INTEGER, answer_time REAL, attempts INTEGER,
+  created_at INTEGER, body TEXT);
+CREATE TABLE IF NOT EXISTS preschool_solutions (
+  id INTEGER PRIMARY KEY AUTOINCREMENT, player_id INTEGER NOT NULL, subject TEXT, sub_subject TEXT,
+  character TEXT, language TEXT, created_at INTEGER);
+CREATE TABLE IF NOT EXISTS video_consumption (
+  user_id INTEGER, player_id INTEGER, video_id INTEGER, screen_time INTEGER, created_at INTEGER);
+)sql";
+
+UserRow ReadUser(Stmt& s) {
+    UserRow u;
+    u.id = s.Int(0);
+    u.email = s.Text(1);
+    u.passwordHash = s.Text(2);
+    u.passkeyHash = s.Text(3);
+    u.language = s.Text(4);
+    u.locale = s.Text(5);
+    u.game = s.Text(6);
+    u.sdkVersion = s.Text(7);
+    u.termsConfirmed = static_cast<int>(s.Int(8));
+    u.onboardingCollectionId = s.Text(9);
+    u.emailVerification = s.Text(10);
+    u.createDate = s.Text(11);
+    return u;
+}
+
+const char* kUserColumns =
+    "SELECT id, email, password_hash, passkey_hash, language, locale, game, sdk_version, terms_confirmed, "
+    "onboarding_collection_id, email_verification, create_date FROM users ";
+
+const char* kPlayerColumns =
+    "SELECT id, user_id, nickname, gender, grade, subject, avatar_name, avatar_index, level, "
+    "question_per_session, created_date, language, subtopic_id, os_version, game, device_id, device_model, "
+    "time_zone, sdk_version FROM players ";
+
+PlayerRow ReadPlayer(Stmt& s) {
+    PlayerRow p;
+    p.id = s.Int(0);
+    p.userId = s.Int(1);
+    p.nickname = s.Text(2);
+    p.gender = s.Text(3);
+    p.grade = static_cast<int>(s.Int(4));
+    p.subject = s.Text(5);
+    p.avatarName = s.Text(6);
+    p.avatarIndex = static_cast<int>(s.Int(7));
+    p.level = static_cast<int>(s.Int(8));
+    p.questionPerSession = static_cast<int>(s.Int(9));
+    p.createdDate = s.Text(10);
+    p.language = s.Text(11);
+    p.subtopicId = s.Text(12);
+    p.osVersion = s.Text(13);
+    p.game = s.Text(14);
+    p.deviceId = s.Text(15);
+    p.deviceModel = s.Text(16);
+    p.timeZone = s.Text(17);
+    p.sdkVersion = s.Text(18);
+    return p;
+}
+
+// Rolls back unless committed, so a throw inside leaves the file as it was.
+class Transaction {
+public:
+    explicit Transaction(sqlite3* db) : db_(db) { sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); }
+    ~Transaction() {
+        if (!done_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    void Commit() {
+        if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw std::runtime_error(std::string("store: ") + sqlite3_errmsg(db_));
+        done_ = true;
+    }
+
+private:
+    sqlite3* db_;
+    bool done_ = false;
+};
+
+}  // namespace
+
+Store::Store(const std::string& path) {
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr) != SQLITE_OK) {
+        std::string message = db_ ? sqlite3_errmsg(db_) : "cannot open";
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw std::runtime_error("store: " + message + ": " + path);
+    }
+    sqlite3_busy_timeout(db_, 5000);
+    Exec("PRAGMA journal_mode=WAL");
+    Exec("PRAGMA synchronous=FULL");
+    Exec(kSchema);
+}
+
+Store::~Store() { sqlite3_close(db_); }
+
+void Store::Exec(const char* sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        std::string message = error ? error : "unknown error";
+        sqlite3_free(error);
+        throw std::runtime_error("store: " + message);
+    }
+}
+
+std::optional<UserRow> Store::FindUserByEmail(const std::string& email) {
+    std::lock_guard lock(mutex_);
+    Stmt s(db_, (std::string(kUserColumns) + "WHERE email = ?1").c_str());
+    s.Bind(1, email);
+    if (!s.Step()) return std::nullopt;
+    return ReadUser(s);
+}
+
+std::optional<UserRow> Store::FindUserById(int64_t id) {
+    std::lock_guard lock(mutex_);
+    Stmt s(db_, (std::string(kUserColumns) + "WHERE id = ?1").c_str());
+    s.Bind(1, id);
+    if (!s.Step()) return std::nullopt;
+    return ReadUser(s);
+}
+
+int64_t Store::CreateUser(const UserRow& u) {
+    std::lock_guard lock(mutex_);
+    Stmt s(db_,
+           "INSERT INTO users (email, password_hash, passkey_hash, language, locale, game, sdk_version, "
+           "terms_confirmed, onboarding_collection_id, email_verification, create_date) "
+           "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
+    s.Bind(1, u.email).Bind(2, u.passwordHash).Bind(3, u.passkeyHash).Bind(4, u.language).Bind(5, u.locale);
+    s.Bind(6, u.game).Bind(7, u.sdkVersion).Bind(8, u.termsConfirmed).Bind(9, u.onboardingCollectionId);
+    s.Bind(10, u.emailVerification).Bind(11, u.createDate);
+    s.Step();
+    return sqlite3_last_insert_rowid(db_);
+}
+
+void Store::UpdateUser(const UserRow& u) {
+    std::lock_guard lock(mutex_);
+    Stmt s(db_,
+           "UPDATE users SET email = ?2, password_hash = ?3, passkey_hash = ?4, language = ?5, locale = ?6, "
+           "game = ?7, sdk_version = ?8, terms_confirmed = ?9, onboarding_collection_id = ?10, "
+           "email_verification = ?11, create_date = ?12 WHERE id = ?1");
+    s.Bind(1, u.id).Bind(2, u.email).Bind(3, u.passwordHash).Bind(4, u.passkeyHash).Bind(5, u.language);
+    s.Bind(6, u.locale).Bind(7, u.game).Bind(8, u.sdkVersion).Bind(9, u.termsConfirmed);
+    s.Bind(10, u.onboardingCollectionId).Bind(11, u.emailVerification).Bind(12, u.createDate);
+    s.Step();
+}
+
+void Store::AddToken(const std::string& hash, int64_t userId, const std::string& kind, int64_t expiresAt) {
+    std::lock_guard lock(mutex_);
+    Stmt s(db_, "INSERT INTO tokens (hash, user_id, kind, expires_at) VALUES (?1, ?2, ?3, ?4)");
+    s.Bind(1, hash).Bind(2, userId).Bind(3, kind).Bind(4, expiresAt);
+    s.Step();
+}
+
+std::optional<int64_t> Store::TokenOwner(const std::string& hash, const std::string& kind, int64_t now) {
+    std::lock_guard lock(mutex_);
+    Stmt s(db_, "SELECT user_id FROM tokens WHERE hash = ?1 AND kind = ?2 AND revoked = 0 AND expires_at > ?3");
+    s.Bind(1, hash).Bind(2, kind).Bind(3, now);
+    if (!s.Step()) return std::nullopt;
+    return s.Int(0);
+}
+
+void Store::RevokeToken(const std::string& hash) {
+    std::lock_guard lock(mutex_);
+    Stmt s(db_, "UPDATE tokens SET revoked = 1 WHERE hash = ?1");
+    s.Bind(1, hash);
+    s.Step();
+}
+
+void Store::ExpireAccessTokens() {
+    std::lock_guard lock(mutex_);
+    Exec("UPDATE tokens SET expires_at = 0 WHERE kind = 'access'");
+}
+
+void Store::SetOtp(const std::string& email, const std::string& codeHash, int64_t expiresAt) {
+    std::lock_guard lock(mutex_);
+    Stmt s(db_, "INSERT OR REPLACE INTO otps (email, code_hash, expires_at, attempts) VALUES (?1, ?2, ?3, 0)");
+    s.Bind(1, email).Bind(2, codeHash).Bind(3, expiresAt);
+    s.Step();
+}
+
+OtpCheck Store::CheckOtp(const std::string& email, const std::string& codeHash, int64_t now, int maxAttempts) {
+    std::lock_guard lock(mutex_);
+    Transaction tx(db_);
+    Stmt s(db_, "SELECT code_hash, expires_at, attempts FROM otps WHERE email = ?1");
+    s.Bind(1, email);
+    if (!s.Step()) return OtpCheck::Missing;
+    std::string stored = s.Text(0);
+    int64_t expires = s.Int(1);
+    int attempts = static_cast<int>(s.Int(2));
+    OtpCheck result;
+    if (expires <= now) {
+        result = OtpCheck::Missing;
+    } else if (attempts >= maxAttempts) {
+        result = OtpCheck::Exhausted;
+    } else if (stored == codeHash) {
+        result = OtpCheck::Ok;
+    } else {
+        result = attempts + 1 >= maxAttempts ? OtpCheck::Exhausted : OtpCheck::Wrong;
+    }
+    if (result == OtpCheck::Ok || result == OtpCheck::Missing) {
+        Stmt d(db_, "DELETE FROM otps WHERE email = ?1");
+        d.Bind(1, email);
+        d.Step();
+    } else {
+        Stmt u(db_, "UPDATE otps SET attempts = attempts + 1 WHERE email = ?1");
+        u.Bind(1, email);
+        u.Step();
+    }
+    tx.Commit();
+    return result;
+}
+
+int64_t Store::CreatePlayer(const PlayerRow& p) {
+    std::lock_guard lock(mutex_);
+    Transaction tx(db_);
+    Stmt s(db_,
+           "INSERT INTO players (user_id, nickname, gender, grade, subject, avatar_name, avatar_index, level, "
+           "question_per_session, created_date, language, subtopic_id, os_version, game, device_id, device_model, "
+           "time_zone, sdk_version) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, "
+           "?17, ?18)");
+    s.Bind(1, p.userId).Bind(2, p.nickname).Bind(3, p.gender).Bind(4, p.grade).Bind(5, p.subject);
+    s.Bind(6, p.avatarName).Bind(7, p.avatarIndex).Bind(8, p.level).Bind(9, p.questionPerSession);
+    s.Bind(10, p.createdDate).Bind(11, p.language).Bind(12, p.subtopicId).Bind(13, p.osVersion).Bind(14, p.game);
+    s.Bind(15, p.deviceId).Bind(16, p.deviceModel).Bind(17, p.timeZone).Bind(18, p.sdkVersion);
+    s.Step();
+    int64_t id = sqlite3_last_insert_rowid(db_);
+    WriteInterests(id, p.interests);
+    tx.Commit();
+    return id;
+}
+
+std::vector<PlayerRow> Store::PlayersOf(int64_t userId) {
+    std::lock_guard lock(mutex_);
+    std::vector<PlayerRow> out;
+    {
+        Stmt s(db_, (std::string(kPlayerColumns) + "WHERE user_id = ?1 ORDER BY id").c_str());
+        s.Bind(1, userId);
+        while (s.Step()) out.push_back(ReadPlayer(s));
+    }
+    for (auto& p : out) p.interests = InterestsOf(p.id);
+    return out;
+}
+
+std::optional<PlayerRow> Store::PlayerOf(int64_t userId, int64_t playerId) {
+    std::lock_guard lock(mutex_);
+    std::optional<PlayerRow> out;
+    {
+        Stmt s(db_, (std::string(kPlayerColumns) + "WHERE user_id = ?1 AND id = ?2").c_str());
+        s.Bind(1, userId).Bind(2, playerId);
+        if (s.Step()) out = ReadPlayer(s);
+    }
+    if (out) out->interests = InterestsOf(out->id);
+    return out;
+}
+
+void Store::UpdatePlayer(const PlayerRow& p) {
+    std::lock_guard lock(mutex_);
+    Transaction tx(db_);
+    Stmt s(db_,
+           "UPDATE players SET nickname = ?2, gender = ?3, grade = ?4, subject = ?5, avatar_name = ?6, "
+           "avatar_index = ?7, level = ?8, question_per_session = ?9, language = ?10, subtopic_id = ?11 "
+           "WHERE id = ?1");
+    s.Bind(1, p.id).Bind(2, p.nickname).Bind(3, p.gender).Bind(4, p.grade).Bind(5, p.subject);
+    s.Bind(6, p.avatarName).Bind(7, p.avatarIndex).Bind(8, p.level).Bind(9, p.questionPerSession);
+    s.Bind(10, p.language).Bind(11, p.subtopicId);
+    s.Step();
+    WriteInterests(p.id, p.interests);
+    tx.Commit();
+}
+
+std::vector<int> Store::InterestsOf(int64_t playerId) {
+    std::vector<int> out;
+    Stmt s(db_, "SELECT interest_id FROM player_interests WHERE player_id = ?1 ORDER BY position");
+    s.Bind(1, playerId);
+    while (s.Step()) out.push_back(static_cast<int>(s.Int(0)));
+    return out;
+}
+
+void Store::WriteInterests(int64_t playerId, const std::vector<int>& interests) {
+    Stmt d(db_, "DELETE FROM player_interests WHERE player_id = ?1");
+    d.Bind(1, playerId);
+    d.Step();
+    for (size_t i = 0; i < interests.size(); ++i) {
+        Stmt s(db_, "INSERT INTO player_interests (player_id, position, interest_id) VALUES (?1, ?2, ?3)");
+        s.Bind(1, playerId).Bind(2, static_cast<int64_t>(i)).Bind(3, interests[i]);
+        s.Step();
+    }
+}
+
+void Store::AddSolution(const SolutionRow& r) {
+    std::lock_guard lock(mutex_);
+    Stmt s(db_,
+           "INSERT INTO solutions (player_id, question_id, subtopic_id, topic_id, subject, grade, answer, "
+           "answer_time, attempts, created_at, body) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
+    s.Bind(1, r.playerId).Bind(2, r.questionId).Bind(3, r.subtopicId).Bind(4, r.topicId).Bind(5, r.subject);
+    s.Bind(6, r.grade).Bind(7, r.answer).Bind(8, r.answerTime).Bind(9, r.attempts).Bind(10, r.createdAt);
+    s.Bind(11, r.body);
+    s.Step();
+}
+
+std::vector<SolutionRow> Store::SolutionsOf(int64_t playerId) {
+    std::lock_guard lock(mutex_);
+    std::vector<SolutionRow> out;
+    Stmt s(db_,
+           "SELECT player_id, question_id, subtopic_id, topic_id, subject, grade, answer, answer_time, attempts, "
+           "created_at, body FROM solutions WHERE player_id = ?1 ORDER BY id");
+    s.Bind(1, playerId);
+    while (s.Step()) {
+        SolutionRow r;
+        r.playerId = s.Int(0);
+        r.questionId = s.Text(1);
+        r.subtopicId = s.Text(2);
+        r.topicId = s.Text(3);
+        r.subject = s.Text(4);
+        r.grade = static_cast<int>(s.Int(5));
+        r.answer = static_cast<int>(s.Int(6));
+        r.answerTime = s.Real(7);
+        r.attempts = static_cast<int>(s.Int(8));
+        r.createdAt = s.Int(9);
+        r.body = s.Text(10);
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+void Store::AddPreschool(const PreschoolRow& r) {
+    std::lock_guard lock(mutex_);
+    Stmt s(db_,
+           "INSERT INTO preschool_solutions (player_id, subject, sub_subject, character, language, created_at) "
+           "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+    s.Bind(1, r.playerId).Bind(2, r.subject).Bind(3, r.subSubject).Bind(4, r.character).Bind(5, r.language);
+    s.Bind(6, r.createdAt);
+    s.Step();
+}
+
+std::vector<PreschoolRow> Store::PreschoolOf(int64_t playerId) {
+    std::lock_guard lock(mutex_);
+    std::vector<PreschoolRow> out;
+    Stmt s(db_,
+           "SELECT player_id, subject, sub_subject, character, language, created_at FROM preschool_solutions "
+           "WHERE player_id = ?1 ORDER BY id");
+    s.Bind(1, playerId);
+    while (s.Step()) {
+        PreschoolRow r;
+        r.playerId = s.Int(0);
+        r.subject = s.Text(1);
+        r.subSubject = s.Text(2);
+        r.character = s.Text(3);
+        r.language = s.Text(4);
+        r.createdAt = s.Int(5);
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+void Store::AddVideoConsumed(int64_t userId, int64_t playerId, int videoId, int screenTime, int64_t at) {
+    std::lock_guard lock(mutex_);
+    Stmt s(db_,
+           "INSERT INTO video_consumption (user_id, player_id, video_id, screen_time, created_at) "
+           "VALUES (?1, ?2, ?3, ?4, ?5)");
+    s.Bind(1, userId).Bind(2, playerId).Bind(3, videoId).Bind(4, screenTime).Bind(5, at);
+    s.Step();
+}
+
+}  // namespace backend
