@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <ctime>
 #include <deque>
+#include <fstream>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -105,7 +106,7 @@ struct Call {
     }
 };
 
-enum class Auth { None, Access, Refresh };
+enum class Auth { None, Access, Refresh, Legacy };
 
 struct Route {
     std::string method;
@@ -254,6 +255,7 @@ struct Server::Impl {
     void DefinePlayerRoutes();
     void DefineContentRoutes();
     void DefineQuestionRoutes();
+    void DefineLegacyRoutes();
     void Wire();
     void Serve(const Route& route, const httplib::Request& req, httplib::Response& res);
     bool ApplyKnobs(const httplib::Request& req, httplib::Response& res);
@@ -853,6 +855,94 @@ void Server::Impl::DefineRoutes() {
     DefinePlayerRoutes();
     DefineContentRoutes();
     DefineQuestionRoutes();
+    DefineLegacyRoutes();
+}
+
+// ---- older action road --------------------------------------------------------------------
+void Server::Impl::DefineLegacyRoutes() {
+    Add("GET", "/apis/v2.0/question/progression", Auth::Legacy, [this](Call& c) {
+        json list = json::array();
+        for (const auto& ref : content.Progression(c.Query("subject")))
+            list.push_back({{"subtopic_id", ref.Id()},
+                            {"name", ref.subtopic->value("SubTopicName", "")},
+                            {"sequence", std::to_string(ref.sequence)}});
+        return list;
+    });
+
+    Add("GET", "/v1.8/test/settings/gamejson", Auth::Legacy, [this](Call& c) {
+        std::string name = c.Query("jsonName");
+        bool safe = !name.empty() && name.find("..") == std::string::npos &&
+                    std::all_of(name.begin(), name.end(), [](unsigned char ch) {
+                        return std::isalnum(ch) || ch == '_' || ch == '-';
+                    });
+        if (!safe) throw HttpError(400, "Bad JSON name");
+        std::ifstream in(std::filesystem::path(options.seedDir) / "gamejson" / (name + ".json"));
+        if (!in) throw HttpError(404, "Unknown game JSON '" + name + "'");
+        auto doc = json::parse(in, nullptr, false);
+        if (doc.is_discarded()) throw std::runtime_error("seed game JSON is malformed: " + name);
+        return doc;
+    });
+
+    // Summary tree of one player's answers: per grade, per week, per subject, per topic and level.
+    Add("POST", "/v1.8/test/stats/getstat", Auth::Legacy, [this](Call& c) {
+        const Body& b = c.body();
+        int64_t playerId = b.Id("playerId");
+        std::string wanted = Lower(b.OptText("subject"));
+        auto solutions = store->SolutionsOf(playerId);
+        auto percent = [](int right, int amount) { return amount ? right * 100.0 / amount : 0.0; };
+        struct Tally { int amount = 0, right = 0; };
+        std::map<int, Tally> byGrade;
+        std::vector<int> weekOrder;
+        std::map<int, Tally> byWeek;
+        std::vector<std::string> subjectOrder;
+        std::map<std::string, Tally> bySubject;
+        std::map<std::string, Tally> bySubtopic;
+        for (const auto& s : solutions) {
+            for (Tally* t : {&byGrade[s.grade], &bySubject[Lower(s.subject)], &bySubtopic[s.subtopicId]}) {
+                ++t->amount;
+                t->right += s.answer;
+            }
+            if (std::find(subjectOrder.begin(), subjectOrder.end(), Lower(s.subject)) == subjectOrder.end())
+                subjectOrder.push_back(Lower(s.subject));
+            int week = IsoWeek(s.createdAt);
+            if (!byWeek.count(week)) weekOrder.push_back(week);
+            ++byWeek[week].amount;
+            byWeek[week].right += s.answer;
+        }
+        std::string pid = std::to_string(playerId);
+        json summary = json::array(), weekly = json::array(), subjects = json::array(), operations = json::array();
+        for (const auto& [grade, t] : byGrade)
+            summary.push_back({{"grade", grade}, {"answersCount", t.amount}, {"correct", percent(t.right, t.amount)},
+                               {"firstAttemptPercent", percent(t.right, t.amount)}, {"playerId", pid}});
+        for (int week : weekOrder) {
+            const auto& t = byWeek[week];
+            weekly.push_back({{"week", week}, {"answersCount", t.amount}, {"correct", percent(t.right, t.amount)},
+                              {"playerId", pid}});
+        }
+        for (const auto& name : subjectOrder) {
+            if (!wanted.empty() && name != wanted) continue;
+            const auto& t = bySubject[name];
+            subjects.push_back({{"subject", name}, {"correct", percent(t.right, t.amount)}, {"amount", t.amount}});
+        }
+        const nlohmann::json* topic = nullptr;
+        for (const auto& ref : content.Progression(wanted.empty() ? "math" : wanted)) {
+            if (ref.topic != topic) {
+                topic = ref.topic;
+                operations.push_back({{"levelsCovered", 0},
+                                      {"totalLevelsCount", 0},
+                                      {"playerId", pid},
+                                      {"operation", topic->value("Topic", "")},
+                                      {"levels", json::array()}});
+            }
+            auto& op = operations.back();
+            const auto& t = bySubtopic[ref.Id()];
+            op["totalLevelsCount"] = op["totalLevelsCount"].get<int>() + 1;
+            if (t.amount) op["levelsCovered"] = op["levelsCovered"].get<int>() + 1;
+            op["levels"].push_back({{"level", ref.subtopic->value("level", 1)},
+                                    {"correctAnswersPercent", percent(t.right, t.amount)}});
+        }
+        return json{{"summary", summary}, {"weekly", weekly}, {"subjects", subjects}, {"operations", operations}};
+    });
 }
 
 // ---- transport ----------------------------------------------------------------------------
@@ -927,6 +1017,10 @@ void Server::Impl::Serve(const Route& route, const httplib::Request& req, httpli
             auto owner = store->TokenOwner(Secrets::Sha256Hex(call.accessToken), "access", Now());
             if (!owner) throw HttpError(401, "Access token expired or invalid");
             call.userId = *owner;
+        } else if (route.auth == Auth::Legacy) {
+            if (!Secrets::Equal(req.get_header_value("Authorization"), options.legacyPassword) ||
+                !Secrets::Equal(req.get_header_value("Account"), options.legacyAccount))
+                throw HttpError(401, "Unknown account");
         } else if (route.auth == Auth::Refresh) {
             bool refuse;
             {
@@ -945,7 +1039,8 @@ void Server::Impl::Serve(const Route& route, const httplib::Request& req, httpli
         if (!call.out.refresh.empty()) res.set_header("refresh_token", call.out.refresh);
         if (!call.out.passkey.empty()) res.set_header("passkey", call.out.passkey);
     } catch (const HttpError& e) {
-        Answer(res, e.status, Ok(e.what()));
+        // The older road reads "message"; the typed road "Message".
+        Answer(res, e.status, route.auth == Auth::Legacy ? json{{"message", e.what()}} : Ok(e.what()));
     } catch (const std::exception& e) {
         Log(route.method + " " + route.path + " failed: " + e.what());
         Answer(res, 500, Ok("Internal server error"));
@@ -958,6 +1053,7 @@ void Server::Impl::Wire() {
 
     for (const auto& route : routes) {
         for (const char* prefix : kPrefixes) {
+            if (route.auth == Auth::Legacy && *prefix) continue;  // older actions carry their own prefix
             std::string full = std::string(prefix) + route.path;
             knownPaths.insert(full);
             auto handler = [this, &route](const httplib::Request& req, httplib::Response& res) {

@@ -25,6 +25,8 @@ struct ServerOptions {
     int64_t otpSeconds = 600;
     int otpAttempts = 5;                  // wrong codes before a code is dead
     size_t maxBodyBytes = 1024 * 1024;    // larger bodies answer 413
+    std::string legacyAccount = "local-account";    // the older action road's "Account" header
+    std::string legacyPassword = "local-password";  // ... and its "Authorization" header
     std::function<int64_t()> clock;       // unix seconds; empty: the system clock
     std::function<void(const std::string&)> logSink;  // each server log line; empty: standard error
 };
@@ -42,7 +44,8 @@ struct LoggedRequest {
 };
 
 // The learning platform's API on 127.0.0.1. Typed routes answer under "/apis" (and, for a
-// client set up without that prefix, at the root too); media under "/media/".
+// client set up without that prefix, at the root too); media under "/media/"; the few older
+// actions the game still calls under "/v1.8/test/" and "/apis/v2.0/".
 class Server {
 public:
     // Opens the store and reads the seed; throws std::runtime_error when either fails.

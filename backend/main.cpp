@@ -16,7 +16,9 @@ int Usage() {
     std::cerr << "usage: local-backend [--port N] [--data DIR] [--seed DIR]\n"
                  "  --port N   port on 127.0.0.1 (0, the default, picks a free one)\n"
                  "  --data DIR folder of the SQLite store (default ./local-backend-data)\n"
-                 "  --seed DIR folder of the seed content (default: the source tree's backend/data)\n";
+                 "  --seed DIR folder of the seed content (default: the source tree's backend/data)\n"
+                 "  --legacy-account NAME, --legacy-password TEXT\n"
+                 "             what the older action road expects in \"Account\" and \"Authorization\"\n";
     return 2;
 }
 
@@ -28,13 +30,19 @@ int main(int argc, char** argv) {
     int port = 0;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if ((arg == "--port" || arg == "--data" || arg == "--seed") && i + 1 < argc) {
+        if ((arg == "--port" || arg == "--data" || arg == "--seed" || arg == "--legacy-account" ||
+             arg == "--legacy-password") &&
+            i + 1 < argc) {
             std::string value = argv[++i];
             if (arg == "--port") {
                 char* end = nullptr;
                 long n = std::strtol(value.c_str(), &end, 10);
                 if (*end || n < 0 || n > 65535) return Usage();
                 port = static_cast<int>(n);
+            } else if (arg == "--legacy-account") {
+                options.legacyAccount = value;
+            } else if (arg == "--legacy-password") {
+                options.legacyPassword = value;
             } else if (arg == "--data") {
                 options.dataDir = value;
             } else {

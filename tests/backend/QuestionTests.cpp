@@ -115,3 +115,40 @@ TEST_F(BackendTest, ProgressionAndSubtopicQuestionSetsComeFromTheBank) {
     EXPECT_EQ(set["qList"][0]["answer"], json({0})) << "index of the right option";
     EXPECT_EQ(Send("POST", "/apis/productservice/v1/question", json{{"subtopic_id", "nope"}}, Auth(a))->status, 404);
 }
+
+TEST_F(BackendTest, OlderActionsCheckTheAccountHeadersAndSummariseAnswers) {
+    auto a = Register("legacy@example.com");
+    int64_t pid = CreatePlayer(a, "Old");
+    for (int answer : {1, 0, 1, 1}) {
+        Send("POST", "/apis/productservice/v2/solution",
+             json{{"player_id", std::to_string(pid)}, {"question_id", "q"}, {"subtopic_id", "st-add-10"}, {"subject", "math"},
+                  {"grade", 1}, {"answer", answer}},
+             Auth(a));
+    }
+    const httplib::Headers legacy = {{"Authorization", "local-password"}, {"Account", "local-account"}};
+    auto stat = [&](const httplib::Headers& h) {
+        return Send("POST", "/v1.8/test/stats/getstat", json{{"playerId", std::to_string(pid)}, {"subject", "math"}}, h);
+    };
+    auto denied = stat({{"Authorization", "guess"}, {"Account", "local-account"}});
+    EXPECT_EQ(denied->status, 401);
+    EXPECT_TRUE(Json(denied).contains("message"));
+
+    auto r = stat(legacy);
+    ASSERT_EQ(r->status, 200) << r->body;
+    auto tree = Json(r);
+    ASSERT_EQ(tree["subjects"].size(), 1u);
+    EXPECT_EQ(tree["subjects"][0], json({{"subject", "math"}, {"correct", 75.0}, {"amount", 4}}));
+    EXPECT_EQ(tree["summary"][0]["answersCount"], 4);
+    ASSERT_EQ(tree["operations"].size(), 2u);
+    EXPECT_EQ(tree["operations"][0]["operation"], "Addition");
+    EXPECT_EQ(tree["operations"][0]["levelsCovered"], 1);
+    EXPECT_EQ(tree["operations"][0]["totalLevelsCount"], 2);
+    EXPECT_EQ(tree["operations"][0]["levels"][0], json({{"level", 1}, {"correctAnswersPercent", 75.0}}));
+
+    auto c = Client();
+    auto prog = c.Get("/apis/v2.0/question/progression?grade=1&subject=math&language=en_us", legacy);
+    ASSERT_EQ(prog->status, 200);
+    EXPECT_EQ(Json(prog)[1], json({{"subtopic_id", "st-add-20"}, {"name", "Add within 20"}, {"sequence", "2"}}));
+    EXPECT_EQ(c.Get("/v1.8/test/settings/gamejson?gameId=g&jsonName=..%2Fconfig", legacy)->status, 400);
+    EXPECT_EQ(c.Get("/v1.8/test/settings/gamejson?gameId=g&jsonName=missing", legacy)->status, 404);
+}
