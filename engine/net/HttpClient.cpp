@@ -1,0 +1,355 @@
+#include "engine/net/HttpClient.h"
+
+#include "engine/net/Request.h"
+
+#include <curl/curl.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <mutex>
+
+namespace engine::net {
+namespace {
+
+void GlobalInit() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::string Trim(std::string_view text) {
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && (text[begin] == ' ' || text[begin] == '\t')) ++begin;
+    while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\t' || text[end - 1] == '\r' || text[end - 1] == '\n'))
+        --end;
+    return std::string(text.substr(begin, end - begin));
+}
+
+std::string PartPath(const Request& r, const std::string& path) {
+    (void)r;
+    return path + ".part";
+}
+
+int SslRequestIndex() {
+    static const int index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
+    return index;
+}
+
+}  // namespace
+
+// curl's callbacks reach a request's private state through this friend-free shim.
+struct Transfer {
+    static size_t Write(char* data, size_t size, size_t count, void* user) {
+        auto* r = static_cast<Request*>(user);
+        const std::size_t n = size * count;
+        if (r->maxResponseBytes_ != 0 && r->downloadedBytes_ + n > r->maxResponseBytes_) {
+            r->overLimit_ = true;
+            return 0;
+        }
+        if (r->file_) {
+            if (std::fwrite(data, 1, n, r->file_) != n) {
+                r->writeFailed_ = true;
+                return 0;
+            }
+        } else {
+            r->body_.insert(r->body_.end(), data, data + n);
+        }
+        r->downloadedBytes_ += n;
+        return n;
+    }
+
+    static size_t Header(char* data, size_t size, size_t count, void* user) {
+        auto* r = static_cast<Request*>(user);
+        const std::string_view line(data, size * count);
+        if (line.rfind("HTTP/", 0) == 0) {
+            // A new answer (after an interim 100 or a redirect): only the final one's headers count.
+            r->statusLine_ = Trim(line);
+            r->responseHeaders_.clear();
+        } else if (const auto colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
+            r->responseHeaders_.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+        }
+        return size * count;
+    }
+
+    static int Progress(void* user, curl_off_t downloadTotal, curl_off_t, curl_off_t, curl_off_t) {
+        auto* r = static_cast<Request*>(user);
+        if (downloadTotal > 0) r->expectedBytes_ = static_cast<std::uint64_t>(downloadTotal);
+        return 0;
+    }
+
+    static int Verify(int preverified, X509_STORE_CTX* store) {
+        if (!preverified) return 0;  // the standard validation refused: nothing may overrule it
+        if (X509_STORE_CTX_get_error_depth(store) != 0) return 1;
+        auto* ssl = static_cast<SSL*>(X509_STORE_CTX_get_ex_data(store, SSL_get_ex_data_X509_STORE_CTX_idx()));
+        auto* r = ssl ? static_cast<Request*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(ssl), SslRequestIndex())) : nullptr;
+        if (!r || !r->certificateHandler_) return 1;
+        X509* cert = X509_STORE_CTX_get_current_cert(store);
+        const int length = cert ? i2d_X509(cert, nullptr) : -1;
+        if (length <= 0) return 0;
+        std::vector<std::uint8_t> der(static_cast<std::size_t>(length));
+        unsigned char* out = der.data();
+        i2d_X509(cert, &out);
+        bool accepted = false;
+        try {
+            accepted = r->certificateHandler_->ValidateCertificate(der);
+        } catch (const std::exception& e) {
+            std::cerr << "certificate handler failed: " << e.what() << '\n';
+        }
+        if (!accepted) r->certificateRefused_ = true;
+        return accepted ? 1 : 0;
+    }
+
+    static CURLcode SslContext(CURL*, void* context, void* user) {
+        auto* ctx = static_cast<SSL_CTX*>(context);
+        SSL_CTX_set_ex_data(ctx, SslRequestIndex(), user);
+        SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER, Verify);
+        return CURLE_OK;
+    }
+};
+
+HttpClient::HttpClient() {
+    GlobalInit();
+    multi_ = curl_multi_init();
+}
+
+HttpClient::~HttpClient() {
+    for (auto& [easy, request] : running_) {
+        curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(easy));
+        curl_easy_cleanup(static_cast<CURL*>(easy));
+        request->easy_ = nullptr;
+        request->client_ = nullptr;
+        if (request->file_) {
+            std::fclose(request->file_);
+            request->file_ = nullptr;
+            std::error_code ignored;
+            std::filesystem::remove(PartPath(*request, request->downloadPath_), ignored);
+        }
+        request->result_ = RequestResult::ConnectionError;
+        request->error_ = "Request aborted";
+    }
+    running_.clear();
+    curl_multi_cleanup(static_cast<CURLM*>(multi_));
+}
+
+NetworkReachability HttpClient::GetInternetReachability() const {
+    return lastReachFailed_ ? NetworkReachability::NotReachable : setting_;
+}
+
+void HttpClient::Start(std::shared_ptr<Request> request) {
+    Request& r = *request;
+    if (!r.startError_.empty()) {
+        failedToStart_.push_back(std::move(request));
+        return;
+    }
+    if (r.kind_ == DownloadKind::File) {
+        r.file_ = std::fopen(PartPath(r, r.downloadPath_).c_str(), "wb");
+        if (!r.file_) {
+            r.startError_ = "cannot create download file";
+            r.startErrorResult_ = RequestResult::DataProcessingError;
+            failedToStart_.push_back(std::move(request));
+            return;
+        }
+    }
+    CURL* easy = curl_easy_init();
+    r.errorBuffer_.assign(CURL_ERROR_SIZE, '\0');
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, r.errorBuffer_.data());
+    curl_easy_setopt(easy, CURLOPT_URL, r.url_.c_str());
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 32L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Write);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &r);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::Header);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &r);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Transfer::Progress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &r);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    if (r.timeoutSeconds_ > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(r.timeoutSeconds_));
+    if (r.certificateHandler_) {
+        curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &Transfer::SslContext);
+        curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, &r);
+        // A reused connection would skip the handler.
+        curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+        curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+    }
+
+    const bool hasBody = r.method_ == RequestMethod::Post || r.method_ == RequestMethod::Put || !r.requestBody_.empty();
+    switch (r.method_) {
+        case RequestMethod::Get: curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L); break;
+        case RequestMethod::Post: curl_easy_setopt(easy, CURLOPT_POST, 1L); break;
+        case RequestMethod::Put: curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT"); break;
+        case RequestMethod::Delete: curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "DELETE"); break;
+    }
+    if (hasBody) {
+        static const char kEmpty[] = "";
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.requestBody_.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS,
+                         r.requestBody_.empty() ? kEmpty : reinterpret_cast<const char*>(r.requestBody_.data()));
+    }
+
+    curl_slist* list = nullptr;
+    for (const auto& [name, value] : r.requestHeaders_) {
+        // "Name:" alone would tell curl to drop the header; "Name;" sends it with an empty value.
+        const std::string line = value.empty() ? name + ";" : name + ": " + value;
+        list = curl_slist_append(list, line.c_str());
+    }
+    // curl would otherwise add a form content type of its own to every body.
+    if (hasBody && !r.GetRequestHeader("Content-Type")) list = curl_slist_append(list, "Content-Type:");
+    if (!r.useHttpContinue_ && !r.GetRequestHeader("Expect")) list = curl_slist_append(list, "Expect:");
+    r.headerList_ = list;
+    if (list) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, list);
+
+    r.easy_ = easy;
+    r.client_ = this;
+    running_.emplace(easy, std::move(request));
+    curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
+}
+
+void HttpClient::Abort(Request& r) {
+    auto it = running_.find(r.easy_);
+    if (it == running_.end()) return;
+    std::shared_ptr<Request> keep = it->second;
+    running_.erase(it);
+    curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(r.easy_));
+    curl_easy_cleanup(static_cast<CURL*>(r.easy_));
+    r.easy_ = nullptr;
+    r.client_ = nullptr;
+    if (r.file_) {
+        std::fclose(r.file_);
+        r.file_ = nullptr;
+        std::error_code ignored;
+        std::filesystem::remove(PartPath(r, r.downloadPath_), ignored);
+    }
+    r.body_.clear();
+    r.result_ = RequestResult::ConnectionError;
+    r.error_ = "Request aborted";
+}
+
+void HttpClient::Complete(Request& r, int curlCode) {
+    const auto code = static_cast<CURLcode>(curlCode);
+    if (r.easy_) {
+        long status = 0;
+        curl_easy_getinfo(static_cast<CURL*>(r.easy_), CURLINFO_RESPONSE_CODE, &status);
+        r.responseCode_ = status;
+        curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(r.easy_));
+        curl_easy_cleanup(static_cast<CURL*>(r.easy_));
+        r.easy_ = nullptr;
+    }
+    r.client_ = nullptr;
+    if (r.headerList_) {
+        curl_slist_free_all(static_cast<curl_slist*>(r.headerList_));
+        r.headerList_ = nullptr;
+    }
+    bool fileOk = true;
+    if (r.file_) {
+        fileOk = std::fclose(r.file_) == 0;
+        r.file_ = nullptr;
+    }
+
+    if (!r.startError_.empty()) {
+        r.result_ = r.startErrorResult_;
+        r.error_ = r.startError_;
+        return;
+    }
+
+    if (code != CURLE_OK) {
+        if (r.overLimit_) {
+            r.result_ = RequestResult::DataProcessingError;
+            r.error_ = "response body exceeds " + std::to_string(r.maxResponseBytes_) + " bytes";
+        } else if (r.writeFailed_) {
+            r.result_ = RequestResult::DataProcessingError;
+            r.error_ = "cannot write download file";
+        } else {
+            r.result_ = RequestResult::ConnectionError;
+            r.error_ = r.certificateRefused_ ? "server certificate refused"
+                       : r.errorBuffer_[0] ? std::string(r.errorBuffer_.data())
+                                           : std::string(curl_easy_strerror(code));
+        }
+        r.body_.clear();
+        if (code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_RESOLVE_PROXY || code == CURLE_COULDNT_CONNECT ||
+            code == CURLE_OPERATION_TIMEDOUT)
+            lastReachFailed_ = true;
+    } else {
+        lastReachFailed_ = false;
+        if (r.responseCode_ >= 400) {
+            r.result_ = RequestResult::ProtocolError;
+            r.error_ = r.statusLine_.empty() ? "HTTP " + std::to_string(r.responseCode_) : r.statusLine_;
+        } else if (!fileOk) {
+            r.result_ = RequestResult::DataProcessingError;
+            r.error_ = "cannot write download file";
+        } else {
+            r.result_ = RequestResult::Success;
+        }
+    }
+
+    if (r.kind_ == DownloadKind::File) {
+        const std::string part = PartPath(r, r.downloadPath_);
+        std::error_code error;
+        if (r.result_ == RequestResult::Success) {
+            std::filesystem::rename(part, r.downloadPath_, error);
+            if (error) {
+                r.result_ = RequestResult::DataProcessingError;
+                r.error_ = "cannot write download file";
+            }
+        }
+        if (r.result_ != RequestResult::Success) std::filesystem::remove(part, error);
+    } else if (r.result_ == RequestResult::Success && r.kind_ == DownloadKind::Texture) {
+        RgbaImage image;
+        std::string why;
+        if (ImageCodec::Decode(r.body_.data(), r.body_.size(), image, why)) {
+            r.image_ = std::move(image);
+        } else {
+            r.result_ = RequestResult::DataProcessingError;
+            r.error_ = "cannot decode image: " + why;
+        }
+    } else if (r.result_ == RequestResult::Success && r.kind_ == DownloadKind::AudioClip) {
+        OggVorbisInfo info;
+        std::string why;
+        if (OggVorbis::Probe(r.body_.data(), r.body_.size(), info, why)) {
+            r.audio_ = info;
+        } else {
+            r.result_ = RequestResult::DataProcessingError;
+            r.error_ = "cannot decode audio: " + why;
+        }
+    }
+}
+
+void HttpClient::Poll() {
+    std::vector<std::shared_ptr<Request>> finished;
+    finished.swap(failedToStart_);
+    for (auto& r : finished) Complete(*r, CURLE_OK);
+
+    int running = 0;
+    curl_multi_perform(static_cast<CURLM*>(multi_), &running);
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(static_cast<CURLM*>(multi_), &queued)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        auto it = running_.find(message->easy_handle);
+        if (it == running_.end()) continue;
+        std::shared_ptr<Request> request = std::move(it->second);
+        running_.erase(it);
+        Complete(*request, message->data.result);
+        finished.push_back(std::move(request));
+    }
+    for (auto& request : finished) {
+        if (!request->onComplete_) continue;
+        auto callback = std::move(request->onComplete_);
+        try {
+            callback(*request);
+        } catch (const std::exception& e) {
+            std::cerr << "request callback failed: " << e.what() << '\n';
+        }
+    }
+}
+
+void HttpClient::Wait(int milliseconds) {
+    curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, milliseconds, nullptr);
+}
+
+}  // namespace engine::net
