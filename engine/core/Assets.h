@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Vector2.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Pixels in RGBA8, row by row from the bottom.
+struct Texture2D {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+
+    // Transparent black outside the texture or when it has no pixels.
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color c);
+};
+
+struct Sprite {
+    std::string name;
+    Vector2 size{};                 // pixels
+    Vector2 pivot{0.5f, 0.5f};      // normalised
+    float pixelsPerUnit = 100.0f;
+    std::shared_ptr<Texture2D> texture;
+
+    // Size in world units.
+    Vector2 GetWorldSize() const { return pixelsPerUnit > 0 ? size / pixelsPerUnit : Vector2{}; }
+};
+
+struct AudioClip {
+    std::string name;
+    float length = 0.0f;  // seconds
+    int frequency = 44100;
+    int channels = 1;
+    int GetSamples() const { return int(length * float(frequency)); }
+};
+
+// Copyable: a renderer makes its own instance copy.
+struct Material {
+    std::string name;
+    std::string shader;
+    std::map<std::string, float> floats;
+    std::map<std::string, Color> colours;
+    std::map<std::string, std::shared_ptr<Texture2D>> textures;
+    std::map<std::string, Vector2> textureOffsets;
+    int renderQueue = 2000;
+};
+
+struct TextAsset {
+    std::string name;
+    std::string text;
+};
+
+// Named assets from the manifests (every assets/manifests/*.json under the asset root, read on first use):
+// {"textures": [{name, width, height}], "sprites": [{name, size:[w,h], pivot:[x,y], pixelsPerUnit, texture}],
+//  "clips": [{name, length, frequency, channels}], "materials": [{name, shader, floats, colours, textures,
+//  textureOffsets, renderQueue}], "texts": [{name, text}]}.
+class Assets {
+public:
+    // Null when no asset of that kind has the name.
+    template <class T>
+    static std::shared_ptr<T> Get(const std::string& name);
+    // Adds or replaces an asset (tests, downloads).
+    static void Add(std::shared_ptr<Texture2D> a);
+    static void Add(std::shared_ptr<Sprite> a);
+    static void Add(std::shared_ptr<AudioClip> a);
+    static void Add(std::shared_ptr<Material> a);
+    static void Add(std::shared_ptr<TextAsset> a);
+    // Forgets everything; manifests are read again on the next Get.
+    static void Clear();
+    // Reads one manifest file now; false with an error log when it is unreadable or malformed.
+    static bool LoadManifest(const std::string& path);
+};
+
+template <> std::shared_ptr<Texture2D> Assets::Get<Texture2D>(const std::string& name);
+template <> std::shared_ptr<Sprite> Assets::Get<Sprite>(const std::string& name);
+template <> std::shared_ptr<AudioClip> Assets::Get<AudioClip>(const std::string& name);
+template <> std::shared_ptr<Material> Assets::Get<Material>(const std::string& name);
+template <> std::shared_ptr<TextAsset> Assets::Get<TextAsset>(const std::string& name);
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Transform;
+class TypeInfo;
+class Runtime;
+template <class T>
+class Reflector;
+namespace detail {
+void CopyEnabled(const Component* from, Component* to);
+}
+
+// Something attached to a game object. Lifecycle calls live in MonoBehaviour; plain components and
+// behaviours get the three protected notifications below.
+class Component : public Object {
+public:
+    static void Reflect(Reflector<Component>&) {}
+
+    GameObject* GetGameObject() const { return gameObject_; }
+    Transform* GetTransform() const;
+    const std::string& GetName() const override;
+    void SetName(std::string name) override;
+    const std::string& GetTag() const;
+    bool CompareTag(const std::string& tag) const;
+
+    // Forwarders to the game object (defined in GameObject.h).
+    template <class T> T* GetComponent() const;
+    template <class T> std::vector<T*> GetComponents() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent() const;
+    template <class T> std::vector<T*> GetComponentsInParent() const;
+
+    // The class's reflected type (fields, methods, registered name).
+    const TypeInfo& GetTypeInfo() const { return *type_; }
+    const std::string& GetTypeName() const;
+
+protected:
+    // The component became active and enabled / stopped being so / is about to be destroyed.
+    virtual void OnComponentEnable() {}
+    virtual void OnComponentDisable() {}
+    virtual void OnComponentDestroy() {}
+
+private:
+    friend class Runtime;
+    friend class GameObject;
+    friend class Behaviour;
+    friend void detail::CopyEnabled(const Component* from, Component* to);
+    GameObject* gameObject_ = nullptr;
+    const TypeInfo* type_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;       // Awake has run (or would have, for non-behaviour components)
+    bool live_ = false;         // OnEnable delivered and no OnDisable since
+    bool started_ = false;      // Start has run
+    bool runnable_ = false;     // live, started and not pending destroy: gets Update
+    bool diedInCreation_ = false;
+    uint8_t hooks_ = 0;
+    int listIndex_[3] = {-1, -1, -1};
+};
+
+}  // namespace engine
+

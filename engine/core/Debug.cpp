@@ -1,0 +1,57 @@
+#include "engine/core/Debug.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace engine {
+
+namespace {
+std::mutex& LogMutex() {
+    static std::mutex m;
+    return m;
+}
+std::vector<LogEntry>& Sink() {
+    static std::vector<LogEntry> entries;
+    return entries;
+}
+bool muted = false;
+constexpr size_t kMaxEntries = 100000;  // the sink keeps the newest entries of a long run
+}  // namespace
+
+void Debug::Write(LogSeverity severity, const std::string& message) {
+    std::lock_guard lock(LogMutex());
+    auto& sink = Sink();
+    if (sink.size() >= kMaxEntries) sink.erase(sink.begin(), sink.begin() + kMaxEntries / 10);
+    sink.push_back({severity, message});
+    if (!muted) {
+        const char* prefix = severity == LogSeverity::Error ? "[error] " : severity == LogSeverity::Warning ? "[warning] " : "";
+        std::fprintf(stderr, "%s%s\n", prefix, message.c_str());
+    }
+}
+
+void Debug::Log(const std::string& message) { Write(LogSeverity::Log, message); }
+void Debug::LogWarning(const std::string& message) { Write(LogSeverity::Warning, message); }
+void Debug::LogError(const std::string& message) { Write(LogSeverity::Error, message); }
+void Debug::LogException(const std::exception& e) { Write(LogSeverity::Error, e.what()); }
+
+std::vector<LogEntry> Debug::Entries() {
+    std::lock_guard lock(LogMutex());
+    return Sink();
+}
+
+void Debug::ClearEntries() {
+    std::lock_guard lock(LogMutex());
+    Sink().clear();
+}
+
+void Debug::SetStderrMuted(bool m) {
+    std::lock_guard lock(LogMutex());
+    muted = m;
+}
+
+bool Debug::IsStderrMuted() {
+    std::lock_guard lock(LogMutex());
+    return muted;
+}
+
+}  // namespace engine

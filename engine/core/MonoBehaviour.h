@@ -1,0 +1,115 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Sequence.h"
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+class Collider2D;
+class Runtime;
+
+// Handle of a started sequence; StopCoroutine with a finished or foreign handle does nothing.
+struct Coroutine {
+    uint64_t id = 0;
+    bool IsValid() const { return id != 0; }
+};
+
+namespace detail {
+enum LifecycleHook : uint8_t { kHookFixedUpdate = 1, kHookUpdate = 2, kHookLateUpdate = 4, kHookStart = 8 };
+struct LifecycleProbe;
+}  // namespace detail
+
+// A scripted component. The engine calls the protected hooks (see the frame order in Runtime.h); every call
+// is wrapped, so an exception is logged with the object path and the frame goes on.
+class MonoBehaviour : public Behaviour {
+public:
+    static void Reflect(Reflector<MonoBehaviour>&) {}
+
+    // Runs the sequence at once up to its first wait. On an object inactive in the hierarchy it is dropped
+    // with a warning. Sequences stop when the object leaves the active hierarchy or the component is destroyed.
+    Coroutine StartCoroutine(Sequence sequence);
+    void StopCoroutine(Coroutine coroutine);
+    void StopAllCoroutines();
+
+    // Calls the reflected method `name` after `seconds` of game time. Each call makes its own entry; the
+    // entries keep running while the object is inactive and die with the component.
+    void Invoke(const std::string& name, float seconds);
+    // First call after `time`, then every `repeatRate` seconds (a rate <= 0 makes it a single call).
+    void InvokeRepeating(const std::string& name, float time, float repeatRate);
+    void CancelInvoke();
+    // Cancels every pending entry of `name` on this component.
+    void CancelInvoke(const std::string& name);
+    bool IsInvoking(const std::string& name) const;
+    bool IsInvoking() const;
+
+    // Entry points for the physics area's trigger delivery and the runtime's application events; each call is
+    // wrapped like the other lifecycle calls.
+    static void DispatchTriggerEnter2D(MonoBehaviour* target, Collider2D* other);
+    static void DispatchTriggerStay2D(MonoBehaviour* target, Collider2D* other);
+    static void DispatchTriggerExit2D(MonoBehaviour* target, Collider2D* other);
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool) {}
+    virtual void OnApplicationFocus(bool) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnTriggerEnter2D(Collider2D*) {}
+    virtual void OnTriggerStay2D(Collider2D*) {}
+    virtual void OnTriggerExit2D(Collider2D*) {}
+
+private:
+    friend class Runtime;
+    friend struct detail::LifecycleProbe;
+};
+
+namespace detail {
+// Which per-frame hooks a class overrides, so the frame only visits those. A hook redeclared in T or in any
+// class between T and MonoBehaviour counts as overridden.
+struct LifecycleProbe {
+    template <class T>
+    static constexpr uint8_t Hooks() {
+        uint8_t m = 0;
+        if constexpr (requires { &T::FixedUpdate; }) {
+            if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (MonoBehaviour::*)()>) m |= kHookFixedUpdate;
+        } else {
+            m |= kHookFixedUpdate;
+        }
+        if constexpr (requires { &T::Update; }) {
+            if constexpr (!std::is_same_v<decltype(&T::Update), void (MonoBehaviour::*)()>) m |= kHookUpdate;
+        } else {
+            m |= kHookUpdate;
+        }
+        if constexpr (requires { &T::LateUpdate; }) {
+            if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (MonoBehaviour::*)()>) m |= kHookLateUpdate;
+        } else {
+            m |= kHookLateUpdate;
+        }
+        if constexpr (requires { &T::Start; }) {
+            if constexpr (!std::is_same_v<decltype(&T::Start), void (MonoBehaviour::*)()>) m |= kHookStart;
+        } else {
+            m |= kHookStart;
+        }
+        return m;
+    }
+};
+template <class T>
+uint8_t LifecycleHooks() {
+    if constexpr (std::is_base_of_v<MonoBehaviour, T>) {
+        return LifecycleProbe::Hooks<T>();
+    } else {
+        return 0;
+    }
+}
+}  // namespace detail
+
+}  // namespace engine

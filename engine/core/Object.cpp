@@ -1,0 +1,60 @@
+#include "engine/core/Object.h"
+
+#include "engine/core/RuntimeState.h"
+
+namespace engine {
+
+namespace detail {
+std::vector<ObjectSlot>& ObjectSlots() {
+    static std::vector<ObjectSlot> slots(1);  // slot 0 is the null handle
+    return slots;
+}
+namespace {
+std::vector<uint32_t>& FreeSlots() {
+    static std::vector<uint32_t> free;
+    return free;
+}
+int nextInstanceId = 1;
+}  // namespace
+}  // namespace detail
+
+Object::Object() {
+    auto& slots = detail::ObjectSlots();
+    auto& free = detail::FreeSlots();
+    if (!free.empty()) {
+        slot_ = free.back();
+        free.pop_back();
+    } else {
+        slot_ = uint32_t(slots.size());
+        slots.push_back({});
+    }
+    slots[slot_].object = this;
+    generation_ = slots[slot_].generation;
+    instanceId_ = detail::nextInstanceId++;
+}
+
+Object::~Object() {
+    auto& slots = detail::ObjectSlots();
+    detail::ObjectSlot& s = slots[slot_];
+    s.object = nullptr;
+    if (++s.generation == 0) s.generation = 1;
+    detail::FreeSlots().push_back(slot_);
+}
+
+void Destroy(Object* object, float delay) {
+    if (!object) return;
+    Runtime& rt = Runtime::Current();
+    if (delay > 0.0f) {
+        auto& s = rt.State();
+        s.delayedDestroys.push_back({s.nextId++, Ref<Object>(object), s.time + delay, s.passCounter});
+        return;
+    }
+    rt.MarkDestroy(object);
+}
+
+void DestroyImmediate(Object* object) {
+    if (!object) return;
+    Runtime::Current().DestroyNow(object);
+}
+
+}  // namespace engine

@@ -1,0 +1,418 @@
+#pragma once
+
+#include "engine/core/Assets.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Value.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <tuple>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Object;
+class Component;
+class GameObject;
+template <class T>
+class Reflector;
+
+// Old object -> copy, used by Instantiate to point references inside a copied subtree at the copies.
+using RemapTable = std::unordered_map<const Object*, Object*>;
+
+namespace detail {
+struct LoadContext;  // the scene loader's state (file, object path, pending references)
+template <class T>
+uint8_t LifecycleHooks();  // defined in MonoBehaviour.h
+
+struct FieldOps {
+    void (*read)(const nlohmann::json& j, void* field, LoadContext& ctx);
+    void (*copy)(void* dst, const void* src);
+    void (*remap)(void* field, const RemapTable& table);
+};
+}  // namespace detail
+
+// One reflected field: its name, how to reach it on an instance, and how to read, copy and remap it.
+struct FieldInfo {
+    std::string name;
+    std::function<void*(void* self)> address;
+    detail::FieldOps ops;
+};
+
+// One by-name method (SendMessage, Invoke, animation events).
+struct MethodInfo {
+    std::string name;
+    std::function<void(void* self, const Value& arg)> call;
+};
+
+// What the engine knows of a class: registered name, fields, methods, children its scene objects need.
+class TypeInfo {
+public:
+    std::string name;
+    std::type_index type = typeid(void);
+    std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;
+    std::vector<std::string> requiredChildren;
+    std::function<Component*()> factory;  // null for abstract classes and records
+    void* (*cast)(Object*) = nullptr;      // Object* -> this class, as void*; null when not one
+    uint8_t hooks = 0;
+
+    const FieldInfo* FindField(const std::string& n) const;
+    const MethodInfo* FindMethod(const std::string& n) const;
+};
+
+// Names for an enum's values in scene files (numbers always work).
+void RegisterEnumNames(std::type_index type, std::vector<std::pair<std::string, int64_t>> names);
+template <class E>
+void RegisterEnumNames(std::initializer_list<std::pair<const char*, E>> names) {
+    std::vector<std::pair<std::string, int64_t>> v;
+    for (auto& [n, e] : names) v.emplace_back(n, int64_t(e));
+    RegisterEnumNames(typeid(E), std::move(v));
+}
+
+template <class T>
+const TypeInfo& TypeInfoOf();
+
+namespace detail {
+std::string ShortTypeName(const std::type_info& t);
+[[noreturn]] void LoadFail(LoadContext& ctx, const std::string& message);
+void PushField(LoadContext& ctx, const std::string& name);
+void PopField(LoadContext& ctx);
+void Read(const nlohmann::json& j, bool& v, LoadContext& ctx);
+void Read(const nlohmann::json& j, int& v, LoadContext& ctx);
+void Read(const nlohmann::json& j, int64_t& v, LoadContext& ctx);
+void Read(const nlohmann::json& j, float& v, LoadContext& ctx);
+void Read(const nlohmann::json& j, double& v, LoadContext& ctx);
+void Read(const nlohmann::json& j, std::string& v, LoadContext& ctx);
+void Read(const nlohmann::json& j, Vector2& v, LoadContext& ctx);
+void Read(const nlohmann::json& j, Vector3& v, LoadContext& ctx);
+void Read(const nlohmann::json& j, Vector4& v, LoadContext& ctx);
+void Read(const nlohmann::json& j, Quaternion& v, LoadContext& ctx);
+void Read(const nlohmann::json& j, Color& v, LoadContext& ctx);
+void Read(const nlohmann::json& j, Rect& v, LoadContext& ctx);
+void Read(const nlohmann::json& j, AnimationCurve& v, LoadContext& ctx);
+void ReadEnum(const nlohmann::json& j, int64_t& v, std::type_index type, LoadContext& ctx);
+size_t ArraySize(const nlohmann::json& j, LoadContext& ctx);  // fails when not an array
+const nlohmann::json& ArrayAt(const nlohmann::json& j, size_t i);
+bool IsNull(const nlohmann::json& j);
+// Calls `each` for every member of a JSON object; fails when not an object.
+void ForEachMember(const nlohmann::json& j, LoadContext& ctx,
+                   const std::function<void(const std::string&, const nlohmann::json&)>& each);
+std::string ReadAssetName(const nlohmann::json& j, LoadContext& ctx);
+// A reference {"ref": path, "component": Type} or {"template": path}; the resolver gets the object at the path
+// and the named component (null when none was named) and returns false when they don't fit the field.
+void ReadReference(const nlohmann::json& j, LoadContext& ctx, bool wantsGameObject,
+                   std::function<bool(GameObject* object, Component* named)> resolve,
+                   std::function<void(GameObject* templ)> assignTemplate);
+std::vector<Component*> ComponentsOf(const GameObject* go);
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {};
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+template <class T>
+concept Record = std::is_class_v<T> && !std::is_base_of_v<Object, T> && requires(Reflector<T>& r) { T::Reflect(r); };
+
+template <class T>
+void Read(const nlohmann::json& j, Ref<T>& v, LoadContext& ctx);
+template <class T>
+void Read(const nlohmann::json& j, std::shared_ptr<T>& v, LoadContext& ctx);
+template <class T, class A>
+void Read(const nlohmann::json& j, std::vector<T, A>& v, LoadContext& ctx);
+template <class E>
+    requires std::is_enum_v<E>
+void Read(const nlohmann::json& j, E& v, LoadContext& ctx);
+template <Record R>
+void Read(const nlohmann::json& j, R& v, LoadContext& ctx);
+
+template <class E>
+    requires std::is_enum_v<E>
+void Read(const nlohmann::json& j, E& v, LoadContext& ctx) {
+    int64_t n = 0;
+    ReadEnum(j, n, typeid(E), ctx);
+    v = E(n);
+}
+
+template <class T>
+void Read(const nlohmann::json& j, Ref<T>& v, LoadContext& ctx) {
+    if (IsNull(j)) {
+        v = nullptr;
+        return;
+    }
+    constexpr bool wantsGo = std::is_same_v<T, GameObject>;
+    Ref<T>* field = &v;
+    ReadReference(
+        j, ctx, wantsGo,
+        [field](GameObject* go, Component* named) -> bool {
+            if constexpr (wantsGo) {
+                if (named) return false;
+                *field = Ref<T>(go);
+                return go != nullptr;
+            } else {
+                if (named) {
+                    T* t = dynamic_cast<T*>(named);
+                    *field = Ref<T>(t);
+                    return t != nullptr;
+                }
+                for (Component* c : ComponentsOf(go))
+                    if (T* t = dynamic_cast<T*>(c)) {
+                        *field = Ref<T>(t);
+                        return true;
+                    }
+                return false;
+            }
+        },
+        [field](GameObject* templ) {
+            if constexpr (wantsGo) *field = Ref<T>(templ);
+        });
+}
+
+template <class T>
+void Read(const nlohmann::json& j, std::shared_ptr<T>& v, LoadContext& ctx) {
+    if (IsNull(j)) {
+        v = nullptr;
+        return;
+    }
+    std::string name = ReadAssetName(j, ctx);
+    v = Assets::Get<T>(name);
+    if (!v) LoadFail(ctx, "unknown asset \"" + name + "\"");
+}
+
+template <class T, class A>
+void Read(const nlohmann::json& j, std::vector<T, A>& v, LoadContext& ctx) {
+    size_t n = ArraySize(j, ctx);
+    v.clear();
+    v.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        PushField(ctx, "[" + std::to_string(i) + "]");
+        Read(ArrayAt(j, i), v[i], ctx);
+        PopField(ctx);
+    }
+}
+
+template <Record R>
+void Read(const nlohmann::json& j, R& v, LoadContext& ctx) {
+    const TypeInfo& info = TypeInfoOf<R>();
+    ForEachMember(j, ctx, [&](const std::string& key, const nlohmann::json& value) {
+        const FieldInfo* f = info.FindField(key);
+        if (!f) LoadFail(ctx, "unknown field \"" + key + "\" of " + info.name);
+        PushField(ctx, key);
+        f->ops.read(value, f->address(&v), ctx);
+        PopField(ctx);
+    });
+}
+
+template <class T>
+void Remap(T& v, const RemapTable& table) {
+    if constexpr (IsRef<T>::value) {
+        Object* o = detail::LookupObject(v.RefSlot(), v.RefGeneration());
+        if (!o) return;
+        auto it = table.find(o);
+        if (it != table.end()) {
+            using Target = std::remove_reference_t<decltype(*v.Get())>;
+            if constexpr (std::is_base_of_v<Object, Target>) {
+                v = Ref<Target>(static_cast<Target*>(it->second));
+            } else {
+                v = Ref<Target>(dynamic_cast<Target*>(it->second));
+            }
+        }
+    } else if constexpr (IsVector<T>::value) {
+        if constexpr (!std::is_same_v<T, std::vector<bool>>)
+            for (auto& e : v) Remap(e, table);
+    } else if constexpr (Record<T>) {
+        for (const FieldInfo& f : TypeInfoOf<T>().fields) f.ops.remap(f.address(&v), table);
+    }
+}
+
+template <class M>
+const FieldOps& OpsFor() {
+    static const FieldOps ops{
+        [](const nlohmann::json& j, void* f, LoadContext& ctx) { Read(j, *static_cast<M*>(f), ctx); },
+        [](void* d, const void* s) { *static_cast<M*>(d) = *static_cast<const M*>(s); },
+        [](void* f, const RemapTable& t) { Remap(*static_cast<M*>(f), t); },
+    };
+    return ops;
+}
+
+template <class R>
+R ReflectArg(void (*)(Reflector<R>&));
+
+template <class T>
+TypeInfo* BuildTypeInfo();
+}  // namespace detail
+
+// Fills a class's TypeInfo from its static Reflect function.
+template <class T>
+class Reflector {
+public:
+    explicit Reflector(TypeInfo& info) : info_(info) {}
+
+    // A scene field; `member` may belong to a base class. A later field of the same name replaces it.
+    template <class C, class M>
+    Reflector& Field(std::string name, M C::*member) {
+        static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>);
+        FieldInfo f{std::move(name),
+                    [member](void* self) -> void* { return &(static_cast<C*>(static_cast<T*>(self))->*member); },
+                    detail::OpsFor<M>()};
+        Put(info_.fields, std::move(f));
+        return *this;
+    }
+
+    // A by-name method taking nothing or one bool, int, float, string or object pointer; the result is ignored.
+    template <class C, class R, class... A>
+    Reflector& Method(std::string name, R (C::*fn)(A...)) {
+        return AddMethod<C, R, A...>(std::move(name), [fn](C* self, auto&&... a) { (self->*fn)(a...); });
+    }
+    template <class C, class R, class... A>
+    Reflector& Method(std::string name, R (C::*fn)(A...) const) {
+        return AddMethod<C, R, A...>(std::move(name), [fn](C* self, auto&&... a) { (self->*fn)(a...); });
+    }
+
+    // Copies the base's fields and methods; call first.
+    template <class B>
+    Reflector& Base() {
+        static_assert(std::is_base_of_v<B, T>);
+        const TypeInfo& b = TypeInfoOf<B>();
+        for (const FieldInfo& f : b.fields) {
+            auto inner = f.address;
+            Put(info_.fields,
+                FieldInfo{f.name, [inner](void* self) { return inner(static_cast<B*>(static_cast<T*>(self))); }, f.ops});
+        }
+        for (const MethodInfo& m : b.methods) {
+            auto inner = m.call;
+            Put(info_.methods, MethodInfo{m.name, [inner](void* self, const Value& v) {
+                                              inner(static_cast<B*>(static_cast<T*>(self)), v);
+                                          }});
+        }
+        for (const auto& c : b.requiredChildren) info_.requiredChildren.push_back(c);
+        return *this;
+    }
+
+    // The loader reports a scene object carrying this component without a descendant at `path`.
+    Reflector& RequireChild(std::string path) {
+        info_.requiredChildren.push_back(std::move(path));
+        return *this;
+    }
+
+    TypeInfo& Info() { return info_; }
+
+private:
+    template <class V>
+    static void Put(std::vector<V>& list, V item) {
+        for (auto& e : list)
+            if (e.name == item.name) {
+                e = std::move(item);
+                return;
+            }
+        list.push_back(std::move(item));
+    }
+
+    template <class C, class R, class... A, class F>
+    Reflector& AddMethod(std::string name, F invoke) {
+        static_assert(sizeof...(A) <= 1, "by-name methods take at most one argument");
+        std::string label = name;
+        Put(info_.methods,
+            MethodInfo{std::move(name), [invoke, label](void* self, const Value& v) {
+                           C* c = static_cast<C*>(static_cast<T*>(self));
+                           if constexpr (sizeof...(A) == 0) {
+                               (void)v;
+                               invoke(c);
+                           } else {
+                               using P = std::remove_cvref_t<std::tuple_element_t<0, std::tuple<A...>>>;
+                               P arg{};
+                               if (!ConvertArg(v, arg, label)) return;
+                               invoke(c, arg);
+                           }
+                       }});
+        return *this;
+    }
+
+    template <class P>
+    static bool ConvertArg(const Value& v, P& out, const std::string& method);
+
+    TypeInfo& info_;
+};
+
+namespace detail {
+void LogBadArgument(const std::string& method);
+}
+
+template <class T>
+template <class P>
+bool Reflector<T>::ConvertArg(const Value& v, P& out, const std::string& method) {
+    if (v.IsNone()) return true;
+    if constexpr (std::is_same_v<P, bool>) {
+        if (auto b = v.Get<bool>()) return out = *b, true;
+        if (auto i = v.Get<int>()) return out = *i != 0, true;
+    } else if constexpr (std::is_same_v<P, int>) {
+        if (auto i = v.Get<int>()) return out = *i, true;
+        if (auto f = v.Get<float>()) return out = int(*f), true;
+        if (auto b = v.Get<bool>()) return out = *b ? 1 : 0, true;
+    } else if constexpr (std::is_same_v<P, float>) {
+        if (auto f = v.Get<float>()) return out = *f, true;
+        if (auto i = v.Get<int>()) return out = float(*i), true;
+    } else if constexpr (std::is_same_v<P, std::string>) {
+        if (auto s = v.Get<std::string>()) return out = *s, true;
+    } else if constexpr (std::is_pointer_v<P>) {
+        if (auto o = v.Get<Object*>()) {
+            out = dynamic_cast<P>(*o);
+            return out != nullptr || *o == nullptr;
+        }
+    } else {
+        static_assert(std::is_same_v<P, bool>, "unsupported by-name argument type");
+    }
+    detail::LogBadArgument(method);
+    return false;
+}
+
+template <class T>
+TypeInfo* detail::BuildTypeInfo() {
+    auto* info = new TypeInfo();
+    info->type = typeid(T);
+    info->name = ShortTypeName(typeid(T));
+    if constexpr (std::is_base_of_v<Object, T>) {
+        info->cast = [](Object* o) -> void* { return dynamic_cast<T*>(o); };
+    }
+    if constexpr (std::is_base_of_v<Component, T>) {
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+            info->factory = []() -> Component* { return new T(); };
+        }
+        info->hooks = LifecycleHooks<T>();
+    }
+    if constexpr (requires { &T::Reflect; }) {
+        using R = decltype(ReflectArg(&T::Reflect));
+        Reflector<T> r(*info);
+        if constexpr (std::is_same_v<R, T>) {
+            T::Reflect(r);
+        } else {
+            r.template Base<R>();
+        }
+    }
+    return info;
+}
+
+template <class T>
+const TypeInfo& TypeInfoOf() {
+    static TypeInfo* info = detail::BuildTypeInfo<T>();
+    return *info;
+}
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+#pragma once
+// Internal state of a Runtime; included only by engine/core sources.
+
+#include "engine/core/Event.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Sequence.h"
+
+#include <coroutine>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+namespace detail {
+struct SequenceTask {
+    uint64_t id = 0;
+    Ref<MonoBehaviour> owner;
+    const Component* ownerRaw = nullptr;  // for lookups by owner after the handle died
+    Sequence root;
+    std::coroutine_handle<> leaf;
+    WaitKind kind = WaitKind::None;
+    double due = 0;
+    std::function<bool()> predicate;
+    int setFrame = 0;
+    uint64_t setPass = 0;
+    bool running = false;
+    bool cancelled = false;
+    bool finished = false;
+};
+}  // namespace detail
+
+struct SceneRecord {
+    int handle = 0;
+    std::string name;
+    std::string path;
+    int buildIndex = -1;
+    bool live = true;  // objects in it can be active (false for the holder of templates and staging)
+    std::vector<GameObject*> roots;
+};
+
+struct InvokeEntry {
+    uint64_t id = 0;
+    Ref<MonoBehaviour> owner;
+    const Component* ownerRaw = nullptr;
+    std::string name;
+    double due = 0;
+    float repeat = -1;
+    uint64_t setPass = 0;
+    bool cancelled = false;
+};
+
+struct DelayedDestroy {
+    uint64_t id = 0;
+    Ref<Object> target;
+    double due = 0;
+    uint64_t setPass = 0;
+};
+
+struct BuildScene {
+    std::string name;
+    std::string path;  // file, or empty for code-built scenes
+    std::function<void(Scene)> build;
+};
+
+struct RuntimeState {
+    RuntimeSettings settings;
+    TypeRegistry types;
+
+    // clocks
+    double time = 0, unscaledTime = 0, realtime = 0, fixedTime = 0, fixedAccumulator = 0;
+    float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1;
+    int frameCount = 0;
+    bool inFixedStep = false;
+
+    // objects and scenes
+    std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects;
+    std::map<int, SceneRecord> scenes;
+    int nextSceneHandle = 1;
+    int activeScene = 0;
+    int dontDestroyScene = 0;
+    int holderScene = 0;  // templates and objects being built; never active
+
+    // frame lists (FixedUpdate, Update, LateUpdate) in creation order; null = removed
+    std::vector<MonoBehaviour*> lists[3];
+    bool listDirty[3] = {false, false, false};
+    int listDepth = 0;
+    std::vector<Ref<Component>> pendingStart;
+    std::vector<Ref<Object>> destroyQueue;
+
+    // scheduler
+    uint64_t nextId = 1;
+    uint64_t passCounter = 0;
+    std::vector<std::unique_ptr<detail::SequenceTask>> tasks;
+    int taskDepth = 0;
+    std::vector<InvokeEntry> invokes;
+    int invokeDepth = 0;
+    std::vector<DelayedDestroy> delayedDestroys;
+
+    // services in creation order
+    std::vector<std::pair<std::type_index, std::unique_ptr<RuntimeService>>> services;
+
+    // scene loading
+    std::vector<BuildScene> buildScenes;
+    std::optional<int> pendingLoad;
+    std::optional<std::string> pendingLoadName;
+    Event<Scene> sceneLoaded;
+
+    // resources
+    std::string resourcesRoot;
+    std::map<std::string, GameObject*> templates;
+    std::vector<std::string> templateStack;  // loads in progress, for cycle checks
+
+    // application
+    bool quitting = false;
+    bool paused = false;
+    bool focused = true;
+    std::function<NetworkReachability()> reachability;
+
+    SceneRecord* FindScene(int handle) {
+        auto it = scenes.find(handle);
+        return it == scenes.end() ? nullptr : &it->second;
+    }
+};
+
+namespace detail {
+void ForEachBehaviour(RuntimeState& s, const std::function<void(MonoBehaviour*)>& fn);
+void MoveToScene(GameObject* go, int handle);
+void DetachFromScene(GameObject* go);
+void SetSceneRecursive(GameObject* go, int handle);
+// Scheduler passes (Scheduler.cpp).
+void ResumeSequences(Runtime& rt, WaitKind stage);  // NextFrame runs the frame pass (frames, times, predicates)
+void RunInvokes(Runtime& rt);
+void CompactScheduler(Runtime& rt);
+}  // namespace detail
+
+}  // namespace engine

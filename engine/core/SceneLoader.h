@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/Reflect.h"
+#include "engine/core/Scene.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class TypeRegistry;
+
+namespace detail {
+// State of one load: where we are (for error messages) and the references to resolve once every object exists.
+struct LoadContext {
+    std::string file;
+    std::string objectPath;
+    std::string component;
+    std::vector<std::string> fieldPath;
+
+    struct PendingRef {
+        std::string where;
+        std::string path;
+        std::string component;
+        GameObject* base = nullptr;                 // template root, or null for scene paths
+        const std::vector<GameObject*>* roots = nullptr;  // the scene's roots for scene paths
+        std::function<bool(GameObject*, Component*)> resolve;
+    };
+    std::vector<PendingRef> refs;
+    GameObject* base = nullptr;
+    const std::vector<GameObject*>* roots = nullptr;
+    const TypeRegistry* types = nullptr;
+
+    std::string Where() const;
+};
+}  // namespace detail
+
+// Reads scene and template files (JSON). Everything is built in the holder scene first and checked; only a
+// complete, valid result is moved into place, so a bad file loads nothing.
+//
+// Object: {"name", "tag", "layer", "active", "position", "rotation" (Euler degrees), "scale", "components":
+// [{"type", "fields"}], "children": [...]} or {"template": "Path/In/Resources", "name", placement,
+// "override": {"ComponentType": {fields}}, "components", "children"}.
+// Scene file: {"scene": name, "objects": [...]}. Template file: one object.
+class SceneLoader {
+public:
+    // Parses and builds the objects of a scene file into `scene` (a live scene: Awake/OnEnable run).
+    // Throws SceneLoadError naming the file, object path and field.
+    static void LoadSceneFile(const std::string& path, Scene scene);
+    static void LoadSceneJson(const nlohmann::json& doc, const std::string& fileLabel, Scene scene);
+    // Builds a template file into the holder scene (inactive, outside every scene). Throws SceneLoadError.
+    static GameObject* LoadTemplateFile(const std::string& path);
+};
+
+}  // namespace engine

@@ -1,0 +1,256 @@
+#include "engine/core/Transform.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Matrix4x4.h"
+#include "engine/core/RuntimeState.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+uint64_t versionCounter = 0;
+
+Vector3 Mul(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+float SafeInv(float v) { return v == 0.0f ? 0.0f : 1.0f / v; }
+Vector3 Div(Vector3 a, Vector3 b) { return {a.x * SafeInv(b.x), a.y * SafeInv(b.y), a.z * SafeInv(b.z)}; }
+}  // namespace
+
+void Transform::Touch() {
+    uint64_t v = ++versionCounter;
+    std::vector<Transform*> stack{this};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        t->version_ = v;
+        t->OnTransformChanged();
+        for (Transform* c : t->children_) stack.push_back(c);
+    }
+}
+
+void Transform::CopyStateFrom(const Transform& o) {
+    localPosition_ = o.localPosition_;
+    localRotation_ = o.localRotation_;
+    localScale_ = o.localScale_;
+}
+
+Vector3 Transform::GetPosition() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+
+void Transform::SetPosition(Vector3 p) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    Touch();
+}
+
+void Transform::SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    Touch();
+}
+
+Quaternion Transform::GetRotation() const {
+    return parent_ ? parent_->GetRotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(Quaternion q) {
+    localRotation_ = parent_ ? Quaternion::Inverse(parent_->GetRotation()) * q : q;
+    localRotation_.Normalize();
+    Touch();
+}
+
+void Transform::SetLocalRotation(Quaternion q) {
+    localRotation_ = q.normalized();
+    Touch();
+}
+
+Vector3 Transform::GetEulerAngles() const { return GetRotation().eulerAngles(); }
+void Transform::SetEulerAngles(Vector3 d) { SetRotation(Quaternion::Euler(d)); }
+Vector3 Transform::GetLocalEulerAngles() const { return localRotation_.eulerAngles(); }
+void Transform::SetLocalEulerAngles(Vector3 d) { SetLocalRotation(Quaternion::Euler(d)); }
+
+void Transform::SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    Touch();
+}
+
+Vector3 Transform::GetLossyScale() const { return parent_ ? Mul(parent_->GetLossyScale(), localScale_) : localScale_; }
+
+Transform* Transform::GetRoot() const {
+    const Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return const_cast<Transform*>(t);
+}
+
+bool Transform::IsChildOf(const Transform* p) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == p) return true;
+    return false;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    if (parent && parent->IsChildOf(this)) {
+        Debug::LogError("SetParent refused: " + GetGameObject()->GetPath() + " cannot be parented under itself or a descendant");
+        return;
+    }
+    Vector3 wp{}, ws{};
+    Quaternion wr{};
+    if (worldPositionStays) {
+        wp = GetPosition();
+        wr = GetRotation();
+        ws = GetLossyScale();
+    }
+    GameObject* go = GetGameObject();
+    if (parent_) {
+        auto& sib = parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    } else {
+        detail::DetachFromScene(go);
+    }
+    parent_ = parent;
+    int scene = go->GetScene().GetHandle();
+    if (parent) {
+        parent->children_.push_back(this);
+        scene = parent->GetGameObject()->GetScene().GetHandle();
+        detail::SetSceneRecursive(go, scene);
+    } else {
+        RuntimeState& s = Runtime::Current().State();
+        if (!s.FindScene(scene)) scene = s.activeScene;
+        detail::SetSceneRecursive(go, scene);
+        if (SceneRecord* r = s.FindScene(scene)) r->roots.push_back(go);
+    }
+    if (worldPositionStays) {
+        localPosition_ = parent ? parent->InverseTransformPoint(wp) : wp;
+        localRotation_ = parent ? (Quaternion::Inverse(parent->GetRotation()) * wr).normalized() : wr;
+        localScale_ = parent ? Div(ws, parent->GetLossyScale()) : ws;
+    }
+    Touch();
+    Runtime::Current().RefreshActive(go);
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || size_t(index) >= children_.size()) return nullptr;
+    return children_[size_t(index)];
+}
+
+Transform* Transform::Find(const std::string& path) const {
+    const Transform* t = this;
+    size_t start = 0;
+    while (t && start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const Transform* next = nullptr;
+        for (Transform* c : t->children_)
+            if (c->GetGameObject()->GetName() == name) {
+                next = c;
+                break;
+            }
+        t = next;
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return const_cast<Transform*>(t == this ? nullptr : t);
+}
+
+int Transform::GetSiblingIndex() const {
+    if (parent_) {
+        auto& sib = parent_->children_;
+        return int(std::find(sib.begin(), sib.end(), this) - sib.begin());
+    }
+    SceneRecord* r = Runtime::Current().State().FindScene(GetGameObject()->GetScene().GetHandle());
+    if (!r) return 0;
+    return int(std::find(r->roots.begin(), r->roots.end(), GetGameObject()) - r->roots.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    auto move = [index](auto& list, auto* item) {
+        auto it = std::find(list.begin(), list.end(), item);
+        if (it == list.end()) return;
+        list.erase(it);
+        int i = std::clamp(index, 0, int(list.size()));
+        list.insert(list.begin() + i, item);
+    };
+    if (parent_) {
+        move(parent_->children_, this);
+    } else if (SceneRecord* r = Runtime::Current().State().FindScene(GetGameObject()->GetScene().GetHandle())) {
+        move(r->roots, GetGameObject());
+    }
+    Touch();
+}
+
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+void Transform::DetachChildren() {
+    auto copy = children_;
+    for (Transform* c : copy) c->SetParent(nullptr, true);
+}
+
+Vector3 Transform::TransformPoint(Vector3 p) const {
+    Vector3 local = localRotation_ * Mul(localScale_, p) + localPosition_;
+    return parent_ ? parent_->TransformPoint(local) : local;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 p) const {
+    Vector3 inParent = parent_ ? parent_->InverseTransformPoint(p) : p;
+    return Div(Quaternion::Inverse(localRotation_) * (inParent - localPosition_), localScale_);
+}
+
+Vector3 Transform::TransformDirection(Vector3 d) const { return GetRotation() * d; }
+Vector3 Transform::InverseTransformDirection(Vector3 d) const { return Quaternion::Inverse(GetRotation()) * d; }
+
+Vector3 Transform::TransformVector(Vector3 v) const {
+    Vector3 local = localRotation_ * Mul(localScale_, v);
+    return parent_ ? parent_->TransformVector(local) : local;
+}
+
+Vector3 Transform::InverseTransformVector(Vector3 v) const {
+    Vector3 inParent = parent_ ? parent_->InverseTransformVector(v) : v;
+    return Div(Quaternion::Inverse(localRotation_) * inParent, localScale_);
+}
+
+Matrix4x4 Transform::GetLocalToWorldMatrix() const {
+    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    return parent_ ? parent_->GetLocalToWorldMatrix() * local : local;
+}
+
+Matrix4x4 Transform::GetWorldToLocalMatrix() const { return GetLocalToWorldMatrix().inverse(); }
+
+void Transform::LookAt(Vector3 target, Vector3 up) {
+    Vector3 dir = target - GetPosition();
+    if (dir.sqrMagnitude() < 1e-12f) return;
+    SetRotation(Quaternion::LookRotation(dir, up));
+}
+
+void Transform::LookAt(const Transform* target, Vector3 up) {
+    if (target) LookAt(target->GetPosition(), up);
+}
+
+void Transform::Rotate(Vector3 euler, Space relativeTo) {
+    Quaternion q = Quaternion::Euler(euler);
+    if (relativeTo == Space::Self) {
+        SetLocalRotation(localRotation_ * q);
+    } else {
+        SetRotation(q * GetRotation());
+    }
+}
+
+void Transform::Rotate(Vector3 axis, float angle, Space relativeTo) {
+    if (relativeTo == Space::Self) {
+        SetLocalRotation(localRotation_ * Quaternion::AngleAxis(angle, axis));
+    } else {
+        SetRotation(Quaternion::AngleAxis(angle, axis) * GetRotation());
+    }
+}
+
+void Transform::Translate(Vector3 t, Space relativeTo) {
+    SetPosition(GetPosition() + (relativeTo == Space::Self ? TransformDirection(t) : t));
+}
+
+Vector3 Transform::GetRight() const { return GetRotation() * Vector3::right(); }
+Vector3 Transform::GetUp() const { return GetRotation() * Vector3::up(); }
+Vector3 Transform::GetForward() const { return GetRotation() * Vector3::forward(); }
+void Transform::SetUp(Vector3 up) { SetRotation(Quaternion::FromToRotation(Vector3::up(), up)); }
+void Transform::SetRight(Vector3 right) { SetRotation(Quaternion::FromToRotation(Vector3::right(), right)); }
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Reflect.h"
+
+#include <map>
+#include <string>
+
+namespace engine {
+
+// Component types by the names scene files use. Each layer registers its classes in one
+// Register<Area>Components(TypeRegistry&) function; code-made components need no registration.
+class TypeRegistry {
+public:
+    // Registers T under `name` (also the name TypeInfoOf<T>() reports). A repeated name replaces the entry.
+    template <class T>
+    void Add(const std::string& name) {
+        auto& info = const_cast<TypeInfo&>(TypeInfoOf<T>());
+        info.name = name;
+        types_[name] = &info;
+    }
+    // Null when unknown.
+    const TypeInfo* Find(const std::string& name) const;
+    // A new unattached component, or null when the name is unknown or the type has no factory.
+    std::unique_ptr<Component> Create(const std::string& name) const;
+    std::vector<std::string> Names() const;
+
+private:
+    std::map<std::string, const TypeInfo*> types_;
+};
+
+// The engine core's own types ("Transform").
+void RegisterCoreComponents(TypeRegistry& registry);
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+
+#include <functional>
+#include <string>
+
+namespace engine::testing {
+
+// Builds fixture objects in the active scene by slash path; missing parents are made on the way.
+class SceneBuilder {
+public:
+    // The object at `path`, made (active) when absent.
+    engine::GameObject* Object(const std::string& path);
+    // A T added to the object at `path`; Awake/OnEnable run at once.
+    template <class T>
+    T* Add(const std::string& path) {
+        return Object(path)->AddComponent<T>();
+    }
+    // A T whose fields `configure` sets before Awake/OnEnable run.
+    template <class T>
+    T* Add(const std::string& path, const std::function<void(T&)>& configure) {
+        engine::GameObject* go = Object(path);
+        bool wasActive = go->IsActiveSelf();
+        go->SetActive(false);
+        T* t = go->AddComponent<T>();
+        if (configure) configure(*t);
+        go->SetActive(wasActive);
+        return t;
+    }
+    // An inactive object at `path` (made when absent).
+    engine::GameObject* Inactive(const std::string& path);
+};
+
+}  // namespace engine::testing

@@ -1,0 +1,150 @@
+#include "engine/core/Instantiate.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/testing/TestRuntime.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using engine::GameObject;
+using engine::MonoBehaviour;
+using engine::testing::TestRuntime;
+
+namespace {
+
+std::vector<std::string>* journal = nullptr;
+
+// Writes "<object>.<Hook>" for every lifecycle call; optional actions run inside Awake / Update.
+class Probe : public MonoBehaviour {
+public:
+    std::function<void(Probe&)> onAwake;
+    std::function<void(Probe&)> onUpdate;
+
+protected:
+    void Note(const char* hook) { journal->push_back(GetGameObject()->GetName() + "." + hook); }
+    void Awake() override {
+        Note("Awake");
+        if (onAwake) onAwake(*this);
+    }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override {
+        Note("Update");
+        if (onUpdate) onUpdate(*this);
+    }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+};
+
+class Lifecycle : public ::testing::Test {
+protected:
+    void SetUp() override { journal = &calls; }
+    void TearDown() override { journal = nullptr; }
+    std::vector<std::string> Take() { return std::exchange(calls, {}); }
+    TestRuntime rt;
+    std::vector<std::string> calls;
+};
+
+using V = std::vector<std::string>;
+
+TEST_F(Lifecycle, AddStartUpdateDestroyInFrameOrder) {
+    Probe* p = rt.Scene().Add<Probe>("A");
+    EXPECT_EQ(Take(), (V{"A.Awake", "A.OnEnable"}));
+    rt.Frame();
+    EXPECT_EQ(Take(), (V{"A.Start", "A.Update", "A.LateUpdate"}));
+    engine::Destroy(p->GetGameObject());
+    EXPECT_TRUE(engine::Ref<Probe>(p).IsValid()) << "destroy is deferred to the end of the frame";
+    engine::Ref<Probe> ref(p);
+    rt.Frame();
+    EXPECT_EQ(Take(), (V{"A.OnDisable", "A.OnDestroy"}));
+    EXPECT_FALSE(ref.IsValid());
+}
+
+TEST_F(Lifecycle, DeactivateAndReactivate) {
+    Probe* p = rt.Scene().Add<Probe>("Root/Child");
+    GameObject* root = p->GetTransform()->GetParent()->GetGameObject();
+    rt.Frame();
+    Take();
+    root->SetActive(false);
+    EXPECT_FALSE(p->GetGameObject()->IsActiveInHierarchy());
+    rt.Frame();
+    EXPECT_EQ(Take(), (V{"Child.OnDisable"}));
+    root->SetActive(true);
+    rt.Frame();
+    EXPECT_EQ(Take(), (V{"Child.OnEnable", "Child.Update", "Child.LateUpdate"})) << "no second Awake or Start";
+}
+
+TEST_F(Lifecycle, InactiveObjectWakesOnFirstActivation) {
+    GameObject* go = rt.Scene().Inactive("Sleeper");
+    go->AddComponent<Probe>();
+    rt.Frame();
+    EXPECT_TRUE(Take().empty());
+    go->SetActive(true);
+    EXPECT_EQ(Take(), (V{"Sleeper.Awake", "Sleeper.OnEnable"}));
+}
+
+TEST_F(Lifecycle, ParentDeactivatedInsideChildAwakeStopsTheWalk) {
+    GameObject* root = rt.Scene().Inactive("Root");
+    Probe* first = rt.Scene().Add<Probe>("Root/First");
+    rt.Scene().Add<Probe>("Root/Second");
+    first->onAwake = [root](Probe&) { root->SetActive(false); };
+    Take();
+    root->SetActive(true);
+    EXPECT_EQ(Take(), (V{"First.Awake"})) << "the sibling after the deactivation gets no calls";
+    EXPECT_FALSE(root->IsActiveInHierarchy());
+}
+
+TEST_F(Lifecycle, SiblingDeactivatedInsideAwakeGetsNoCalls) {
+    GameObject* root = rt.Scene().Inactive("Root");
+    Probe* first = rt.Scene().Add<Probe>("Root/First");
+    rt.Scene().Add<Probe>("Root/Second");
+    GameObject* second = root->GetTransform()->Find("Second")->GetGameObject();
+    first->onAwake = [second](Probe&) { second->SetActive(false); };
+    Take();
+    root->SetActive(true);
+    EXPECT_EQ(Take(), (V{"First.Awake", "First.OnEnable"}));
+}
+
+TEST_F(Lifecycle, DestroyDuringAwakeGetsNoFurtherCalls) {
+    GameObject* go = rt.Scene().Inactive("Doomed");
+    go->AddComponent<Probe>()->onAwake = [](Probe& self) { engine::Destroy(&self); };
+    go->SetActive(true);
+    rt.Frames(2);
+    EXPECT_EQ(Take(), (V{"Doomed.Awake"}));
+    EXPECT_EQ(go->GetComponent<Probe>(), nullptr);
+}
+
+TEST_F(Lifecycle, ExceptionInUpdateIsLoggedAndOthersRun) {
+    Probe* bad = rt.Scene().Add<Probe>("Bad");
+    rt.Scene().Add<Probe>("Good");
+    bad->onUpdate = [](Probe&) { throw std::runtime_error("boom"); };
+    Take();
+    rt.Frame();
+    EXPECT_TRUE(rt.HasLog("boom", engine::LogSeverity::Error));
+    EXPECT_TRUE(rt.HasLog("Bad")) << rt.LogText();
+    EXPECT_EQ(Take(), (V{"Bad.Start", "Good.Start", "Bad.Update", "Good.Update", "Bad.LateUpdate", "Good.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, InstantiateActiveAndInactiveTemplates) {
+    Probe* original = rt.Scene().Add<Probe>("Original");
+    rt.Frame();
+    Take();
+    GameObject* copy = engine::Instantiate(original->GetGameObject());
+    EXPECT_EQ(copy->GetName(), "Original(Clone)");
+    EXPECT_EQ(Take(), (V{"Original(Clone).Awake", "Original(Clone).OnEnable"})) << "creation calls run at once";
+    rt.Frame();
+    EXPECT_EQ(Take(), (V{"Original(Clone).Start", "Original.Update", "Original(Clone).Update", "Original.LateUpdate",
+                         "Original(Clone).LateUpdate"}));
+
+    original->GetGameObject()->SetActive(false);
+    Take();
+    GameObject* sleeping = engine::Instantiate(original->GetGameObject());
+    EXPECT_FALSE(sleeping->IsActiveSelf());
+    rt.Frame();
+    EXPECT_EQ(Take(), (V{"Original(Clone).Update", "Original(Clone).LateUpdate"}));
+}
+
+}  // namespace
