@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/core/Runtime.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AudioSource;
+
+enum class AudioEventKind { Play, OneShot, Pause, UnPause, Stop, End };
+
+// One thing a source did, as tests and an output back end see it.
+struct AudioEvent {
+    AudioEventKind kind = AudioEventKind::Play;
+    std::string clip;    // clip name; empty for Pause/UnPause/Stop of a source without a clip
+    std::string source;  // path of the source's object
+    float volume = 0.0f; // effective: source volume (x one-shot scale), 0 when muted
+    float pitch = 1.0f;
+    float realTime = 0.0f;  // unscaled time of the frame it happened in
+};
+
+// The runtime's audio: moves the clocks of sounding sources at the start of each frame and keeps the event log.
+class AudioService : public RuntimeService {
+public:
+    void OnStage(FrameStage stage) override;
+
+    // A source that started sounding; it is advanced until it falls silent or is destroyed.
+    void Track(AudioSource* source);
+    void RecordEvent(AudioEvent event);
+    const std::vector<AudioEvent>& Events() const { return events_; }
+    void ClearEvents() { events_.clear(); }
+
+private:
+    std::vector<Ref<AudioSource>> sounding_;
+    std::vector<AudioEvent> events_;
+};
+
+}  // namespace engine
