@@ -1,0 +1,287 @@
+#include "engine/physics/Physics2DWorld.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Geometry2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+enum EventKind { kExit = 0, kEnter = 1, kStay = 2 };
+
+bool Better(float t, uint64_t order, float bestT, uint64_t bestOrder, bool haveBest) {
+    return !haveBest || t < bestT || (t == bestT && order < bestOrder);
+}
+
+void SendTo(GameObject* go, int kind, Collider2D* other) {
+    std::vector<Ref<MonoBehaviour>> targets;
+    for (MonoBehaviour* m : go->GetComponents<MonoBehaviour>()) targets.emplace_back(m);
+    for (const Ref<MonoBehaviour>& r : targets) {
+        MonoBehaviour* m = r.Get();
+        if (!m) continue;
+        if (kind == kEnter)
+            MonoBehaviour::DispatchTriggerEnter2D(m, other);
+        else if (kind == kStay)
+            MonoBehaviour::DispatchTriggerStay2D(m, other);
+        else
+            MonoBehaviour::DispatchTriggerExit2D(m, other);
+    }
+}
+
+}  // namespace
+
+Physics2DWorld::Physics2DWorld() = default;
+
+Physics2DWorld::~Physics2DWorld() {
+    // Colliders that outlive the service must not call back into it; at runtime teardown the objects
+    // usually go first, so reach colliders only through their handles.
+    for (Proxy& p : proxies_)
+        if (Collider2D* c = p.ref.Get()) {
+            c->world_ = nullptr;
+            c->proxy_ = -1;
+        }
+}
+
+void Physics2DWorld::OnStage(FrameStage stage) {
+    if (stage == FrameStage::FixedStep) StepTriggers();
+}
+
+uint64_t Physics2DWorld::PairKey(int a, int b) {
+    if (a > b) std::swap(a, b);
+    return (uint64_t(uint32_t(a)) << 32) | uint32_t(b);
+}
+
+void Physics2DWorld::Add(Collider2D* c) {
+    int id;
+    if (!free_.empty()) {
+        id = free_.back();
+        free_.pop_back();
+    } else {
+        id = int(proxies_.size());
+        proxies_.emplace_back();
+    }
+    Proxy& p = proxies_[id];
+    p.collider = c;
+    p.ref = Ref<Collider2D>(c);
+    p.transform = c->GetTransform();
+    p.object = c->GetGameObject();
+    p.order = nextOrder_++;
+    p.inGrid = false;
+    c->world_ = this;
+    c->proxy_ = id;
+    ++liveCount_;
+    Refresh(id);
+}
+
+void Physics2DWorld::Remove(Collider2D* c) {
+    const int id = c->proxy_;
+    if (id < 0 || id >= int(proxies_.size()) || proxies_[id].collider != c) return;
+    // Take the collider's pairs out first: the exit calls below may change the world again.
+    std::vector<PairEvent> exits;
+    auto keep = pairs_.begin();
+    for (auto it = pairs_.begin(); it != pairs_.end(); ++it) {
+        int a = int(*it >> 32), b = int(*it & 0xffffffffu);
+        if (a == id || b == id) {
+            exits.push_back(PairEvent{kExit, a, b, proxies_[a].ref, proxies_[b].ref});
+        } else {
+            *keep++ = *it;
+        }
+    }
+    pairs_.erase(keep, pairs_.end());
+
+    Proxy& p = proxies_[id];
+    if (p.inGrid) grid_.Remove(id, p.box);
+    p = Proxy{};
+    free_.push_back(id);
+    c->world_ = nullptr;
+    c->proxy_ = -1;
+    --liveCount_;
+    for (const PairEvent& e : exits) Deliver(e);
+}
+
+void Physics2DWorld::Refresh(int id) {
+    Proxy& p = proxies_[id];
+    Collider2D* c = p.collider;
+    p.transformVersion = p.transform->GetVersion();
+    p.shapeVersion = c->shapeVersion_;
+    p.bodyEpoch = bodyEpoch_;
+    p.body = c->GetAttachedRigidbody();
+    p.depth = p.transform->GetPosition().z;
+    c->BuildWorldShape(p.shape);
+    if (p.shape.kind == ShapeKind::None) {
+        if (p.inGrid) grid_.Remove(id, p.box);
+        p.inGrid = false;
+        return;
+    }
+    Aabb2 box = p.shape.Bounds();
+    if (p.inGrid)
+        grid_.Move(id, p.box, box);
+    else
+        grid_.Add(id, box);
+    p.box = box;
+    p.inGrid = true;
+}
+
+void Physics2DWorld::Sync() {
+    for (int id = 0; id < int(proxies_.size()); ++id) {
+        const Proxy& p = proxies_[id];
+        if (!p.collider) continue;
+        if (p.transform->GetVersion() != p.transformVersion || p.collider->shapeVersion_ != p.shapeVersion ||
+            p.bodyEpoch != bodyEpoch_)
+            Refresh(id);
+    }
+}
+
+bool Physics2DWorld::Accepts(const Proxy& p, int layerMask) const {
+    if (!p.collider || !p.inGrid) return false;
+    int layer = p.object->GetLayer();
+    return layer >= 0 && layer < 32 && ((uint32_t(layerMask) >> layer) & 1u);
+}
+
+bool Physics2DWorld::Live(int id, const Ref<Collider2D>& r) const {
+    return id >= 0 && id < int(proxies_.size()) && proxies_[id].collider && proxies_[id].ref == r;
+}
+
+bool Physics2DWorld::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask,
+                             const GameObject* ignore, Candidate& out) {
+    if (std::isnan(distance)) return false;
+    if (distance < 0) distance = 0;
+    Sync();
+    const Vector2 dir = direction.normalized();
+    bool found = false;
+    grid_.QueryRay(origin, dir, distance, [&](int id, float& limit) {
+        const Proxy& p = proxies_[id];
+        if (!Accepts(p, layerMask) || (ignore && p.object == ignore)) return;
+        ShapeRayHit h;
+        if (!Geometry2D::Raycast(p.shape, origin, dir, limit, h)) return;
+        if (!Better(h.distance, p.order, out.distance, out.order, found)) return;
+        found = true;
+        out = Candidate{p.collider, h.distance, h.point, h.normal, p.depth, p.order};
+        limit = h.distance;
+    });
+    return found;
+}
+
+bool Physics2DWorld::RayIntersection(Vector3 origin, Vector3 direction, float distance, int layerMask,
+                                     Candidate& out) {
+    if (std::isnan(distance)) return false;
+    if (distance < 0) distance = 0;
+    const Vector3 d = direction.normalized();
+    if (std::fabs(d.z) < 1e-6f) return false;  // parallel to every collider's plane
+    Sync();
+    bool found = false;
+    auto consider = [&](int id) {
+        const Proxy& p = proxies_[id];
+        if (!Accepts(p, layerMask)) return;
+        float t = (p.depth - origin.z) / d.z;
+        if (!(t >= 0 && t <= distance)) return;
+        Vector2 q{origin.x + d.x * t, origin.y + d.y * t};
+        if (!p.box.Contains(q) || !Geometry2D::Contains(p.shape, q)) return;
+        if (!Better(t, p.order, out.distance, out.order, found)) return;
+        found = true;
+        out = Candidate{p.collider, t, q, Vector2{-d.x, -d.y}, p.depth, p.order};
+    };
+    const Vector2 o2{origin.x, origin.y}, d2{d.x, d.y};
+    if (d2.sqrMagnitude() < 1e-12f)
+        grid_.QueryPoint(o2, consider);
+    else  // the xy order along the ray says nothing about depth: walk every cell the ray crosses
+        grid_.QueryRay(o2, d2, distance, [&](int id, float&) { consider(id); });
+    return found;
+}
+
+std::vector<Physics2DWorld::Candidate> Physics2DWorld::Overlap(const Shape2D& probe, int layerMask,
+                                                               const Collider2D* exclude) {
+    std::vector<Candidate> result;
+    if (probe.kind == ShapeKind::None) return result;
+    Sync();
+    const Aabb2 box = probe.Bounds();
+    grid_.QueryBox(box, [&](int id) {
+        const Proxy& p = proxies_[id];
+        if (!Accepts(p, layerMask) || p.collider == exclude || !p.box.Overlaps(box)) return;
+        if (Geometry2D::Overlap(probe, p.shape)) result.push_back(Candidate{p.collider, 0, {}, {}, p.depth, p.order});
+    });
+    std::sort(result.begin(), result.end(), [](const Candidate& a, const Candidate& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
+    });
+    return result;
+}
+
+void Physics2DWorld::StepTriggers() {
+    Sync();
+    scratch_.clear();
+    for (int id = 0; id < int(proxies_.size()); ++id) {
+        const Proxy& p = proxies_[id];
+        if (!p.collider || !p.inGrid || !p.collider->isTrigger_) continue;
+        grid_.QueryBox(p.box, [&](int o) {
+            if (o == id) return;
+            const Proxy& q = proxies_[o];
+            if (!q.inGrid || q.object == p.object || (p.body && p.body == q.body)) return;
+            if (q.collider->isTrigger_ && o < id) return;  // that trigger's own pass reports the pair
+            if (p.box.Overlaps(q.box) && Geometry2D::Overlap(p.shape, q.shape)) scratch_.push_back(PairKey(id, o));
+        });
+    }
+    std::sort(scratch_.begin(), scratch_.end());
+    scratch_.erase(std::unique(scratch_.begin(), scratch_.end()), scratch_.end());
+
+    // Exits, then enters, then stays, each in pair order.
+    std::vector<PairEvent> events;
+    auto add = [&](int kind, uint64_t key) {
+        int a = int(key >> 32), b = int(key & 0xffffffffu);
+        events.push_back(PairEvent{kind, a, b, proxies_[a].ref, proxies_[b].ref});
+    };
+    std::vector<uint64_t> exits, enters, stays;
+    stays.reserve(pairs_.size());
+    for (size_t i = 0, j = 0; i < pairs_.size() || j < scratch_.size();) {
+        if (j == scratch_.size() || (i < pairs_.size() && pairs_[i] < scratch_[j]))
+            exits.push_back(pairs_[i++]);
+        else if (i == pairs_.size() || scratch_[j] < pairs_[i])
+            enters.push_back(scratch_[j++]);
+        else {
+            stays.push_back(scratch_[j++]);
+            ++i;
+        }
+    }
+    for (uint64_t k : exits) add(kExit, k);
+    for (uint64_t k : enters) add(kEnter, k);
+    for (uint64_t k : stays) add(kStay, k);
+    // A pair counts as current once its enter call starts; a collider removed before that gets no exit
+    // for a pair it never entered.
+    pairs_.swap(stays);
+
+    for (const PairEvent& e : events) {
+        if (e.kind != kExit) {
+            // A call earlier in this step may have removed either collider (and so the pair).
+            if (!Live(e.a, e.ra) || !Live(e.b, e.rb)) continue;
+            const uint64_t key = PairKey(e.a, e.b);
+            auto at = std::lower_bound(pairs_.begin(), pairs_.end(), key);
+            if (e.kind == kEnter)
+                pairs_.insert(at, key);
+            else if (at == pairs_.end() || *at != key)
+                continue;
+        }
+        Deliver(e);
+    }
+}
+
+void Physics2DWorld::Deliver(const PairEvent& e) {
+    Collider2D* a = e.ra.Get();
+    Collider2D* b = e.rb.Get();
+    if (!a || !b) return;
+    SendTo(a->GetGameObject(), e.kind, b);
+    // The first side's handlers may have ended the pair; then the second side hears only the exit.
+    if (e.kind != kExit && (!Live(e.a, e.ra) || !Live(e.b, e.rb) ||
+                            !std::binary_search(pairs_.begin(), pairs_.end(), PairKey(e.a, e.b))))
+        return;
+    a = e.ra.Get();
+    b = e.rb.Get();
+    if (!a || !b) return;
+    SendTo(b->GetGameObject(), e.kind, a);
+}
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/BroadPhaseGrid.h"
+#include "engine/physics/Shape2D.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Collider2D;
+class GameObject;
+class Rigidbody2D;
+class Transform;
+
+// The colliders of one runtime and their trigger pairs. Colliders register themselves while they are
+// active and enabled; every query first brings moved colliders up to date, so a query sees moves made
+// earlier in the same frame. Physics2D is the public face of this service.
+class Physics2DWorld : public RuntimeService {
+public:
+    // Grid cell edge in world units.
+    static constexpr float kCellSize = 2.0f;
+
+    // One candidate met by a query.
+    struct Candidate {
+        Collider2D* collider;
+        float distance;  // along the ray, or 0 for overlap queries
+        Vector2 point;
+        Vector2 normal;
+        float depth;      // world z of the collider
+        uint64_t order;   // registration order: breaks ties
+    };
+
+    Physics2DWorld();
+    ~Physics2DWorld() override;
+
+    // Trigger enter/stay/exit after each fixed step's FixedUpdate.
+    void OnStage(FrameStage stage) override;
+
+    // Nearest collider along a 2D ray, ties by registration order. `direction` need not be unit; a zero
+    // one meets only colliders holding the origin. A negative distance counts as 0.
+    bool Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask, const GameObject* ignore,
+                 Candidate& out);
+    // The collider a 3D ray meets first, each collider taken as its shape in the plane of its z.
+    bool RayIntersection(Vector3 origin, Vector3 direction, float distance, int layerMask, Candidate& out);
+    // Colliders whose shape overlaps `probe`, sorted nearest to the viewer first (smaller z), then by
+    // registration order. `exclude` is left out.
+    std::vector<Candidate> Overlap(const Shape2D& probe, int layerMask, const Collider2D* exclude);
+
+    // Runs one trigger update now (the fixed step calls this).
+    void StepTriggers();
+    // Registered colliders, for tests and diagnostics.
+    int ColliderCount() const { return liveCount_; }
+
+private:
+    friend class Collider2D;
+    friend class Rigidbody2D;
+
+    struct Proxy {
+        Collider2D* collider = nullptr;  // null when the slot is free
+        Ref<Collider2D> ref;
+        Transform* transform = nullptr;
+        uint64_t transformVersion = 0;
+        uint32_t shapeVersion = 0;
+        uint32_t bodyEpoch = 0;
+        Shape2D shape;
+        Aabb2 box;
+        bool inGrid = false;
+        float depth = 0;
+        uint64_t order = 0;
+        const Rigidbody2D* body = nullptr;
+        const GameObject* object = nullptr;
+    };
+    struct PairEvent {
+        int kind;  // 0 exit, 1 enter, 2 stay
+        int a, b;
+        Ref<Collider2D> ra, rb;
+    };
+
+    void Add(Collider2D* c);
+    void Remove(Collider2D* c);
+    void BodiesChanged() { ++bodyEpoch_; }
+    void Sync();
+    void Refresh(int id);
+    bool Accepts(const Proxy& p, int layerMask) const;
+    bool Live(int id, const Ref<Collider2D>& r) const;
+    void Deliver(const PairEvent& e);
+    static uint64_t PairKey(int a, int b);
+
+    BroadPhaseGrid grid_{kCellSize};
+    std::vector<Proxy> proxies_;
+    std::vector<int> free_;
+    std::vector<int> triggers_scratch_;
+    std::vector<uint64_t> pairs_;  // sorted keys of overlapping pairs as of the last step
+    std::vector<uint64_t> scratch_;
+    uint64_t nextOrder_ = 1;
+    uint32_t bodyEpoch_ = 1;
+    int liveCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/MonoBehaviour.h"  // defines the lifecycle probe TypeInfoOf needs
+#include "engine/core/Rect.h"
+#include "engine/core/Reflect.h"
+#include "engine/core/Vector3.h"
+#include "engine/physics/Ray.h"
+
+#include <vector>
+
+namespace engine {
+
+class TypeRegistry;
+
+// An orthographic camera looking along its transform's forward (+z unrotated). The view is
+// 2 x orthographicSize high and aspect times that wide; the aspect comes from the screen size in the
+// runtime settings and the viewport rect. Screen points are pixels from the bottom left of the screen;
+// viewport points run 0..1 across the camera's rect; in both, z is the distance in world units in
+// front of the camera. The camera's scale is ignored.
+class Camera : public Behaviour {
+public:
+    static void Reflect(Reflector<Camera>& r) {
+        r.template Base<Behaviour>();
+        r.Field("orthographicSize", &Camera::orthographicSize_);
+        r.Field("nearClipPlane", &Camera::nearClipPlane_);
+        r.Field("farClipPlane", &Camera::farClipPlane_);
+        r.Field("rect", &Camera::rect_);
+        r.Field("depth", &Camera::depth_);
+    }
+
+    // The first camera (in enable order) that is active and enabled and whose object is tagged
+    // "MainCamera"; null when none.
+    static Camera* GetMain();
+    // Active and enabled cameras in enable order.
+    static std::vector<Camera*> GetAllCameras();
+    static int GetAllCamerasCount() { return int(GetAllCameras().size()); }
+
+    // Half the view height in world units.
+    float GetOrthographicSize() const { return orthographicSize_; }
+    void SetOrthographicSize(float size) { orthographicSize_ = size; }
+    float GetNearClipPlane() const { return nearClipPlane_; }
+    void SetNearClipPlane(float d) { nearClipPlane_ = d; }
+    float GetFarClipPlane() const { return farClipPlane_; }
+    void SetFarClipPlane(float d) { farClipPlane_ = d; }
+    // Viewport rect as fractions of the screen; (0, 0, 1, 1) is the full screen.
+    Rect GetRect() const { return rect_; }
+    void SetRect(Rect rect) { rect_ = rect; }
+    // Drawing order: cameras with a larger depth draw later, on top.
+    float GetDepth() const { return depth_; }
+    void SetDepth(float depth) { depth_ = depth; }
+
+    // The viewport rect in pixels, clipped to the screen.
+    Rect GetPixelRect() const;
+    int GetPixelWidth() const;
+    int GetPixelHeight() const;
+    // Pixel width / pixel height of the viewport; 0 when the viewport has no height.
+    float GetAspect() const;
+
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    Vector3 WorldToViewportPoint(Vector3 world) const;
+    Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+    Vector3 ScreenToViewportPoint(Vector3 screen) const;
+    Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+    // A ray along the camera's forward from the near plane through the screen (or viewport) point;
+    // the point's z is ignored.
+    Ray ScreenPointToRay(Vector3 screen) const;
+    Ray ViewportPointToRay(Vector3 viewport) const;
+
+protected:
+    void OnComponentEnable() override;
+    void OnComponentDisable() override;
+
+private:
+    float orthographicSize_ = 5.0f;
+    float nearClipPlane_ = 0.3f;
+    float farClipPlane_ = 1000.0f;
+    Rect rect_{0, 0, 1, 1};
+    float depth_ = 0;
+};
+
+// Scene-file name of the camera component.
+void RegisterCameraComponents(TypeRegistry& registry);
+
+}  // namespace engine
