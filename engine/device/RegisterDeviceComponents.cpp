@@ -1,0 +1,13 @@
+#include "engine/device/RegisterDeviceComponents.h"
+
+#include "engine/device/VideoPlayer.h"
+#include "engine/device/WebView.h"
+
+namespace engine {
+
+void RegisterDeviceComponents(TypeRegistry& registry) {
+    registry.Add<device::WebView>("WebView");
+    registry.Add<device::VideoPlayer>("VideoPlayer");
+}
+
+}  // namespace engine
