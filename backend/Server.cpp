@@ -1050,6 +1050,8 @@ void Server::Impl::Serve(const Route& route, const httplib::Request& req, httpli
 void Server::Impl::Wire() {
     http.set_payload_max_length(options.maxBodyBytes);
     http.set_keep_alive_max_count(100);
+    // Stop() waits for idle kept-alive connections to time out, so keep that wait short.
+    http.set_keep_alive_timeout(1);
 
     for (const auto& route : routes) {
         for (const char* prefix : kPrefixes) {

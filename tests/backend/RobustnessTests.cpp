@@ -156,3 +156,11 @@ TEST_F(BackendTest, ConcurrentRegistrationsOfOneAddressMakeOneAccount) {
     EXPECT_EQ(ok.load(), 1);
     EXPECT_EQ(refused.load(), 7);
 }
+
+TEST_F(BackendTest, StopReturnsWhileAClientKeepsItsConnectionOpen) {
+    httplib::Client c("127.0.0.1", port_);
+    c.set_keep_alive(true);
+    ASSERT_EQ(c.Get("/apis/v1/server/status")->status, 200);
+    server_->Stop();  // must not wait for the idle connection
+    SUCCEED();
+}
