@@ -379,6 +379,7 @@ void Runtime::DestroyGameObjectTree(GameObject* go, bool callbacks) {
             }
     }
     if (!order.front()) return;
+    Transform::BumpChangeCount();
     // Detach the root, then free children before parents.
     Transform* t = go->transform_;
     if (t->parent_) {

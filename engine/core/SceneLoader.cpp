@@ -19,6 +19,15 @@ namespace detail {
 GameObject* CloneDetached(GameObject* original, RemapTable& map);
 GameObject* LoadTemplateOrThrow(const std::string& path);
 
+// A template failure reported at the place that asked for it.
+GameObject* LoadTemplateFor(LoadContext& ctx, const std::string& path) {
+    try {
+        return LoadTemplateOrThrow(path);
+    } catch (const SceneLoadError& e) {
+        throw SceneLoadError(ctx.Where() + ": template \"" + path + "\": " + e.what());
+    }
+}
+
 void ReadReference(const json& j, LoadContext& ctx, bool wantsGameObject,
                    std::function<bool(GameObject*, Component*)> resolve, std::function<void(GameObject*)> assignTemplate) {
     std::string path, component;
@@ -27,7 +36,7 @@ void ReadReference(const json& j, LoadContext& ctx, bool wantsGameObject,
     } else if (j.is_object() && j.contains("template")) {
         if (!wantsGameObject) LoadFail(ctx, "a template can only fill an object field");
         if (j.size() != 1 || !j["template"].is_string()) LoadFail(ctx, "expected {\"template\": \"path\"}");
-        assignTemplate(LoadTemplateOrThrow(j["template"].get<std::string>()));
+        assignTemplate(LoadTemplateFor(ctx, j["template"].get<std::string>()));
         return;
     } else if (j.is_object() && j.contains("ref")) {
         for (auto it = j.begin(); it != j.end(); ++it)
@@ -100,7 +109,7 @@ struct Loader {
         RuntimeState& s = rt.State();
         if (j.contains("template")) {
             if (!j["template"].is_string()) Fail("\"template\" must be a resource path");
-            GameObject* t = detail::LoadTemplateOrThrow(j["template"].get<std::string>());
+            GameObject* t = detail::LoadTemplateFor(ctx, j["template"].get<std::string>());
             RemapTable map;
             go = detail::CloneDetached(t, map);
             if (name.empty()) name = t->GetName();

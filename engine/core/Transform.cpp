@@ -18,6 +18,9 @@ float SafeInv(float v) { return v == 0.0f ? 0.0f : 1.0f / v; }
 Vector3 Div(Vector3 a, Vector3 b) { return {a.x * SafeInv(b.x), a.y * SafeInv(b.y), a.z * SafeInv(b.z)}; }
 }  // namespace
 
+uint64_t Transform::GetChangeCount() { return versionCounter; }
+void Transform::BumpChangeCount() { ++versionCounter; }
+
 void Transform::Touch() {
     uint64_t v = ++versionCounter;
     std::vector<Transform*> stack{this};

@@ -80,6 +80,8 @@ public:
 
     // Changes whenever this transform or an ancestor moves, turns, scales or is reparented.
     uint64_t GetVersion() const { return version_; }
+    // Bumps on every change of any transform, on reparenting and on object destruction.
+    static uint64_t GetChangeCount();
 
 protected:
     // Called after a change of this transform or an ancestor (RectTransform recomputes its rect).
@@ -89,6 +91,7 @@ private:
     friend class GameObject;
     friend class Runtime;
     void Touch();
+    static void BumpChangeCount();
     void CopyStateFrom(const Transform& other);  // local values only
 
     Vector3 localPosition_{};

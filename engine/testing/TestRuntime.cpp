@@ -1,6 +1,7 @@
 #include "engine/testing/TestRuntime.h"
 
 #include "engine/core/Assets.h"
+#include "engine/core/Random.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -42,6 +43,7 @@ TestRuntime::TestRuntime(engine::RuntimeSettings settings) {
     engine::Debug::SetStderrMuted(true);
     engine::Debug::ClearEntries();
     engine::Assets::Clear();
+    engine::Random::InitState(0);
     runtime_ = std::make_unique<engine::Runtime>(std::move(settings));
 }
 

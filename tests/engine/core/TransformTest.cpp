@@ -1,0 +1,103 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Matrix4x4.h"
+#include "engine/testing/TestRuntime.h"
+
+#include <gtest/gtest.h>
+
+using engine::Quaternion;
+using engine::Vector3;
+using engine::testing::TestRuntime;
+
+namespace {
+
+void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+TEST(Transform, EulerReadBackInZeroTo360) {
+    struct Row {
+        Vector3 in, out;
+    } rows[] = {
+        {{0, 0, -90}, {0, 0, 270}},
+        {{0, -30, 0}, {0, 330, 0}},
+        {{10, 20, 30}, {10, 20, 30}},
+        {{0, 0, 360}, {0, 0, 0}},
+        {{0, 0, 725}, {0, 0, 5}},
+    };
+    TestRuntime rt;
+    auto* t = rt.Scene().Object("T")->GetTransform();
+    for (const Row& r : rows) {
+        t->SetEulerAngles(r.in);
+        Vector3 e = t->GetEulerAngles();
+        for (float c : {e.x, e.y, e.z}) {
+            EXPECT_GE(c, 0.0f);
+            EXPECT_LT(c, 360.0f);
+        }
+        ExpectNear(e, r.out, 1e-2f);
+    }
+}
+
+TEST(Transform, WorldLocalRoundTripsWithRotatedNegativelyScaledParent) {
+    TestRuntime rt;
+    auto* parent = rt.Scene().Object("P")->GetTransform();
+    auto* child = rt.Scene().Object("P/C")->GetTransform();
+    parent->SetPosition({3, -2, 1});
+    parent->SetRotation(Quaternion::Euler(0, 0, 90));
+    parent->SetLocalScale({-2, 1, 1});
+    child->SetLocalPosition({1, 0, 0});
+    // x is mirrored and doubled, then turned 90 degrees about z: (1,0,0) -> (-2,0,0) -> (0,-2,0).
+    ExpectNear(child->GetPosition(), {3, -4, 1});
+    ExpectNear(parent->InverseTransformPoint(child->GetPosition()), {1, 0, 0});
+    child->SetPosition({5, 5, 0});
+    ExpectNear(child->GetPosition(), {5, 5, 0});
+    ExpectNear(parent->TransformPoint(child->GetLocalPosition()), {5, 5, 0});
+    ExpectNear(parent->GetLocalToWorldMatrix().MultiplyPoint3x4(child->GetLocalPosition()), {5, 5, 0});
+    ExpectNear(child->GetLossyScale(), {-2, 1, 1});
+}
+
+TEST(Transform, SetParentKeepsOrResetsWorldPlacement) {
+    TestRuntime rt;
+    auto* a = rt.Scene().Object("A")->GetTransform();
+    auto* b = rt.Scene().Object("B")->GetTransform();
+    a->SetPosition({10, 0, 0});
+    a->SetEulerAngles({0, 0, 45});
+    b->SetPosition({1, 2, 0});
+    b->SetParent(a, true);
+    ExpectNear(b->GetPosition(), {1, 2, 0});
+    ExpectNear(b->GetEulerAngles(), {0, 0, 0}, 1e-2f);
+    b->SetParent(nullptr, false);
+    EXPECT_EQ(b->GetParent(), nullptr);
+    b->SetParent(a, false);
+    ExpectNear(b->GetPosition(), a->TransformPoint(b->GetLocalPosition()));
+}
+
+TEST(Transform, RefusesCyclesAndBumpsVersionsDownTheTree) {
+    TestRuntime rt;
+    auto* a = rt.Scene().Object("A")->GetTransform();
+    auto* c = rt.Scene().Object("A/B/C")->GetTransform();
+    a->SetParent(c);
+    EXPECT_EQ(a->GetParent(), nullptr);
+    EXPECT_TRUE(rt.HasLog("cannot be parented", engine::LogSeverity::Error));
+    uint64_t v = c->GetVersion();
+    a->SetLocalPosition({1, 0, 0});
+    EXPECT_NE(c->GetVersion(), v) << "an ancestor's move changes the descendant's version";
+    ExpectNear(c->GetPosition(), {1, 0, 0});
+}
+
+TEST(Transform, FindBySlashPathIncludesInactiveAndSiblingOrder) {
+    TestRuntime rt;
+    auto* root = rt.Scene().Object("GUI")->GetTransform();
+    rt.Scene().Inactive("GUI/Up/Up");
+    rt.Scene().Object("GUI/Down");
+    EXPECT_NE(root->Find("Up/Up"), nullptr);
+    EXPECT_EQ(root->Find("Up/Missing"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("GUI/Up/Up"), nullptr) << "global find sees active objects only";
+    EXPECT_NE(engine::GameObject::Find("GUI/Down"), nullptr);
+    root->Find("Down")->SetAsFirstSibling();
+    EXPECT_EQ(root->GetChild(0)->GetGameObject()->GetName(), "Down");
+    EXPECT_EQ(root->GetChild(5), nullptr);
+}
+
+}  // namespace
