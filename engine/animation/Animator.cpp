@@ -1,0 +1,186 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/animation/AnimatorSystem.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
+#include "engine/core/MonoBehaviour.h"  // LifecycleHooks, needed by reflection of any component
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+void AnimatorControllerParameter::Reflect(Reflector<AnimatorControllerParameter>& r) {
+    r.Field("name", &AnimatorControllerParameter::name);
+    r.Field("type", &AnimatorControllerParameter::type);
+    r.Field("defaultFloat", &AnimatorControllerParameter::defaultFloat);
+    r.Field("defaultInt", &AnimatorControllerParameter::defaultInt);
+    r.Field("defaultBool", &AnimatorControllerParameter::defaultBool);
+}
+
+void AnimatorCondition::Reflect(Reflector<AnimatorCondition>& r) {
+    r.Field("mode", &AnimatorCondition::mode);
+    r.Field("parameter", &AnimatorCondition::parameter);
+    r.Field("threshold", &AnimatorCondition::threshold);
+}
+
+void AnimationEvent::Reflect(Reflector<AnimationEvent>& r) {
+    r.Field("time", &AnimationEvent::time);
+    r.Field("functionName", &AnimationEvent::functionName);
+    r.Field("stringParameter", &AnimationEvent::stringParameter);
+    r.Field("floatParameter", &AnimationEvent::floatParameter);
+    r.Field("intParameter", &AnimationEvent::intParameter);
+}
+
+void AnimatorState::Reflect(Reflector<AnimatorState>& r) {
+    r.Field("name", &AnimatorState::name);
+    r.Field("clip", &AnimatorState::clip);
+    r.Field("length", &AnimatorState::length);
+    r.Field("loop", &AnimatorState::loop);
+    r.Field("speed", &AnimatorState::speed);
+    r.Field("speedParameter", &AnimatorState::speedParameter);
+    r.Field("events", &AnimatorState::events);
+}
+
+void AnimatorStateTransition::Reflect(Reflector<AnimatorStateTransition>& r) {
+    r.Field("from", &AnimatorStateTransition::from);
+    r.Field("to", &AnimatorStateTransition::to);
+    r.Field("conditions", &AnimatorStateTransition::conditions);
+    r.Field("hasExitTime", &AnimatorStateTransition::hasExitTime);
+    r.Field("exitTime", &AnimatorStateTransition::exitTime);
+    r.Field("duration", &AnimatorStateTransition::duration);
+}
+
+void AnimatorControllerLayer::Reflect(Reflector<AnimatorControllerLayer>& r) {
+    r.Field("name", &AnimatorControllerLayer::name);
+    r.Field("defaultWeight", &AnimatorControllerLayer::defaultWeight);
+    r.Field("defaultState", &AnimatorControllerLayer::defaultState);
+    r.Field("states", &AnimatorControllerLayer::states);
+    r.Field("transitions", &AnimatorControllerLayer::transitions);
+}
+
+void AnimatorController::Reflect(Reflector<AnimatorController>& r) {
+    r.Field("name", &AnimatorController::name);
+    r.Field("parameters", &AnimatorController::parameters);
+    r.Field("layers", &AnimatorController::layers);
+}
+
+void Animator::Reflect(Reflector<Animator>& r) {
+    r.Base<Behaviour>();
+    r.Field("controller", &Animator::controller);
+    r.Field("speed", &Animator::speed);
+    r.Field("updateMode", &Animator::updateMode);
+}
+
+AnimatorStateMachine& Animator::Machine() {
+    if (!initialised_) {
+        initialised_ = true;
+        machine_.SetController(std::make_shared<const AnimatorController>(controller));
+    }
+    return machine_;
+}
+
+void Animator::SetRuntimeAnimatorController(const AnimatorController& c) {
+    controller = c;
+    initialised_ = true;
+    warned_.clear();
+    machine_.SetController(std::make_shared<const AnimatorController>(controller));
+}
+
+bool Animator::HasController() { return Machine().GetLayerCount() > 0; }
+
+void Animator::WarnOnce(const std::string& key, const std::string& message) {
+    if (!warned_.insert(key).second) return;
+    GameObject* go = GetGameObject();
+    Debug::LogWarning("Animator on \"" + (go ? go->GetPath() : std::string("?")) + "\": " + message);
+}
+
+void Animator::Report(AnimatorStateMachine::ParamResult r, const std::string& name, const char* kind) {
+    using R = AnimatorStateMachine::ParamResult;
+    if (r == R::Missing) WarnOnce("p:" + name, "parameter \"" + name + "\" does not exist");
+    if (r == R::WrongType) WarnOnce("t:" + name, "parameter \"" + name + "\" is not a " + kind);
+}
+
+void Animator::SetFloat(const std::string& name, float value) { Report(Machine().SetFloat(name, value), name, "float"); }
+void Animator::SetInteger(const std::string& name, int value) { Report(Machine().SetInteger(name, value), name, "int"); }
+void Animator::SetBool(const std::string& name, bool value) { Report(Machine().SetBool(name, value), name, "bool"); }
+void Animator::SetTrigger(const std::string& name) { Report(Machine().SetTrigger(name), name, "trigger"); }
+void Animator::ResetTrigger(const std::string& name) { Report(Machine().ResetTrigger(name), name, "trigger"); }
+
+float Animator::GetFloat(const std::string& name) {
+    AnimatorStateMachine::ParamResult r;
+    float v = Machine().GetFloat(name, &r);
+    Report(r, name, "float");
+    return v;
+}
+
+int Animator::GetInteger(const std::string& name) {
+    AnimatorStateMachine::ParamResult r;
+    int v = Machine().GetInteger(name, &r);
+    Report(r, name, "int");
+    return v;
+}
+
+bool Animator::GetBool(const std::string& name) {
+    AnimatorStateMachine::ParamResult r;
+    bool v = Machine().GetBool(name, &r);
+    Report(r, name, "bool");
+    return v;
+}
+
+void Animator::Play(const std::string& stateName, int layer, float normalizedTime) {
+    if (!Machine().Play(stateName, layer, normalizedTime))
+        WarnOnce("s:" + stateName + "@" + std::to_string(layer),
+                 "state \"" + stateName + "\" could not be found on layer " + std::to_string(layer));
+}
+
+void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
+    if (!Machine().Play(stateNameHash, layer, normalizedTime))
+        WarnOnce("h:" + std::to_string(stateNameHash) + "@" + std::to_string(layer),
+                 "no state with hash " + std::to_string(stateNameHash) + " on layer " + std::to_string(layer));
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) { return Machine().GetCurrentStateInfo(layer); }
+AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) { return Machine().GetNextStateInfo(layer); }
+bool Animator::IsInTransition(int layer) { return Machine().IsInTransition(layer); }
+std::vector<AnimatorClipInfo> Animator::GetCurrentAnimatorClipInfo(int layer) {
+    return Machine().GetCurrentClipInfo(layer);
+}
+
+int Animator::GetLayerCount() { return Machine().GetLayerCount(); }
+std::string Animator::GetLayerName(int layer) { return Machine().GetLayerName(layer); }
+int Animator::GetLayerIndex(const std::string& layerName) { return Machine().GetLayerIndex(layerName); }
+float Animator::GetLayerWeight(int layer) { return Machine().GetLayerWeight(layer); }
+void Animator::SetLayerWeight(int layer, float weight) { Machine().SetLayerWeight(layer, weight); }
+
+void Animator::Rebind() { Machine().Reset(); }
+
+void Animator::Fire(const AnimationEvent& e) {
+    GameObject* go = GetGameObject();
+    if (!go || e.functionName.empty()) return;
+    // The method's own parameter type decides the conversion; pass the one parameter the event sets.
+    Value arg;
+    if (!e.stringParameter.empty()) {
+        arg = Value(e.stringParameter);
+    } else if (e.intParameter != 0) {
+        arg = Value(e.intParameter);
+    } else if (e.floatParameter != 0.0f) {
+        arg = Value(e.floatParameter);
+    }
+    go->SendMessage(e.functionName, arg);
+}
+
+void Animator::Advance(float dt) {
+    Ref<Animator> self(this);
+    Machine().Step(double(dt) * speed, [self](const AnimationEvent& e) {
+        if (Animator* a = self.Get()) a->Fire(e);
+    });
+}
+
+void Animator::OnComponentEnable() { Runtime::Current().Service<AnimatorSystem>().Add(this); }
+
+void Animator::OnComponentDisable() {
+    GameObject* go = GetGameObject();
+    if (initialised_ && go && !go->IsActiveInHierarchy()) machine_.Reset();
+}
+
+}  // namespace engine
