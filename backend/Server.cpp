@@ -842,7 +842,10 @@ void Server::Impl::DefineQuestionRoutes() {
         r.character = b.Text("character");
         r.language = b.OptText("language");
         b.OptText("game_id");
-        if (b.Has("user_id") && b.Id("user_id") != c.userId) throw HttpError(400, "Key 'user_id' is not this account");
+        // An empty user id is tolerated (the caller may not know it yet); a given one must be this account's.
+        const auto& uid = b.Json().value("user_id", json());
+        bool givenUser = (uid.is_string() && !uid.get<std::string>().empty()) || (uid.is_number() && uid != 0);
+        if (givenUser && b.Id("user_id") != c.userId) throw HttpError(400, "Key 'user_id' is not this account");
         if (r.character.empty()) throw HttpError(400, "Key 'character' must not be empty");
         r.createdAt = Now();
         store->AddPreschool(r);
