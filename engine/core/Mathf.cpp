@@ -1,5 +1,6 @@
 #include "engine/core/Mathf.h"
 
+#include "engine/core/Time.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 
@@ -63,6 +64,10 @@ float Mathf::SmoothDamp(float current, float target, float& currentVelocity, flo
         currentVelocity = 0.0f;
     }
     return output;
+}
+
+float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed) {
+    return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, Time::GetDeltaTime());
 }
 
 float Mathf::SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,

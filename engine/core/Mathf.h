@@ -99,6 +99,9 @@ struct Mathf {
     // A deltaTime of zero or less changes nothing and returns current.
     static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
                             float maxSpeed, float deltaTime);
+    // As above over this frame's game time (Time::GetDeltaTime()).
+    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
+                            float maxSpeed = Infinity);
     static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
                                  float maxSpeed, float deltaTime);
 
