@@ -950,7 +950,8 @@ void Server::Impl::DefineLegacyRoutes() {
 
 // ---- transport ----------------------------------------------------------------------------
 void Server::Impl::Answer(httplib::Response& res, int status, const json& body) {
-    std::string text = body.dump();
+    // Replace, not throw, on bad UTF-8 that came in through a query value.
+    std::string text = body.dump(-1, ' ', false, json::error_handler_t::replace);
     Replace(text, "{origin}", Origin());
     res.status = status;
     res.set_content(text, "application/json; charset=utf-8");

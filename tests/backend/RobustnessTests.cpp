@@ -11,6 +11,8 @@ TEST_F(BackendTest, BadInputGetsAClearStatusAndMessage) {
         {"MalformedJson", "POST", player, "{\"nickname\": ", 400, "Malformed JSON body"},
         {"NotAnObject", "POST", player, "[1, 2]", 400, "Body must be a JSON object"},
         {"EmptyBody", "POST", player, "", 400, "Malformed JSON body"},
+        {"DeepNesting", "POST", player, std::string(200000, '[') + std::string(200000, ']'), 400, "Body must be a JSON object"},
+        {"BadUtf8", "POST", player, "{\"nickname\": \"\xff\xfe\", \"grade\": 1}", 400, "Malformed JSON body"},
         {"MissingKey", "POST", player, R"({"nickname": "Kim"})", 400, "Missing key 'grade'"},
         {"WrongType", "POST", player, R"({"nickname": "Kim", "grade": "one"})", 400, "Key 'grade' must be an integer"},
         {"IntOutOfRange", "POST", player, R"({"nickname": "Kim", "grade": 9999999999})", 400, "Key 'grade' must be an integer"},
@@ -26,6 +28,8 @@ TEST_F(BackendTest, BadInputGetsAClearStatusAndMessage) {
         {"BadEmail", "POST", "/apis/userservice/v1/register", R"({"email": "no-at-sign"})", 400, "Invalid e-mail address"},
         {"StatsWithoutPlayer", "GET", "/apis/productservice/v1/statistics?playerId=abc", "", 400,
          "Query 'playerId' must be a player id"},
+        {"BadUtf8InQuery", "POST", "/apis/productservice/v1/question/progression?l=%FF%FE", R"({"subject": "math", "grade": 1})",
+         200, ""},
         {"SplashBadMode", "GET", "/apis/productservice/v1/splash?mode=sideways", "", 400,
          "Query 'mode' must be portrait or landscape"},
     };
