@@ -180,7 +180,7 @@ struct Server::Impl {
         store->AddToken(Secrets::Sha256Hex(t.access), user.id, "access", now + options.accessTokenSeconds);
         store->AddToken(Secrets::Sha256Hex(t.refresh), user.id, "refresh", now + options.refreshTokenSeconds);
         user.passkeyHash = Secrets::Sha256Hex(t.passkey);
-        store->UpdateUser(user);
+        store->SetPasskeyHash(user.id, user.passkeyHash);  // only this column: a parallel change stays
         return t;
     }
 
@@ -323,14 +323,19 @@ void Server::Impl::DefineAccountRoutes() {
             case OtpCheck::Exhausted: throw HttpError(400, "Too many wrong codes; ask for a new one");
             default: throw HttpError(400, "Wrong or expired code");
         }
-        if (user->emailVerification.empty()) user->emailVerification = IsoDate(Now());
+        if (user->emailVerification.empty()) {
+            user->emailVerification = IsoDate(Now());
+            store->UpdateUser(*user);
+        }
         c.out = IssueAll(*user);
         return UserJson(*user);
     });
 
     Add("GET", "/userservice/v1/refresh/token", Auth::Refresh, [this](Call& c) {
         auto user = CurrentUser(c);
-        store->RevokeToken(Secrets::Sha256Hex(c.req.get_header_value("refresh_token")));
+        // Two refreshes racing with one token: only the first spends it.
+        if (!store->SpendToken(Secrets::Sha256Hex(c.req.get_header_value("refresh_token")), "refresh", Now()))
+            throw HttpError(401, "Refresh token expired or invalid");
         c.out = IssueAll(user);
         return Ok("Tokens refreshed");
     });

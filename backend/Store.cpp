@@ -236,6 +236,21 @@ void Store::RevokeToken(const std::string& hash) {
     s.Step();
 }
 
+bool Store::SpendToken(const std::string& hash, const std::string& kind, int64_t now) {
+    std::lock_guard lock(mutex_);
+    Stmt s(db_, "UPDATE tokens SET revoked = 1 WHERE hash = ?1 AND kind = ?2 AND revoked = 0 AND expires_at > ?3");
+    s.Bind(1, hash).Bind(2, kind).Bind(3, now);
+    s.Step();
+    return sqlite3_changes(db_) == 1;
+}
+
+void Store::SetPasskeyHash(int64_t userId, const std::string& hash) {
+    std::lock_guard lock(mutex_);
+    Stmt s(db_, "UPDATE users SET passkey_hash = ?2 WHERE id = ?1");
+    s.Bind(1, userId).Bind(2, hash);
+    s.Step();
+}
+
 void Store::ExpireAccessTokens() {
     std::lock_guard lock(mutex_);
     Exec("UPDATE tokens SET expires_at = 0 WHERE kind = 'access'");

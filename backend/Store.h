@@ -92,6 +92,9 @@ public:
     // The owner of a live token of that kind: not revoked and expiring after `now`.
     std::optional<int64_t> TokenOwner(const std::string& hash, const std::string& kind, int64_t now);
     void RevokeToken(const std::string& hash);
+    // Revokes a live token; true only for the one caller that revoked it, so a token is spent once.
+    bool SpendToken(const std::string& hash, const std::string& kind, int64_t now);
+    void SetPasskeyHash(int64_t userId, const std::string& hash);
     void ExpireAccessTokens();
 
     void SetOtp(const std::string& email, const std::string& codeHash, int64_t expiresAt);

@@ -1,5 +1,8 @@
 #include "BackendFixture.h"
 
+#include <fstream>
+#include <thread>
+
 TEST_F(BackendTest, RegisterIssuesTokensInHeadersAndTheProfileAnswersWithThem) {
     auto a = Register("grown.up@example.com");
     EXPECT_EQ(a.access.size(), 64u);
@@ -170,4 +173,19 @@ TEST_F(BackendTest, RestartKeepsAccountsAndPlayers) {
     EXPECT_EQ(players[0]["Id"], pid);
     EXPECT_EQ(players[0]["Nickname"], "Mia");
     EXPECT_EQ(Send("POST", "/apis/userservice/v1/login", json{{"email", "keep@example.com"}, {"password", a.passkey}})->status, 200);
+}
+
+TEST_F(BackendTest, ParallelRefreshesWithOneTokenSucceedOnce) {
+    auto a = Register("race@example.com");
+    std::atomic<int> ok{0}, denied{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 6; ++i)
+        threads.emplace_back([&] {
+            auto r = Get("/apis/userservice/v1/refresh/token", {{"refresh_token", a.refresh}});
+            if (r && r->status == 200) ++ok;
+            if (r && r->status == 401) ++denied;
+        });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(ok.load(), 1);
+    EXPECT_EQ(denied.load(), 5);
 }
