@@ -8,6 +8,7 @@
 #include "engine/core/SceneLoader.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace engine {
 
@@ -64,8 +65,10 @@ GameObject* Resources::Load(const std::string& path) {
 std::optional<std::string> Resources::LoadText(const std::string& path) {
     if (!SafeResourcePath(path)) return std::nullopt;
     const std::string base = S().resourcesRoot + "/" + path;
+    std::error_code ec;
     for (const char* ext : {".json", ".txt", ""})
-        if (auto t = Files::ReadFile(base + ext)) return t;
+        if (std::filesystem::is_regular_file(base + ext, ec))
+            if (auto t = Files::ReadFile(base + ext)) return t;
     return std::nullopt;
 }
 

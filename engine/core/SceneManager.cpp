@@ -169,6 +169,7 @@ void Runtime::LoadPendingScene() {
         }
     } catch (const std::exception& e) {
         Debug::LogError(std::string("Scene load failed: ") + e.what());
+        return;  // the scene stays empty and active; no loaded event
     }
     s_->sceneLoaded.Raise(scene);
 }

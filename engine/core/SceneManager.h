@@ -27,7 +27,7 @@ public:
     static bool LoadBuildList(const std::string& buildJsonPath);
     // Scenes that a function builds (tests); name -> build index in call order after the file's scenes.
     static void AddBuildScene(const std::string& name, std::function<void(Scene)> build);
-    // Raised after a scene has been loaded and activated.
+    // Raised after a scene has been loaded and activated (not when its file failed to load).
     static Event<Scene>& SceneLoaded();
 };
 
