@@ -1,5 +1,31 @@
 #include "platform_client/transport/Constants.h"
 
+#include "engine/net/Url.h"
+
+std::string Constants::Escape(std::string_view value) { return engine::net::Url::Escape(value); }
+std::string Constants::PlatformQuery() { return "&platform=" + Escape(platformName); }
+std::string Constants::AddSessionID() { return "&sessionID=" + Escape(sessionID); }
+std::string Constants::AddAppsGroupQuery() { return std::string("&appsgroup=") + (isAppsgroupExist ? "True" : "False"); }
+std::string Constants::AddDummyDeviceID() { return "&did=" + Escape(dummyID); }
+std::string Constants::StandardSuffix() {
+    return PlatformQuery() + AddSessionID() + AddAppsGroupQuery() + AddDummyDeviceID();
+}
+
+namespace {
+std::string ProductHead(std::string_view firstKey) {
+    return std::string(firstKey) + Constants::Escape(Constants::ConvertedLang) + "&gameid=" +
+           Constants::Escape(Constants::CurrentGameID) + "&version=" + Constants::Escape(Constants::CurrentSDKVersion);
+}
+}  // namespace
+
+std::string Constants::ProductQuery(std::string_view firstKey) { return ProductHead(firstKey) + StandardSuffix(); }
+std::string Constants::ProductQueryToSession(std::string_view firstKey) {
+    return ProductHead(firstKey) + PlatformQuery() + AddSessionID();
+}
+std::string Constants::ProductQueryWithoutDevice(std::string_view firstKey) {
+    return ProductHead(firstKey) + PlatformQuery() + AddSessionID() + AddAppsGroupQuery();
+}
+
 const TextMap<std::string>& Constants::ISOLanguages() {
     static const TextMap<std::string> table = [] {
         TextMap<std::string> t;

@@ -21,6 +21,27 @@ struct Constants {
     static inline const std::string Refresh_token = "Refresh_token";
     static inline const std::string EmailID = "Email_ID";
 
+    // Query pieces. Every value is percent-encoded; codes, digits, "6.0", GUIDs and "Android" stay as they are.
+    // "&platform=" platformName.
+    static std::string PlatformQuery();
+    // "&sessionID=" sessionID.
+    static std::string AddSessionID();
+    // "&appsgroup=" "True" or "False".
+    static std::string AddAppsGroupQuery();
+    // "&did=" dummyID.
+    static std::string AddDummyDeviceID();
+    // The standard suffix: platform, session id, shared-file flag, device id.
+    static std::string StandardSuffix();
+    // The standard product query: `firstKey` ("?l=" or "?language=") with ConvertedLang, then "&gameid=",
+    // "&version=" and the standard suffix.
+    static std::string ProductQuery(std::string_view firstKey);
+    // As ProductQuery, but the suffix stops after the session id (the question service).
+    static std::string ProductQueryToSession(std::string_view firstKey);
+    // As ProductQuery, but the suffix has no device id (the token refresh).
+    static std::string ProductQueryWithoutDevice(std::string_view firstKey);
+    // Percent-encoding of one query value.
+    static std::string Escape(std::string_view value);
+
     // Device language name -> language code, built on first use.
     static const TextMap<std::string>& ISOLanguages();
     // The code of a device language name; a name not in the table gives the code of "English".

@@ -36,8 +36,11 @@ void Fail(const std::string& path, const char* expected, const OrderedJson& got)
 OrderedJson ParseText(std::string_view text) {
     try {
         return OrderedJson::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::exception& e) {
-        throw JsonReadError(std::string("not valid JSON: ") + e.what());
+    } catch (const nlohmann::json::parse_error& e) {
+        // Only the position: the library's message quotes the text, which may hold a secret.
+        throw JsonReadError("not valid JSON at byte " + std::to_string(e.byte));
+    } catch (const nlohmann::json::exception&) {
+        throw JsonReadError("not valid JSON");
     }
 }
 

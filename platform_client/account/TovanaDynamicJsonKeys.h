@@ -1,0 +1,77 @@
+#pragma once
+#include <string>
+
+// Group names and keys of the server-delivered remote texts and switches.
+struct TovanaDynamicJsonKeys {
+    static inline const std::string Onboarding_Settings_AllowSkipSignUp = "Onboarding_Settings_AllowSkipSignUp";
+    static inline const std::string Generic_Type = "Generic";
+    static inline const std::string Rating_Subtype = "Rating";
+    static inline const std::string Settings = "Settings";
+    static inline const std::string Onboarding_Settings_OnboardingCollections = "Onboarding_Settings_OnboardingCollections";
+    static inline const std::string Generic_Account_loggedIntext = "Generic_Account_loggedIntext";
+    static inline const std::string Onboarding_Type = "Onboarding";
+    static inline const std::string Learning_Ingame_KEY_MULTIQUESTION = "Learning_Ingame_KEY_MULTIQUESTION";
+    static inline const std::string Generic_Generic_ExtraCoins = "Generic_Generic_ExtraCoins";
+    static inline const std::string Generic_Rating_Body = "Generic_Rating_Body";
+    static inline const std::string Generic_Generic_KEY_RATE = "Generic_Generic_KEY_RATE";
+    static inline const std::string Generic_Generic_KEY_LATER = "Generic_Generic_KEY_LATER";
+    static inline const std::string Generic_Rating_Header = "Generic_Rating_Header";
+    static inline const std::string Grid_Math_DarkColor = "Grid_Math_DarkColor";
+    static inline const std::string Grid_Math_LightColor = "Grid_Math_LightColor";
+    static inline const std::string Grid_Math_HighlightColor = "Grid_Math_HighlightColor";
+    static inline const std::string Grid_Math_AnswerCorrectColor = "Grid_Math_AnswerCorrectColor";
+    static inline const std::string Grid_Math_AnswerWrongColor = "Grid_Math_AnswerWrongColor";
+    static inline const std::string Generic_Rating_minsession = "Generic_Rating_minsession";
+    static inline const std::string Generic_Rating_cooldown = "Generic_Rating_cooldown";
+    static inline const std::string Generic_Generic_KEY_WARN_UPDATE_HEADER = "Generic_Generic_KEY_WARN_UPDATE_HEADER";
+    static inline const std::string Generic_Generic_KEY_OK = "Generic_Generic_KEY_OK";
+    static inline const std::string Onboarding_Purchase_KEY_ALREADY = "Onboarding_Purchase_KEY_ALREADY";
+    static inline const std::string Onboarding_Purchase_KEY_LOGIN = "Onboarding_Purchase_KEY_LOGIN";
+    static inline const std::string Onboarding_SignUpEmail_LoginText = "Onboarding_SignUpEmail_LoginText";
+    static inline const std::string Onboarding_GetStarted_LoginText = "Onboarding_GetStarted_LoginText";
+    static inline const std::string Onboarding_Age_60_LoginText = "Onboarding_Age_LoginText";
+    static inline const std::string Onboarding_Interest_LoginText = "Onboarding_Interest_LoginText";
+    static inline const std::string Onboarding_Subjects_LoginText = "Onboarding_Subjects_LoginText";
+    static inline const std::string Onboarding_Purchase_ForgotPassword = "Onboarding_Purchase_ForgotPassword";
+    static inline const std::string Account_Player_KEY_SELECT_INTEREST = "Account_Player_KEY_SELECT_INTEREST";
+    static inline const std::string Account_Player_KEY_ENTER_NAME = "Account_Player_KEY_ENTER_NAME";
+    static inline const std::string Account_Player_KEY_SELECT_AVATAR = "Account_Player_KEY_SELECT_AVATAR";
+    static inline const std::string Generic_Generic_AndroidPermissionsHeader = "Generic_Generic_AndroidPermissionsHeader";
+    static inline const std::string Generic_Generic_AndroidPermissionsBody = "Generic_Generic_AndroidPermissionsBody";
+    static inline const std::string Generic_Generic_AndroidPermissionsDeniedHeader = "Generic_Generic_AndroidPermissionsDeniedHeader";
+    static inline const std::string Generic_Generic_AndroidPermissionsDeniedBody = "Generic_Generic_AndroidPermissionsDeniedBody";
+    static inline const std::string Generic_Generic_KEY_FORCE_UPDATE_HEADER = "Generic_Generic_KEY_FORCE_UPDATE_HEADER";
+    static inline const std::string Generic_Generic_KEY_FORCE_UPDATE_MSG = "Generic_Generic_KEY_FORCE_UPDATE_MSG";
+    static inline const std::string Generic_Generic_KEY_UPDATE_BTN = "Generic_Generic_KEY_UPDATE_BTN";
+    static inline const std::string Generic_Generic_KEY_WARN_UPDATE_MSG = "Generic_Generic_KEY_WARN_UPDATE_MSG";
+    static inline const std::string Generic_Generic_KEY_CANCEL = "Generic_Generic_KEY_CANCEL";
+    static inline const std::string PreSchool_MainMenu_Intro = "PreSchool_MainMenu_Intro";
+    static inline const std::string Onboarding_Purchase_OtpSent = "Onboarding_Purchase_OtpSent";
+    static inline const std::string Onboarding_Purchase_KEY_ENTER_EMAIL = "Onboarding_Purchase_KEY_ENTER_EMAIL";
+    static inline const std::string Onboarding_Purchase_KEY_EMAIL_FORMAT = "Onboarding_Purchase_KEY_EMAIL_FORMAT";
+    static inline const std::string Onboarding_Purchase_KEY_ACCEPT_T = "Onboarding_Purchase_KEY_ACCEPT_T&C";
+    static inline const std::string Onboarding_Purchase_IncorrectOtpEmailError = "Onboarding_Purchase_IncorrectOtpEmailError";
+    static inline const std::string LoginOTP_email_notfound_PopUp_Ok_clk = "LoginOTP_email_notfound_PopUp_Ok_clk";
+    static inline const std::string Account_Faq_KEY_TERMS_DETAIL = "Account_Faq_KEY_TERMS_DETAIL";
+    static inline const std::string PreSchool_Shop_PopupHeader = "PreSchool_Shop_PopupHeader";
+    static inline const std::string PreSchool_Shop_PopupSubHeader = "PreSchool_Shop_PopupSubHeader";
+    static inline const std::string PreSchool_Shop_PopupMiddleText = "PreSchool_Shop_PopupMiddleText";
+    static inline const std::string PreSchool_Shop_Outro = "PreSchool_Shop_Outro";
+    static inline const std::string PreSchool_AlbumMenu_InfoPopUpBody = "PreSchool_AlbumMenu_InfoPopUpBody";
+    static inline const std::string PreSchool_AlbumMenu_InfoPopUpHeader = "PreSchool_AlbumMenu_InfoPopUpHeader";
+    static inline const std::string PreSchool_AlbumMenu_InfoPopUpBottom = "PreSchool_AlbumMenu_InfoPopUpBottom";
+    static inline const std::string VoiceOver_Solution_Text = "VoiceOver_Solution_Text";
+    static inline const std::string PreSchool_Compulsory_Intro = "PreSchool_Compulsory_Intro";
+    static inline const std::string PreSchool_Compulsory_Outro = "PreSchool_Compulsory_Outro";
+    static inline const std::string PreSchool_Revive_Intro = "PreSchool_Revive_Intro";
+    static inline const std::string PreSchool_Revive_Outro = "PreSchool_Revive_Outro";
+    static inline const std::string PreSchool_Shop_Intro = "PreSchool_Shop_Intro";
+    static inline const std::string Onboarding_Purchase_Resend = "Onboarding_Purchase_Resend";
+    static inline const std::string Account_Player_KEY_SELECT_SUBJECT = "Account_Player_KEY_SELECT_SUBJECT";
+    static inline const std::string Zarorur_Info_Tracing = "Zarorur_Info_Tracing";
+    static inline const std::string Zarorur_Info_Maths = "Zarorur_Info_Maths";
+    // Names the onboarding uses beside the list above.
+    static inline const std::string Trial_SubType = "Trial";
+    static inline const std::string Onboarding_Trial_SkipScreen = "Onboarding_Trial_SkipScreen";
+    static inline const std::string Onboarding_Settings_AllowSkipPlanScreen = "Onboarding_Settings_AllowSkipPlanScreen";
+};
