@@ -1,5 +1,6 @@
 #include "engine/net/HttpClient.h"
 
+#include "engine/core/Debug.h"
 #include "engine/net/Request.h"
 
 #include <curl/curl.h>
@@ -8,7 +9,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <iostream>
 #include <mutex>
 
 namespace engine::net {
@@ -95,7 +95,7 @@ struct Transfer {
         try {
             accepted = r->certificateHandler_->ValidateCertificate(der);
         } catch (const std::exception& e) {
-            std::cerr << "certificate handler failed: " << e.what() << '\n';
+            engine::Debug::LogError(std::string("certificate handler failed: ") + e.what());
         }
         if (!accepted) r->certificateRefused_ = true;
         return accepted ? 1 : 0;
@@ -343,7 +343,7 @@ void HttpClient::Poll() {
         try {
             callback(*request);
         } catch (const std::exception& e) {
-            std::cerr << "request callback failed: " << e.what() << '\n';
+            engine::Debug::LogError(std::string("request callback failed: ") + e.what());
         }
     }
 }

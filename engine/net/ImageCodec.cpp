@@ -116,4 +116,35 @@ std::vector<std::uint8_t> ImageCodec::EncodePng(const RgbaImage& image) {
     return bytes;
 }
 
+namespace {
+std::vector<std::uint8_t> FlipRows(const std::vector<std::uint8_t>& rgba, int width, int height) {
+    std::vector<std::uint8_t> out(rgba.size());
+    const std::size_t stride = static_cast<std::size_t>(width) * 4;
+    if (rgba.size() != stride * static_cast<std::size_t>(height)) return rgba;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&out[stride * static_cast<std::size_t>(height - 1 - y)], &rgba[stride * static_cast<std::size_t>(y)], stride);
+    return out;
+}
+}  // namespace
+
+engine::Texture2D ImageCodec::ToTexture(const RgbaImage& image) {
+    engine::Texture2D texture;
+    texture.width = image.width;
+    texture.height = image.height;
+    texture.rgba = FlipRows(image.rgba, image.width, image.height);
+    return texture;
+}
+
+RgbaImage ImageCodec::FromTexture(const engine::Texture2D& texture) {
+    return RgbaImage{texture.width, texture.height, FlipRows(texture.rgba, texture.width, texture.height)};
+}
+
+std::shared_ptr<engine::Texture2D> ImageCodec::DecodeTexture(const std::vector<std::uint8_t>& bytes, std::string& error) {
+    RgbaImage image;
+    if (!Decode(bytes.data(), bytes.size(), image, error)) return nullptr;
+    return std::make_shared<engine::Texture2D>(ToTexture(image));
+}
+
+std::vector<std::uint8_t> ImageCodec::EncodePng(const engine::Texture2D& texture) { return EncodePng(FromTexture(texture)); }
+
 }  // namespace engine::net

@@ -1,6 +1,9 @@
 #pragma once
+#include "engine/core/Assets.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,14 @@ public:
     static bool Decode(const std::uint8_t* data, std::size_t size, RgbaImage& out, std::string& error);
     // PNG bytes of the image; empty when the image is empty or its buffer does not match its size.
     static std::vector<std::uint8_t> EncodePng(const RgbaImage& image);
+
+    // The same for engine textures, whose rows run from the bottom: Decode into a texture (null on failure,
+    // the reason logged by the caller through `error`) and PNG bytes of a texture.
+    static std::shared_ptr<engine::Texture2D> DecodeTexture(const std::vector<std::uint8_t>& bytes, std::string& error);
+    static std::vector<std::uint8_t> EncodePng(const engine::Texture2D& texture);
+    // Row order conversion between the two forms.
+    static engine::Texture2D ToTexture(const RgbaImage& image);
+    static RgbaImage FromTexture(const engine::Texture2D& texture);
 };
 
 }  // namespace engine::net

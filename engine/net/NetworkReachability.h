@@ -1,11 +1,8 @@
 #pragma once
+#include "engine/core/Application.h"
 
 namespace engine::net {
 
-enum class NetworkReachability {
-    NotReachable,
-    ReachableViaCarrierDataNetwork,
-    ReachableViaLocalAreaNetwork,
-};
+using NetworkReachability = engine::NetworkReachability;
 
 }  // namespace engine::net

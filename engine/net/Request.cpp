@@ -1,6 +1,7 @@
 #include "engine/net/Request.h"
 
 #include "engine/net/HttpClient.h"
+#include "engine/net/NetService.h"
 
 #include <curl/curl.h>
 
@@ -111,6 +112,21 @@ void Request::Send(HttpClient& client) {
     if (sent_) return;
     sent_ = true;
     client.Start(shared_from_this());
+}
+
+void Request::Send() { Send(NetService::CurrentClient()); }
+
+std::shared_ptr<engine::Texture2D> Request::GetTexture() const {
+    return image_ ? std::make_shared<engine::Texture2D>(ImageCodec::ToTexture(*image_)) : nullptr;
+}
+
+std::shared_ptr<engine::AudioClip> Request::GetAudioClip() const {
+    if (!audio_) return nullptr;
+    auto clip = std::make_shared<engine::AudioClip>();
+    clip->length = audio_->length;
+    clip->frequency = audio_->frequency;
+    clip->channels = audio_->channels;
+    return clip;
 }
 
 void Request::Abort() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Assets.h"
 #include "engine/net/CertificateHandler.h"
 #include "engine/net/ImageCodec.h"
 #include "engine/net/OggVorbis.h"
@@ -72,6 +73,8 @@ public:
     // Starts the transfer on `client`. A second Send does nothing. A request that cannot start (for
     // example, its download file cannot be created) completes with an error on the next Poll.
     void Send(HttpClient& client);
+    // Sends on the current runtime's client (NetService), polled every frame.
+    void Send();
     // Stops a running request: it becomes done with ConnectionError "Request aborted" and no callback runs.
     void Abort();
 
@@ -101,6 +104,10 @@ public:
     const RgbaImage* GetImage() const { return image_ ? &*image_ : nullptr; }
     // The probed stream of a GetAudioClip request; null unless it succeeded.
     const OggVorbisInfo* GetAudioInfo() const { return audio_ ? &*audio_ : nullptr; }
+    // The picture of a GetTexture request as a texture (rows from the bottom); null unless it succeeded.
+    std::shared_ptr<engine::Texture2D> GetTexture() const;
+    // The clip of a GetAudioClip request (length, frequency, channels); null unless it succeeded.
+    std::shared_ptr<engine::AudioClip> GetAudioClip() const;
 
 private:
     friend class HttpClient;

@@ -5,6 +5,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -22,6 +23,8 @@ public:
     void Start() {
         port = server.bind_to_any_port("127.0.0.1");  // listening from here on; accepts queue until the thread runs
         thread = std::thread([this] { server.listen_after_bind(); });
+        // stop() before the thread runs would be lost and leave it in accept() for ever.
+        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     void Stop() {
         server.stop();

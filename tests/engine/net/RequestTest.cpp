@@ -241,9 +241,7 @@ TEST_F(RequestTest, DownloadToFileReportsProgressAndLeavesNoFileOnFailure) {
     auto r = Request::Get(web.Url("/big"));
     r->SetDownloadFile(path);
     r->Send(client);
-    std::vector<float> progress;
     ASSERT_TRUE(RunUntilDone(client, {r}));
-    (void)progress;
     ASSERT_EQ(r->GetResult(), RequestResult::Success) << r->GetError();
     EXPECT_EQ(r->GetDownloadedBytes(), big.size());
     EXPECT_EQ(r->GetDownloadProgress(), 1.0f);
