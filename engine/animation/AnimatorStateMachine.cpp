@@ -38,6 +38,7 @@ void AnimatorStateMachine::SetController(std::shared_ptr<const AnimatorControlle
 }
 
 void AnimatorStateMachine::Reset() {
+    ++epoch_;
     params_.clear();
     layers_.clear();
     if (!controller_) return;
@@ -245,6 +246,7 @@ void AnimatorStateMachine::StartTransition(int layerIndex, const AnimatorStateTr
 
 void AnimatorStateMachine::Step(double dt, const std::function<void(const AnimationEvent&)>& fire) {
     if (!controller_ || dt < 0) return;
+    const uint64_t epoch = epoch_;
     std::vector<std::pair<double, const AnimationEvent*>> events;
     for (int li = 0; li < GetLayerCount(); ++li) {
         Layer& l = layers_[li];
@@ -283,9 +285,10 @@ void AnimatorStateMachine::Step(double dt, const std::function<void(const Animat
         std::vector<AnimationEvent> toFire;
         toFire.reserve(events.size());
         for (const auto& e : events) toFire.push_back(*e.second);
-        for (const auto& e : toFire)
+        for (const auto& e : toFire) {
             if (fire) fire(e);
-        if (!controller_ || li >= GetLayerCount()) return;
+            if (epoch_ != epoch) return;  // reset or replaced by a handler: the rest of this step is void
+        }
     }
 }
 

@@ -110,6 +110,7 @@ private:
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<Param> params_;
     std::vector<Layer> layers_;
+    uint64_t epoch_ = 0;  // bumped by Reset/SetController, so a step stops when an event handler resets it
 };
 
 }  // namespace engine

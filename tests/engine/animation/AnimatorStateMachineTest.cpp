@@ -252,3 +252,17 @@ TEST(AnimatorStateMachine, TransitionAfterFractionalExitTimeCarriesOn) {
     EXPECT_EQ(sm.GetCurrentClipInfo(0)[0].clip, "door_open");
     EXPECT_TRUE(sm.GetCurrentClipInfo(1).empty());  // Reach has no clip
 }
+
+TEST(AnimatorStateMachine, HandlerThatResetsEndsTheStep) {
+    auto c = Door();
+    c->layers[0].states[0].events = {Event(0.1f, "Reset"), Event(0.2f, "Late")};
+    AnimatorStateMachine sm;
+    sm.SetController(c);
+    std::vector<std::string> calls;
+    sm.Step(0.5, [&](const AnimationEvent& e) {
+        calls.push_back(e.functionName);
+        if (e.functionName == "Reset") sm.Reset();
+    });
+    EXPECT_EQ(calls, std::vector<std::string>{"Reset"});
+    EXPECT_FLOAT_EQ(sm.GetCurrentStateInfo(1).normalizedTime, 0.0f);  // later layers not stepped either
+}
