@@ -1,6 +1,7 @@
 #include "engine/ui/Slider.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -12,11 +13,11 @@ namespace engine {
 float Slider::ClampValue(float v) const {
     float lo = std::min(minValue_, maxValue_), hi = std::max(minValue_, maxValue_);
     v = std::clamp(v, lo, hi);
-    if (wholeNumbers_) v = std::round(v);
+    if (wholeNumbers_) v = Mathf::Round(v);
     return v;
 }
 
-float Slider::GetValue() const { return wholeNumbers_ ? std::round(value_) : value_; }
+float Slider::GetValue() const { return wholeNumbers_ ? Mathf::Round(value_) : value_; }
 
 void Slider::Set(float v, bool send) {
     float nv = ClampValue(v);
