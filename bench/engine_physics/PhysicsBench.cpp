@@ -145,6 +145,7 @@ void BM_TriggerStep(benchmark::State& state) {
     for (int k = 0; k < kMovingTriggers; ++k) s.colliders[k]->SetIsTrigger(true);
     Physics2DWorld& world = s.rt->GetRuntime().Service<Physics2DWorld>();
     world.StepTriggers();
+    fprintf(stderr, "pairs %d\n", world.PairCount());
     int step = 0;
     for (auto _ : state) {
         float dx = (step++ & 1) ? 0.05f : -0.05f;

@@ -7,7 +7,14 @@
 #include "engine/physics/Physics2DWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 
+#include <typeinfo>
+
 namespace engine {
+
+void Collider2D::ShapeChanged() {
+    ++shapeVersion_;
+    if (world_) world_->MarkDirty();
+}
 
 void Collider2D::SetOffset(Vector2 offset) {
     offset_ = offset;
@@ -47,7 +54,17 @@ bool Collider2D::IsTouching(const Collider2D* other) const {
     return Geometry2D::Overlap(a, b);
 }
 
-Rigidbody2D* Collider2D::GetAttachedRigidbody() const { return GetComponentInParent<Rigidbody2D>(); }
+Rigidbody2D* Collider2D::GetAttachedRigidbody() const {
+    // Rigidbody2D is final, so an exact type check per component finds it without casts.
+    for (const Transform* t = GetTransform(); t; t = t->GetParent()) {
+        const GameObject* go = t->GetGameObject();
+        for (int i = 0, n = go->GetComponentCount(); i < n; ++i) {
+            Component* c = go->GetComponentAt(i);
+            if (c && typeid(*c) == typeid(Rigidbody2D)) return static_cast<Rigidbody2D*>(c);
+        }
+    }
+    return nullptr;
+}
 
 void Collider2D::OnComponentEnable() {
     if (world_) return;

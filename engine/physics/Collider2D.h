@@ -26,7 +26,10 @@ public:
 
     bool IsTrigger() const { return isTrigger_; }
     // A collider that stops being a trigger leaves its trigger pairs at the next fixed step.
-    void SetIsTrigger(bool value) { isTrigger_ = value; }
+    void SetIsTrigger(bool value) {
+        isTrigger_ = value;
+        ShapeChanged();
+    }
     // Shift of the shape in the object's local space.
     Vector2 GetOffset() const { return offset_; }
     void SetOffset(Vector2 offset);
@@ -48,7 +51,7 @@ public:
 
 protected:
     // Concrete colliders call this when a shape field changes.
-    void ShapeChanged() { ++shapeVersion_; }
+    void ShapeChanged();
     Vector2 WorldPoint(Vector2 local) const;  // local point (offset added) -> world xy
 
     void OnComponentEnable() override;

@@ -97,7 +97,52 @@ bool AnySegmentsCross(const Shape2D& a, const Shape2D& b) {
     return false;
 }
 
+// Separating-axis test of two convex polygons (either winding).
+bool ConvexOverlap(const std::vector<Vector2>& a, const std::vector<Vector2>& b) {
+    auto separated = [](const std::vector<Vector2>& edges, const std::vector<Vector2>& other) {
+        const size_t n = edges.size();
+        for (size_t i = 0; i < n; ++i) {
+            Vector2 e = Sub(edges[(i + 1) % n], edges[i]);
+            Vector2 axis{-e.y, e.x};
+            float amin = Dot(axis, edges[0]), amax = amin;
+            for (Vector2 p : edges) {
+                float d = Dot(axis, p);
+                amin = std::min(amin, d);
+                amax = std::max(amax, d);
+            }
+            float bmin = Dot(axis, other[0]), bmax = bmin;
+            for (Vector2 p : other) {
+                float d = Dot(axis, p);
+                bmin = std::min(bmin, d);
+                bmax = std::max(bmax, d);
+            }
+            if (amax < bmin || bmax < amin) return true;
+        }
+        return false;
+    };
+    return !separated(a, b) && !separated(b, a);
+}
+
 }  // namespace
+
+void Shape2D::UpdateConvex() {
+    convex = false;
+    if (kind != ShapeKind::Polygon || points.size() < 3) return;
+    const size_t n = points.size();
+    int sign = 0;
+    float turning = 0;
+    for (size_t i = 0; i < n; ++i) {
+        Vector2 e0 = Sub(points[(i + 1) % n], points[i]), e1 = Sub(points[(i + 2) % n], points[(i + 1) % n]);
+        float c = Cross(e0, e1);
+        turning += std::atan2(c, Dot(e0, e1));
+        if (c == 0) continue;
+        int s = c > 0 ? 1 : -1;
+        if (sign != 0 && s != sign) return;
+        sign = s;
+    }
+    // Turning the same way at every corner is not enough: a star does too, but goes round twice.
+    convex = sign != 0 && std::fabs(std::fabs(turning) - 6.2831853f) < 0.01f;
+}
 
 Aabb2 Shape2D::Bounds() const {
     switch (kind) {
@@ -172,7 +217,6 @@ bool Geometry2D::Raycast(const Shape2D& s, Vector2 o, Vector2 d, float maxT, Sha
 
 bool Geometry2D::Overlap(const Shape2D& a, const Shape2D& b) {
     if (a.kind == ShapeKind::None || b.kind == ShapeKind::None) return false;
-    if (!a.Bounds().Overlaps(b.Bounds())) return false;
     if (a.kind == ShapeKind::Circle && b.kind == ShapeKind::Circle) {
         Vector2 m = Sub(a.center, b.center);
         float r = a.radius + b.radius;
@@ -184,6 +228,8 @@ bool Geometry2D::Overlap(const Shape2D& a, const Shape2D& b) {
         if (Contains(o, c.center)) return true;
         return MinSegmentDistance(o.points, o.kind == ShapeKind::Polygon, c.center) <= c.radius;
     }
+    if (a.kind == ShapeKind::Polygon && b.kind == ShapeKind::Polygon && a.convex && b.convex)
+        return ConvexOverlap(a.points, b.points);
     if (AnySegmentsCross(a, b)) return true;
     // No outlines cross: one lies wholly inside the other, or they are apart.
     return Contains(a, b.points[0]) || Contains(b, a.points[0]);

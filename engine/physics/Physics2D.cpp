@@ -35,6 +35,7 @@ Shape2D BoxShape(Vector2 center, Vector2 size, float angle) {
     s.kind = ShapeKind::Polygon;
     const Vector2 corners[4] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
     for (Vector2 k : corners) s.points.push_back(Vector2{center.x + k.x * c - k.y * sn, center.y + k.x * sn + k.y * c});
+    s.convex = true;
     return s;
 }
 

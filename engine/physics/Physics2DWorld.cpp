@@ -19,19 +19,15 @@ bool Better(float t, uint64_t order, float bestT, uint64_t bestOrder, bool haveB
     return !haveBest || t < bestT || (t == bestT && order < bestOrder);
 }
 
-void SendTo(GameObject* go, int kind, Collider2D* other) {
-    std::vector<Ref<MonoBehaviour>> targets;
-    for (MonoBehaviour* m : go->GetComponents<MonoBehaviour>()) targets.emplace_back(m);
-    for (const Ref<MonoBehaviour>& r : targets) {
-        MonoBehaviour* m = r.Get();
-        if (!m) continue;
-        if (kind == kEnter)
-            MonoBehaviour::DispatchTriggerEnter2D(m, other);
-        else if (kind == kStay)
-            MonoBehaviour::DispatchTriggerStay2D(m, other);
-        else
-            MonoBehaviour::DispatchTriggerExit2D(m, other);
-    }
+void Call(const Ref<MonoBehaviour>& r, int kind, Collider2D* other) {
+    MonoBehaviour* m = r.Get();
+    if (!m) return;
+    if (kind == kEnter)
+        MonoBehaviour::DispatchTriggerEnter2D(m, other);
+    else if (kind == kStay)
+        MonoBehaviour::DispatchTriggerStay2D(m, other);
+    else
+        MonoBehaviour::DispatchTriggerExit2D(m, other);
 }
 
 }  // namespace
@@ -65,6 +61,7 @@ void Physics2DWorld::Add(Collider2D* c) {
     } else {
         id = int(proxies_.size());
         proxies_.emplace_back();
+        hot_.emplace_back();
     }
     Proxy& p = proxies_[id];
     p.collider = c;
@@ -98,6 +95,7 @@ void Physics2DWorld::Remove(Collider2D* c) {
     Proxy& p = proxies_[id];
     if (p.inGrid) grid_.Remove(id, p.box);
     p = Proxy{};
+    hot_[id] = Hot{};
     free_.push_back(id);
     c->world_ = nullptr;
     c->proxy_ = -1;
@@ -110,25 +108,34 @@ void Physics2DWorld::Refresh(int id) {
     Collider2D* c = p.collider;
     p.transformVersion = p.transform->GetVersion();
     p.shapeVersion = c->shapeVersion_;
-    p.bodyEpoch = bodyEpoch_;
-    p.body = c->GetAttachedRigidbody();
+    if (p.bodyEpoch != bodyEpoch_ || p.parent != p.transform->GetParent()) {
+        p.body = c->GetAttachedRigidbody();
+        p.parent = p.transform->GetParent();
+        p.bodyEpoch = bodyEpoch_;
+    }
     p.depth = p.transform->GetPosition().z;
+    p.trigger = c->isTrigger_;
     c->BuildWorldShape(p.shape);
     if (p.shape.kind == ShapeKind::None) {
         if (p.inGrid) grid_.Remove(id, p.box);
         p.inGrid = false;
-        return;
+    } else {
+        Aabb2 box = p.shape.Bounds();
+        if (p.inGrid)
+            grid_.Move(id, p.box, box);
+        else
+            grid_.Add(id, box);
+        p.box = box;
+        p.inGrid = true;
     }
-    Aabb2 box = p.shape.Bounds();
-    if (p.inGrid)
-        grid_.Move(id, p.box, box);
-    else
-        grid_.Add(id, box);
-    p.box = box;
-    p.inGrid = true;
+    hot_[id] = Hot{p.box, p.object, p.body, p.inGrid, p.trigger};
 }
 
 void Physics2DWorld::Sync() {
+    const uint64_t changes = Transform::GetChangeCount();
+    if (changes == syncedChangeCount_ && !dirty_) return;
+    syncedChangeCount_ = changes;
+    dirty_ = false;
     for (int id = 0; id < int(proxies_.size()); ++id) {
         const Proxy& p = proxies_[id];
         if (!p.collider) continue;
@@ -213,17 +220,19 @@ std::vector<Physics2DWorld::Candidate> Physics2DWorld::Overlap(const Shape2D& pr
 }
 
 void Physics2DWorld::StepTriggers() {
+    ++step_;
     Sync();
     scratch_.clear();
     for (int id = 0; id < int(proxies_.size()); ++id) {
-        const Proxy& p = proxies_[id];
-        if (!p.collider || !p.inGrid || !p.collider->isTrigger_) continue;
+        const Hot& p = hot_[id];
+        if (!p.inGrid || !p.trigger) continue;
         grid_.QueryBox(p.box, [&](int o) {
             if (o == id) return;
-            const Proxy& q = proxies_[o];
+            const Hot& q = hot_[o];
             if (!q.inGrid || q.object == p.object || (p.body && p.body == q.body)) return;
-            if (q.collider->isTrigger_ && o < id) return;  // that trigger's own pass reports the pair
-            if (p.box.Overlaps(q.box) && Geometry2D::Overlap(p.shape, q.shape)) scratch_.push_back(PairKey(id, o));
+            if (q.trigger && o < id) return;  // that trigger's own pass reports the pair
+            if (p.box.Overlaps(q.box) && Geometry2D::Overlap(proxies_[id].shape, proxies_[o].shape))
+                scratch_.push_back(PairKey(id, o));
         });
     }
     std::sort(scratch_.begin(), scratch_.end());
@@ -269,19 +278,62 @@ void Physics2DWorld::StepTriggers() {
     }
 }
 
+const std::vector<Ref<MonoBehaviour>>& Physics2DWorld::Receivers(Proxy& p) {
+    // Checked once per step, and rebuilt only when the object's component list changed; a component
+    // added by a handler hears from the next step on.
+    if (p.receiversStep == step_) return p.receivers;
+    p.receiversStep = step_;
+    const GameObject* go = p.object;
+    const int n = go->GetComponentCount();
+    bool same = int(p.componentIds.size()) == n;
+    for (int i = 0; same && i < n; ++i) {
+        const Component* c = go->GetComponentAt(i);
+        same = p.componentIds[i] == ((uint64_t(c->RefSlot()) << 32) | c->RefGeneration());
+    }
+    if (!same) {
+        p.componentIds.clear();
+        p.receivers.clear();
+        for (int i = 0; i < n; ++i) {
+            Component* c = go->GetComponentAt(i);
+            p.componentIds.push_back((uint64_t(c->RefSlot()) << 32) | c->RefGeneration());
+            if (auto* m = dynamic_cast<MonoBehaviour*>(c)) p.receivers.emplace_back(m);
+        }
+    }
+    return p.receivers;
+}
+
+void Physics2DWorld::SendTo(int id, const Ref<Collider2D>& self, int kind, Collider2D* other) {
+    Collider2D* c = self.Get();
+    if (!c) return;
+    // Handlers may add components or remove colliders, so call from a copy of the list.
+    std::vector<Ref<MonoBehaviour>> local;
+    const std::vector<Ref<MonoBehaviour>>* targets;
+    if (Live(id, self)) {
+        targets = &Receivers(proxies_[id]);
+        if (targets->empty()) return;
+    } else {
+        for (MonoBehaviour* m : c->GetGameObject()->GetComponents<MonoBehaviour>()) local.emplace_back(m);
+        targets = &local;
+    }
+    if (targets != &local) local = *targets;
+    for (const Ref<MonoBehaviour>& r : local) Call(r, kind, other);
+}
+
 void Physics2DWorld::Deliver(const PairEvent& e) {
+    // Most colliders have no scripts: skip those pairs without touching the object table.
+    if (Live(e.a, e.ra) && Live(e.b, e.rb) && Receivers(proxies_[e.a]).empty() && Receivers(proxies_[e.b]).empty())
+        return;
     Collider2D* a = e.ra.Get();
     Collider2D* b = e.rb.Get();
     if (!a || !b) return;
-    SendTo(a->GetGameObject(), e.kind, b);
+    SendTo(e.a, e.ra, e.kind, b);
     // The first side's handlers may have ended the pair; then the second side hears only the exit.
     if (e.kind != kExit && (!Live(e.a, e.ra) || !Live(e.b, e.rb) ||
                             !std::binary_search(pairs_.begin(), pairs_.end(), PairKey(e.a, e.b))))
         return;
     a = e.ra.Get();
-    b = e.rb.Get();
-    if (!a || !b) return;
-    SendTo(b->GetGameObject(), e.kind, a);
+    if (!a || !e.rb.Get()) return;
+    SendTo(e.b, e.rb, e.kind, a);
 }
 
 }  // namespace engine

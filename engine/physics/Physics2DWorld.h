@@ -12,6 +12,7 @@ namespace engine {
 
 class Collider2D;
 class GameObject;
+class MonoBehaviour;
 class Rigidbody2D;
 class Transform;
 
@@ -53,6 +54,8 @@ public:
     void StepTriggers();
     // Registered colliders, for tests and diagnostics.
     int ColliderCount() const { return liveCount_; }
+    // Overlapping trigger pairs as of the last step.
+    int PairCount() const { return int(pairs_.size()); }
 
 private:
     friend class Collider2D;
@@ -68,10 +71,23 @@ private:
         Shape2D shape;
         Aabb2 box;
         bool inGrid = false;
+        bool trigger = false;
+        uint64_t receiversStep = 0;  // the step in which receivers was last checked
         float depth = 0;
         uint64_t order = 0;
         const Rigidbody2D* body = nullptr;
+        const Transform* parent = nullptr;  // body is looked up again when this changes
         const GameObject* object = nullptr;
+        std::vector<uint64_t> componentIds;     // the object's components when receivers was filled
+        std::vector<Ref<MonoBehaviour>> receivers;
+    };
+    // What the pair search reads of every candidate, packed apart from the bulky proxy.
+    struct Hot {
+        Aabb2 box;
+        const GameObject* object = nullptr;
+        const Rigidbody2D* body = nullptr;
+        bool inGrid = false;
+        bool trigger = false;
     };
     struct PairEvent {
         int kind;  // 0 exit, 1 enter, 2 stay
@@ -81,23 +97,34 @@ private:
 
     void Add(Collider2D* c);
     void Remove(Collider2D* c);
-    void BodiesChanged() { ++bodyEpoch_; }
+    void BodiesChanged() {
+        ++bodyEpoch_;
+        dirty_ = true;
+    }
+    void MarkDirty() { dirty_ = true; }
     void Sync();
     void Refresh(int id);
     bool Accepts(const Proxy& p, int layerMask) const;
     bool Live(int id, const Ref<Collider2D>& r) const;
     void Deliver(const PairEvent& e);
+    void SendTo(int id, const Ref<Collider2D>& self, int kind, Collider2D* other);
+    const std::vector<Ref<MonoBehaviour>>& Receivers(Proxy& p);
     static uint64_t PairKey(int a, int b);
 
     BroadPhaseGrid grid_{kCellSize};
     std::vector<Proxy> proxies_;
+    std::vector<Hot> hot_;  // same index as proxies_
     std::vector<int> free_;
     std::vector<int> triggers_scratch_;
     std::vector<uint64_t> pairs_;  // sorted keys of overlapping pairs as of the last step
     std::vector<uint64_t> scratch_;
     uint64_t nextOrder_ = 1;
+    uint64_t step_ = 1;  // counts trigger steps and query-time deliveries
     uint32_t bodyEpoch_ = 1;
     int liveCount_ = 0;
+    // Sync skips its scan while no transform anywhere changed and no collider shape or body did.
+    uint64_t syncedChangeCount_ = ~uint64_t(0);
+    bool dirty_ = true;
 };
 
 }  // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 // Marks an object's colliders (its own and its descendants' without a nearer body) as one body: colliders
 // of the same body never form trigger pairs with each other. Nothing is simulated; a kinematic body is
 // moved only by code, which is what every body here is.
-class Rigidbody2D : public Component {
+class Rigidbody2D final : public Component {
 public:
     static void Reflect(Reflector<Rigidbody2D>& r) {
         r.template Base<Component>();

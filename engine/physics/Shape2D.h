@@ -30,6 +30,10 @@ struct Shape2D {
     std::vector<Vector2> points;  // Polygon, Chain
     Vector2 center{0, 0};         // Circle
     float radius = 0;             // Circle
+    bool convex = false;          // Polygon known to be convex: overlaps take the quicker test
+
+    // Sets `convex` from the points of a Polygon.
+    void UpdateConvex();
 
     // World bounds; a None shape gives a zero box at the origin.
     Aabb2 Bounds() const;

@@ -22,6 +22,7 @@ void BoxCollider2D::BuildWorldShape(Shape2D& out) const {
     out.points[1] = WorldPoint({hw, -hh});
     out.points[2] = WorldPoint({hw, hh});
     out.points[3] = WorldPoint({-hw, hh});
+    out.convex = true;
 }
 
 void CircleCollider2D::BuildWorldShape(Shape2D& out) const {
@@ -45,6 +46,7 @@ void PolygonCollider2D::BuildWorldShape(Shape2D& out) const {
     out.kind = ShapeKind::Polygon;
     out.points.resize(points_.size());
     for (size_t i = 0; i < points_.size(); ++i) out.points[i] = WorldPoint(points_[i]);
+    out.UpdateConvex();
 }
 
 void EdgeCollider2D::BuildWorldShape(Shape2D& out) const {

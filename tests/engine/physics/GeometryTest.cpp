@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <random>
 #include <string>
@@ -70,6 +72,11 @@ TEST(Geometry2D, OverlapOfEveryShapePair) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Geometry2D::Overlap(c.a, c.b), c.overlap);
         EXPECT_EQ(Geometry2D::Overlap(c.b, c.a), c.overlap);
+        // Again with convex outlines marked, which takes the separating-axis path.
+        Shape2D a = c.a, b = c.b;
+        a.UpdateConvex();
+        b.UpdateConvex();
+        EXPECT_EQ(Geometry2D::Overlap(a, b), c.overlap);
     }
 }
 
@@ -82,6 +89,24 @@ struct RayCase {
     float distance;
     Vector2 normal;
 };
+
+TEST(Geometry2D, ConvexOnlyForOutlinesTurningOnceOneWay) {
+    Shape2D star;
+    star.kind = ShapeKind::Polygon;
+    for (int i = 0; i < 5; ++i) {
+        float a = 6.2831853f * (i * 2 % 5) / 5;
+        star.points.push_back({std::cos(a), std::sin(a)});
+    }
+    star.UpdateConvex();
+    EXPECT_FALSE(star.convex);
+    Shape2D u = Notched();
+    u.UpdateConvex();
+    EXPECT_FALSE(u.convex);
+    Shape2D box = Box(0, 0, 1, 2);
+    std::reverse(box.points.begin(), box.points.end());
+    box.UpdateConvex();
+    EXPECT_TRUE(box.convex);
+}
 
 TEST(Geometry2D, RayAgainstShapes) {
     const float inf = std::numeric_limits<float>::infinity();
