@@ -7,12 +7,12 @@ namespace engine {
 
 namespace {
 std::mutex& LogMutex() {
-    static std::mutex m;
-    return m;
+    static auto* m = new std::mutex();  // usable during static destruction
+    return *m;
 }
 std::vector<LogEntry>& Sink() {
-    static std::vector<LogEntry> entries;
-    return entries;
+    static auto* entries = new std::vector<LogEntry>();
+    return *entries;
 }
 bool muted = false;
 constexpr size_t kMaxEntries = 100000;  // the sink keeps the newest entries of a long run

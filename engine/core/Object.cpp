@@ -6,13 +6,14 @@ namespace engine {
 
 namespace detail {
 std::vector<ObjectSlot>& ObjectSlots() {
-    static std::vector<ObjectSlot> slots(1);  // slot 0 is the null handle
-    return slots;
+    // Never freed: objects of a default runtime may die during static destruction.
+    static auto* slots = new std::vector<ObjectSlot>(1);  // slot 0 is the null handle
+    return *slots;
 }
 namespace {
 std::vector<uint32_t>& FreeSlots() {
-    static std::vector<uint32_t> free;
-    return free;
+    static auto* free = new std::vector<uint32_t>();
+    return *free;
 }
 int nextInstanceId = 1;
 }  // namespace

@@ -151,6 +151,10 @@ void detail::ResumeSequences(Runtime& rt, WaitKind stage) {
     for (size_t i = 0; i < n; ++i) {
         SequenceTask* t = s.tasks[i].get();
         if (t->finished || t->running || t->setPass >= pass) continue;
+        if (!OwnerUsable(t->owner)) {  // before a predicate that may reach into the owner
+            ReleaseTask(*t);
+            continue;
+        }
         bool ready = false;
         switch (stage) {
             case WaitKind::FixedUpdate:

@@ -54,6 +54,12 @@ public:
             co_await engine::NextFrame{};
         }
     }
+    Sequence UntilFlag(int* evaluations) {
+        co_await engine::WaitUntil{[this, evaluations] {
+            ++*evaluations;
+            return ticks > 100;
+        }};
+    }
     Sequence Throws() {
         co_await engine::NextFrame{};
         throw std::runtime_error("sequence failed");
@@ -106,6 +112,18 @@ TEST(Sequences, StopOnDeactivationAndDestroy) {
     Ref<Worker> ref(w);
     rt.Frames(3);
     EXPECT_FALSE(ref);
+}
+
+TEST(Sequences, PredicateOfDestroyedOwnerIsNeverEvaluatedAgain) {
+    TestRuntime rt;
+    Worker* w = rt.Scene().Add<Worker>("W");
+    int evaluations = 0;
+    w->StartCoroutine(w->UntilFlag(&evaluations));
+    rt.Frames(2);
+    EXPECT_EQ(evaluations, 2);
+    engine::Destroy(w);
+    rt.Frames(3);
+    EXPECT_EQ(evaluations, 2);
 }
 
 TEST(Sequences, ExceptionIsLoggedAndEndsOnlyThatSequence) {
