@@ -12,8 +12,7 @@
 namespace engine {
 
 void Collider2D::ShapeChanged() {
-    ++shapeVersion_;
-    if (world_) world_->MarkDirty();
+    if (world_) world_->MarkShapeDirty(proxy_);
 }
 
 void Collider2D::SetOffset(Vector2 offset) {

@@ -62,7 +62,6 @@ private:
     friend class Physics2DWorld;
     bool isTrigger_ = false;
     Vector2 offset_{0, 0};
-    uint32_t shapeVersion_ = 0;
     Physics2DWorld* world_ = nullptr;  // set while registered
     int proxy_ = -1;
 };

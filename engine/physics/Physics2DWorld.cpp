@@ -62,6 +62,7 @@ void Physics2DWorld::Add(Collider2D* c) {
         id = int(proxies_.size());
         proxies_.emplace_back();
         hot_.emplace_back();
+        versions_.emplace_back(nullptr, 0);
     }
     Proxy& p = proxies_[id];
     p.collider = c;
@@ -96,6 +97,7 @@ void Physics2DWorld::Remove(Collider2D* c) {
     if (p.inGrid) grid_.Remove(id, p.box);
     p = Proxy{};
     hot_[id] = Hot{};
+    versions_[id] = {nullptr, 0};
     free_.push_back(id);
     c->world_ = nullptr;
     c->proxy_ = -1;
@@ -106,8 +108,7 @@ void Physics2DWorld::Remove(Collider2D* c) {
 void Physics2DWorld::Refresh(int id) {
     Proxy& p = proxies_[id];
     Collider2D* c = p.collider;
-    p.transformVersion = p.transform->GetVersion();
-    p.shapeVersion = c->shapeVersion_;
+    versions_[id] = {p.transform, p.transform->GetVersion()};
     if (p.bodyEpoch != bodyEpoch_ || p.parent != p.transform->GetParent()) {
         p.body = c->GetAttachedRigidbody();
         p.parent = p.transform->GetParent();
@@ -132,16 +133,21 @@ void Physics2DWorld::Refresh(int id) {
 }
 
 void Physics2DWorld::Sync() {
+    if (!dirtyIds_.empty()) {
+        std::vector<int> ids;
+        ids.swap(dirtyIds_);
+        for (int id : ids)
+            if (id >= 0 && id < int(proxies_.size()) && proxies_[id].collider) Refresh(id);
+    }
     const uint64_t changes = Transform::GetChangeCount();
     if (changes == syncedChangeCount_ && !dirty_) return;
     syncedChangeCount_ = changes;
     dirty_ = false;
-    for (int id = 0; id < int(proxies_.size()); ++id) {
-        const Proxy& p = proxies_[id];
-        if (!p.collider) continue;
-        if (p.transform->GetVersion() != p.transformVersion || p.collider->shapeVersion_ != p.shapeVersion ||
-            p.bodyEpoch != bodyEpoch_)
-            Refresh(id);
+    const bool bodies = bodyEpoch_ != syncedBodyEpoch_;
+    syncedBodyEpoch_ = bodyEpoch_;
+    for (int id = 0; id < int(versions_.size()); ++id) {
+        const auto& [t, version] = versions_[id];
+        if (t && (t->GetVersion() != version || bodies)) Refresh(id);
     }
 }
 

@@ -65,8 +65,6 @@ private:
         Collider2D* collider = nullptr;  // null when the slot is free
         Ref<Collider2D> ref;
         Transform* transform = nullptr;
-        uint64_t transformVersion = 0;
-        uint32_t shapeVersion = 0;
         uint32_t bodyEpoch = 0;
         Shape2D shape;
         Aabb2 box;
@@ -101,7 +99,7 @@ private:
         ++bodyEpoch_;
         dirty_ = true;
     }
-    void MarkDirty() { dirty_ = true; }
+    void MarkShapeDirty(int id) { dirtyIds_.push_back(id); }
     void Sync();
     void Refresh(int id);
     bool Accepts(const Proxy& p, int layerMask) const;
@@ -114,6 +112,9 @@ private:
     BroadPhaseGrid grid_{kCellSize};
     std::vector<Proxy> proxies_;
     std::vector<Hot> hot_;  // same index as proxies_
+    // Transform and its version at the last refresh, same index; a free slot holds null.
+    std::vector<std::pair<const Transform*, uint64_t>> versions_;
+    std::vector<int> dirtyIds_;  // colliders whose shape fields changed
     std::vector<int> free_;
     std::vector<int> triggers_scratch_;
     std::vector<uint64_t> pairs_;  // sorted keys of overlapping pairs as of the last step
@@ -121,6 +122,7 @@ private:
     uint64_t nextOrder_ = 1;
     uint64_t step_ = 1;  // counts trigger steps and query-time deliveries
     uint32_t bodyEpoch_ = 1;
+    uint32_t syncedBodyEpoch_ = 0;
     int liveCount_ = 0;
     // Sync skips its scan while no transform anywhere changed and no collider shape or body did.
     uint64_t syncedChangeCount_ = ~uint64_t(0);
