@@ -1,6 +1,9 @@
 // hospital: loads the build list and scene 0, then runs frames.
 //   hospital                      headless until the game quits, paced to the target frame rate
 //   hospital --headless --frames N   N frames of 1/60 s as fast as possible
+//   hospital --headless --frames N --script FILE   scripted touches, one command a line:
+//       frame | wait N | down F X Y | move F X Y | up F | cancel F | tap F X Y [HOLD] | # comment
+//     (F finger id, X Y screen pixels); the script's frames run first, then the rest of the N frames.
 // Options: --assets DIR (default $HOSPITAL_ASSETS or the source tree's assets), --data DIR (persistent data
 // folder, default $XDG_DATA_HOME/hospital or ~/.local/share/hospital).
 #include "engine/core/Application.h"
@@ -37,10 +40,18 @@
 #define HOSPITAL_HAS_DEVICE 1
 #endif
 
+#if __has_include("engine/input/TouchScript.h")
+#include "engine/input/TouchScript.h"
+#define HOSPITAL_HAS_TOUCH_SCRIPT 1
+#endif
+#include "engine/core/Files.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -77,8 +88,57 @@ std::string DefaultDataDir() {
     return "hospital-data";
 }
 
+#ifdef HOSPITAL_HAS_TOUCH_SCRIPT
+// Reads a touch script; nullopt (with the line logged) when a line is malformed.
+std::optional<engine::testing::TouchScript> ReadScript(const std::string& path) {
+    auto text = engine::Files::ReadFile(path);
+    if (!text) {
+        engine::Debug::LogError("Script " + path + " cannot be read");
+        return std::nullopt;
+    }
+    engine::testing::TouchScript script;
+    std::istringstream lines(*text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        std::istringstream in(line);
+        std::string cmd;
+        if (!(in >> cmd) || cmd[0] == '#') continue;
+        int finger = 0, n = 0;
+        float x = 0, y = 0;
+        bool ok = true;
+        if (cmd == "frame") {
+            script.Frame();
+        } else if (cmd == "wait") {
+            ok = bool(in >> n) && n >= 0;
+            if (ok) script.Wait(n);
+        } else if (cmd == "down" || cmd == "move") {
+            ok = bool(in >> finger >> x >> y);
+            if (ok && cmd == "down") script.Down(finger, {x, y});
+            if (ok && cmd == "move") script.Move(finger, {x, y});
+        } else if (cmd == "up" || cmd == "cancel") {
+            ok = bool(in >> finger);
+            if (ok && cmd == "up") script.Up(finger);
+            if (ok && cmd == "cancel") script.Cancel(finger);
+        } else if (cmd == "tap") {
+            ok = bool(in >> finger >> x >> y);
+            if (!(in >> n)) n = 0;
+            if (ok) script.Tap(finger, {x, y}, n);
+        } else {
+            ok = false;
+        }
+        if (!ok) {
+            engine::Debug::LogError("Script " + path + " line " + std::to_string(number) + " is malformed: " + line);
+            return std::nullopt;
+        }
+    }
+    return script;
+}
+#endif
+
 int Usage() {
-    std::fprintf(stderr, "usage: hospital [--headless] [--frames N] [--assets DIR] [--data DIR]\n");
+    std::fprintf(stderr, "usage: hospital [--headless] [--frames N] [--script FILE] [--assets DIR] [--data DIR]\n");
     return 2;
 }
 
@@ -90,6 +150,7 @@ int main(int argc, char** argv) {
     settings.assetRoot = assets && *assets ? assets : std::string(HOSPITAL_SOURCE_DIR) + "/assets";
     settings.persistentDataPath = DefaultDataDir();
     long frames = -1;
+    std::string scriptPath;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -99,6 +160,10 @@ int main(int argc, char** argv) {
             const char* v = next();
             char* end = nullptr;
             if (!v || (frames = std::strtol(v, &end, 10), *end != '\0') || frames < 0) return Usage();
+        } else if (a == "--script") {
+            const char* v = next();
+            if (!v) return Usage();
+            scriptPath = v;
         } else if (a == "--assets") {
             const char* v = next();
             if (!v) return Usage();
@@ -132,7 +197,18 @@ int main(int argc, char** argv) {
     if (frames >= 0) {
         runtime.Frame(0.0f);  // loads scene 0 at its end
         if (!loaded) return 1;
-        for (long f = 0; f < frames && !runtime.IsQuitting(); ++f) runtime.Frame(step);
+        long f = 0;
+        if (!scriptPath.empty()) {
+#ifdef HOSPITAL_HAS_TOUCH_SCRIPT
+            auto script = ReadScript(scriptPath);
+            if (!script) return 1;
+            while (!runtime.IsQuitting() && script->Step([&] { runtime.Frame(step); })) ++f;
+#else
+            engine::Debug::LogError("This build has no scripted input");
+            return 1;
+#endif
+        }
+        for (; f < frames && !runtime.IsQuitting(); ++f) runtime.Frame(step);
         return 0;
     }
     using clock = std::chrono::steady_clock;

@@ -115,8 +115,10 @@ T* GameObject::AddComponent() {
 
 template <class T>
 T* GameObject::GetComponent() const {
-    for (const auto& c : components_)
-        if (Exact(c.get(), typeid(T))) return static_cast<T*>(c.get());
+    if constexpr (std::is_base_of_v<Component, T>) {
+        for (const auto& c : components_)
+            if (Exact(c.get(), typeid(T))) return static_cast<T*>(c.get());
+    }
     for (const auto& c : components_)
         if (T* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;

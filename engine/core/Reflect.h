@@ -203,7 +203,13 @@ void Read(const nlohmann::json& j, std::vector<T, A>& v, LoadContext& ctx) {
     v.resize(n);
     for (size_t i = 0; i < n; ++i) {
         PushField(ctx, "[" + std::to_string(i) + "]");
-        Read(ArrayAt(j, i), v[i], ctx);
+        if constexpr (std::is_same_v<T, bool>) {  // vector<bool> hands out proxies
+            bool b = false;
+            Read(ArrayAt(j, i), b, ctx);
+            v[i] = b;
+        } else {
+            Read(ArrayAt(j, i), v[i], ctx);
+        }
         PopField(ctx);
     }
 }

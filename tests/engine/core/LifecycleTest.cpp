@@ -148,3 +148,59 @@ TEST_F(Lifecycle, InstantiateActiveAndInactiveTemplates) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ITouchable {
+    virtual ~ITouchable() = default;
+    virtual int Id() const = 0;
+};
+class Touchable : public MonoBehaviour, public ITouchable {
+public:
+    int id = 0;
+    int Id() const override { return id; }
+};
+class Plain : public MonoBehaviour {};
+
+TEST(ComponentQueries, ByInterfaceDepthFirstWithAndWithoutInactive) {
+    TestRuntime rt;
+    auto* a = rt.Scene().Add<Touchable>("Root/A");
+    rt.Scene().Inactive("Root/B");
+    auto* b = rt.Scene().Add<Touchable>("Root/B/Deep");
+    auto* c = rt.Scene().Add<Touchable>("Root/C");
+    a->id = 1;
+    b->id = 2;
+    c->id = 3;
+    GameObject* root = rt.Scene().Object("Root");
+    auto ids = [](const std::vector<ITouchable*>& v) {
+        std::vector<int> out;
+        for (auto* t : v) out.push_back(t->Id());
+        return out;
+    };
+    EXPECT_EQ(ids(root->GetComponentsInChildren<ITouchable>()), (std::vector<int>{1, 3}));
+    EXPECT_EQ(ids(root->GetComponentsInChildren<ITouchable>(true)), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(root->GetComponentInChildren<ITouchable>()->Id(), 1);
+    EXPECT_EQ(b->GetComponentInParent<ITouchable>(), b);
+    EXPECT_EQ(root->GetComponent<ITouchable>(), nullptr);
+    EXPECT_EQ(a->GetComponent<Plain>(), nullptr);
+    EXPECT_EQ(engine::Ref<Touchable>(a).As<Plain>().Get(), nullptr);
+    EXPECT_EQ(engine::Ref<MonoBehaviour>(a).As<Touchable>().Get(), a);
+}
+
+TEST(ComponentQueries, DisabledBehaviourGetsNoUpdateButKeepsSequencesAndEnableRestartsIt) {
+    TestRuntime rt;
+    std::vector<std::string> calls;
+    journal = &calls;
+    Probe* p = rt.Scene().Add<Probe>("P");
+    rt.Frame();
+    calls.clear();
+    p->SetEnabled(false);
+    rt.Frame();
+    p->SetEnabled(true);
+    p->SetEnabled(true);
+    rt.Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"P.OnDisable", "P.OnEnable", "P.Update", "P.LateUpdate"}));
+    journal = nullptr;
+}
+
+}  // namespace
