@@ -153,7 +153,13 @@ void Runtime::OnComponentAttached(Component* c) {
             }
         }
     }
-    if (c->gameObject_->activeInHierarchy_) ActivateComponent(c);
+    if (c->gameObject_->activeInHierarchy_ && s_->activationSuspended == 0) ActivateComponent(c);
+}
+
+void Runtime::SuspendActivation(bool suspend) { s_->activationSuspended += suspend ? 1 : -1; }
+
+void Runtime::ActivateIfLive(Component* c) {
+    if (c && c->gameObject_->activeInHierarchy_) ActivateComponent(c);
 }
 
 void Runtime::ActivateComponent(Component* c) {

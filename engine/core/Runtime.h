@@ -103,6 +103,9 @@ public:
     RuntimeState& State() { return *s_; }
     GameObject* NewGameObject(std::string name, Transform* parent, int sceneHandle, bool activate);
     void OnComponentAttached(Component* c);
+    // While suspended, components added to active objects wait for ActivateIfLive (fixtures set fields first).
+    void SuspendActivation(bool suspend);
+    void ActivateIfLive(Component* c);
     void RefreshActive(GameObject* go);
     void SetComponentEnabled(Component* c, bool enabled);
     void MarkDestroy(Object* o);

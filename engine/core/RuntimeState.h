@@ -93,6 +93,7 @@ struct RuntimeState {
     bool listDirty[3] = {false, false, false};
     int listDepth = 0;
     std::vector<Ref<Component>> pendingStart;
+    int activationSuspended = 0;
     std::vector<Ref<Object>> destroyQueue;
 
     // scheduler

@@ -22,12 +22,14 @@ public:
     template <class T>
     T* Add(const std::string& path, const std::function<void(T&)>& configure) {
         engine::GameObject* go = Object(path);
-        bool wasActive = go->IsActiveSelf();
-        go->SetActive(false);
+        engine::Runtime& rt = engine::Runtime::Current();
+        rt.SuspendActivation(true);
         T* t = go->AddComponent<T>();
+        rt.SuspendActivation(false);
+        engine::Ref<T> ref(t);
         if (configure) configure(*t);
-        go->SetActive(wasActive);
-        return t;
+        rt.ActivateIfLive(ref.Get());
+        return ref.Get();
     }
     // An inactive object at `path` (made when absent).
     engine::GameObject* Inactive(const std::string& path);

@@ -63,6 +63,15 @@ TEST_F(Lifecycle, AddStartUpdateDestroyInFrameOrder) {
     EXPECT_FALSE(ref.IsValid());
 }
 
+TEST_F(Lifecycle, FixtureFieldsAreSetBeforeAwake) {
+    rt.Scene().Add<Probe>("A");
+    Take();
+    std::vector<std::string> seen;
+    rt.Scene().Add<Probe>("A", [&](Probe& p) { p.onAwake = [&](Probe&) { seen.push_back("configured"); }; });
+    EXPECT_EQ(seen, std::vector<std::string>{"configured"});
+    EXPECT_EQ(Take(), (V{"A.Awake", "A.OnEnable"})) << "the object's other component is not toggled";
+}
+
 TEST_F(Lifecycle, DeactivateAndReactivate) {
     Probe* p = rt.Scene().Add<Probe>("Root/Child");
     GameObject* root = p->GetTransform()->GetParent()->GetGameObject();
