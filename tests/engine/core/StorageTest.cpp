@@ -67,6 +67,16 @@ TEST(PlayerPrefs, CorruptStoreIsReportedAndValuesStillWorkInMemory) {
     EXPECT_EQ(rt.CountLogs("PlayerPrefs"), 1) << "reported once";
 }
 
+TEST(PlayerPrefs, UnwritableFolderIsReportedAndNothingThrows) {
+    auto settings = TestRuntime::Defaults();
+    settings.persistentDataPath = "/dev/null/prefs";  // below a file: nothing can be created
+    TestRuntime rt(settings);
+    PlayerPrefs::SetString("Token", "tok-123");
+    EXPECT_EQ(PlayerPrefs::GetString("Token"), "tok-123");
+    EXPECT_TRUE(rt.HasLog("PlayerPrefs", engine::LogSeverity::Error));
+    EXPECT_FALSE(rt.HasLog("tok-123")) << "values never reach the log";
+}
+
 TEST(Files, SafeJoinRefusesNamesThatLeaveTheFolder) {
     for (const char* bad : {"", ".", "..", "a/b", "a\\b", "..x", "a\nb", "\x01"})
         EXPECT_FALSE(engine::Files::SafeJoin("/data", bad).has_value()) << bad;
