@@ -228,6 +228,13 @@ struct RecordJson {
     static T ReadMapped(std::string_view text) { return Read<T>(text, JsonMode::Mapping); }
     template <class T>
     static T ReadExact(std::string_view text) { return Read<T>(text, JsonMode::Exact); }
+    // As Read, but a text that is JSON null gives nullopt.
+    template <class T>
+    static std::optional<T> ReadOptional(std::string_view text, JsonMode mode) {
+        OrderedJson j = json_detail::ParseText(text);
+        if (j.is_null()) return std::nullopt;
+        return FromJson<T>(j, mode);
+    }
     template <class T>
     static T FromJson(const OrderedJson& j, JsonMode mode) {
         T out{};

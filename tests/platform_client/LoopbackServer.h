@@ -21,6 +21,7 @@ struct Answer {
     int status = 200;
     std::string body;
     std::vector<std::pair<std::string, std::string>> headers;
+    int delayMs = 0;  // the answer waits this long (real time) before it goes out
 };
 
 struct Received {
@@ -64,6 +65,7 @@ public:
                 auto it = answers_.find(req.path);
                 if (it != answers_.end()) answer = it->second;
             }
+            if (answer.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMs));
             res.status = answer.status;
             for (auto& h : answer.headers) res.set_header(h.first, h.second);
             if (!answer.body.empty()) res.set_content(answer.body, "application/json");
