@@ -40,7 +40,7 @@ struct TypedMemberKey : MemberKey {
 };
 }  // namespace detail
 
-// Multicast event with the semantics of a C# delegate field: Add appends (duplicates allowed), Remove takes
+// Multicast event: Add appends (duplicates allowed), Remove takes
 // out the newest matching registration and does nothing when none matches, Raise runs over a snapshot (so a
 // handler may add or remove others or itself; those added run from the next raise). Member handlers whose
 // target is destroyed are skipped and dropped. An exception in a handler is logged; the rest still run.

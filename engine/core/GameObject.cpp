@@ -24,7 +24,7 @@ GameObject::~GameObject() {
 
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) {
-        Debug::LogError("A game object can only be in one layer. The layer needs to be in the range [0...31]");
+        Debug::LogError("SetLayer refused on " + GetPath() + ": layers are 0-31");
         return;
     }
     layer_ = layer;

@@ -188,3 +188,6 @@ template <class T> std::vector<T*> Component::GetComponentsInParent() const {
 }
 
 }  // namespace engine
+
+// The lifecycle probe TypeInfoOf<T>() needs for every component type.
+#include "engine/core/MonoBehaviour.h"

@@ -44,6 +44,13 @@ public:
 
     uint32_t RefSlot() const { return slot_; }
     uint32_t RefGeneration() const { return generation_; }
+    // A handle from a raw {slot, generation}; the caller vouches that the object is a T. Works with T incomplete.
+    static Ref FromHandle(uint32_t slot, uint32_t generation) {
+        Ref r;
+        r.slot_ = slot;
+        r.generation_ = generation;
+        return r;
+    }
 
     template <class U>
     bool operator==(const Ref<U>& o) const {

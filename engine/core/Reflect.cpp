@@ -235,5 +235,23 @@ std::string ReadAssetName(const json& j, LoadContext& ctx) {
 
 std::vector<Component*> ComponentsOf(const GameObject* go) { return go->GetAllComponents(); }
 
+bool IsInstanceOf(const Object* o, const std::type_info& targetPointer) {
+    if (!o) return false;
+    auto* ptr = dynamic_cast<const abi::__pointer_type_info*>(&targetPointer);
+    if (!ptr || !ptr->__pointee) return false;
+    // The catch-matching entry point of the runtime's type data: is the object's class the target or derived
+    // from it (public, unambiguous)?
+    void* address = const_cast<void*>(dynamic_cast<const void*>(o));
+    return ptr->__pointee->__do_catch(&typeid(*o), &address, 1);
+}
+
+std::pair<uint32_t, uint32_t> HandleOf(const Object* o) {
+    if (!o) return {0, 0};
+    return {o->RefSlot(), o->RefGeneration()};
+}
+
+const Object* AsObject(const GameObject* go) { return go; }
+const Object* AsObject(const Component* c) { return c; }
+
 }  // namespace detail
 }  // namespace engine

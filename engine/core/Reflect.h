@@ -151,6 +151,14 @@ void Read(const nlohmann::json& j, E& v, LoadContext& ctx) {
     v = E(n);
 }
 
+// Whether the object's class is `targetPointer`'s pointee or derives from it (by the C++ runtime's own type
+// data), so reference fields work with the target class only declared where Reflect is written.
+bool IsInstanceOf(const Object* o, const std::type_info& targetPointer);
+// {slot, generation} of an object, for handles to classes that may be incomplete here.
+std::pair<uint32_t, uint32_t> HandleOf(const Object* o);
+const Object* AsObject(const GameObject* go);
+const Object* AsObject(const Component* c);
+
 template <class T>
 void Read(const nlohmann::json& j, Ref<T>& v, LoadContext& ctx) {
     if (IsNull(j)) {
@@ -159,29 +167,33 @@ void Read(const nlohmann::json& j, Ref<T>& v, LoadContext& ctx) {
     }
     constexpr bool wantsGo = std::is_same_v<T, GameObject>;
     Ref<T>* field = &v;
+    auto assign = [field](const Object* o) {
+        auto [slot, generation] = HandleOf(o);
+        *field = Ref<T>::FromHandle(slot, generation);
+    };
     ReadReference(
         j, ctx, wantsGo,
-        [field](GameObject* go, Component* named) -> bool {
+        [assign](GameObject* go, Component* named) -> bool {
             if constexpr (wantsGo) {
                 if (named) return false;
-                *field = Ref<T>(go);
+                assign(AsObject(go));
                 return go != nullptr;
             } else {
                 if (named) {
-                    T* t = dynamic_cast<T*>(named);
-                    *field = Ref<T>(t);
-                    return t != nullptr;
+                    if (!IsInstanceOf(AsObject(named), typeid(T*))) return false;
+                    assign(AsObject(named));
+                    return true;
                 }
                 for (Component* c : ComponentsOf(go))
-                    if (T* t = dynamic_cast<T*>(c)) {
-                        *field = Ref<T>(t);
+                    if (IsInstanceOf(AsObject(c), typeid(T*))) {
+                        assign(AsObject(c));
                         return true;
                     }
                 return false;
             }
         },
-        [field](GameObject* templ) {
-            if constexpr (wantsGo) *field = Ref<T>(templ);
+        [assign](GameObject* templ) {
+            if constexpr (wantsGo) assign(AsObject(templ));
         });
 }
 
@@ -232,13 +244,9 @@ void Remap(T& v, const RemapTable& table) {
         Object* o = detail::LookupObject(v.RefSlot(), v.RefGeneration());
         if (!o) return;
         auto it = table.find(o);
-        if (it != table.end()) {
-            using Target = std::remove_reference_t<decltype(*v.Get())>;
-            if constexpr (std::is_base_of_v<Object, Target>) {
-                v = Ref<Target>(static_cast<Target*>(it->second));
-            } else {
-                v = Ref<Target>(dynamic_cast<Target*>(it->second));
-            }
+        if (it != table.end()) {  // the copy of a T is a T
+            auto [slot, generation] = HandleOf(it->second);
+            v = T::FromHandle(slot, generation);
         }
     } else if constexpr (IsVector<T>::value) {
         if constexpr (!std::is_same_v<T, std::vector<bool>>)

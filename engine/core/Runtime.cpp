@@ -272,7 +272,7 @@ void Runtime::MarkDestroy(Object* o) {
         }
     } else if (auto* c = dynamic_cast<Component*>(o)) {
         if (c == c->gameObject_->transform_) {
-            Debug::LogError("Destroying the transform component is not permitted; destroy the game object instead.");
+            Debug::LogError("Destroy refused: a transform goes only with its game object");
             return;
         }
         c->destroyPending_ = true;
@@ -289,7 +289,7 @@ void Runtime::DestroyNow(Object* o) {
         DestroyGameObjectTree(go, true);
     } else if (auto* c = dynamic_cast<Component*>(o)) {
         if (c == c->gameObject_->transform_) {
-            Debug::LogError("Destroying the transform component is not permitted; destroy the game object instead.");
+            Debug::LogError("Destroy refused: a transform goes only with its game object");
             return;
         }
         c->destroyPending_ = true;

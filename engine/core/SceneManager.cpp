@@ -43,8 +43,7 @@ int Scene::GetRootCount() const {
 void SceneManager::LoadScene(int buildIndex) {
     auto& s = S();
     if (buildIndex < 0 || size_t(buildIndex) >= s.buildScenes.size()) {
-        Debug::LogError("Scene with build index " + std::to_string(buildIndex) +
-                        " couldn't be loaded because it is not in the build list");
+        Debug::LogError("LoadScene: no scene with build index " + std::to_string(buildIndex));
         return;
     }
     s.pendingLoad = buildIndex;
@@ -57,7 +56,7 @@ void SceneManager::LoadScene(const std::string& name) {
             s.pendingLoad = int(i);
             return;
         }
-    Debug::LogError("Scene '" + name + "' couldn't be loaded because it is not in the build list");
+    Debug::LogError("LoadScene: no scene named \"" + name + "\" in the build list");
 }
 
 Scene SceneManager::GetActiveScene() { return Scene(S().activeScene); }
@@ -128,7 +127,7 @@ Event<Scene>& SceneManager::SceneLoaded() { return S().sceneLoaded; }
 void DontDestroyOnLoad(GameObject* object) {
     if (!object) return;
     if (object->GetTransform()->GetParent()) {
-        Debug::LogWarning("DontDestroyOnLoad only works for root game objects");
+        Debug::LogWarning("DontDestroyOnLoad ignored: " + object->GetPath() + " is not a root object");
         return;
     }
     auto& s = S();

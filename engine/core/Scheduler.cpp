@@ -104,8 +104,7 @@ Coroutine MonoBehaviour::StartCoroutine(Sequence sequence) {
     RuntimeState& s = S();
     if (IsDestroyPending()) return {};
     if (!GetGameObject()->IsActiveInHierarchy()) {
-        Debug::LogWarning("Coroutine couldn't be started because the game object '" + GetGameObject()->GetName() +
-                          "' is inactive!");
+        Debug::LogWarning("StartCoroutine ignored: " + GetGameObject()->GetPath() + " is inactive");
         return {};
     }
     auto task = std::make_unique<detail::SequenceTask>();
@@ -287,7 +286,7 @@ void detail::RunInvokes(Runtime& rt) {
             }
             const MethodInfo* m = mb->GetTypeInfo().FindMethod(name);
             if (!m) {
-                Debug::LogWarning("Trying to Invoke method: " + mb->GetTypeName() + "." + name + " couldn't be called.");
+                Debug::LogWarning("Invoke: " + mb->GetTypeName() + " has no method \"" + name + "\"");
             } else {
                 rt.CallMethod(mb, name, Value{});
             }
