@@ -28,6 +28,8 @@ void Transform::Touch() {
         Transform* t = stack.back();
         stack.pop_back();
         t->version_ = v;
+        t->cache_.valid = false;
+        t->cache_.inverseValid = false;
         t->OnTransformChanged();
         for (Transform* c : t->children_) stack.push_back(c);
     }
@@ -39,7 +41,38 @@ void Transform::CopyStateFrom(const Transform& o) {
     localScale_ = o.localScale_;
 }
 
-Vector3 Transform::GetPosition() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+const Transform::WorldCache& Transform::World() const {
+    if (!cache_.valid) {
+        Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        if (parent_) {
+            const WorldCache& p = parent_->World();
+            cache_.localToWorld = p.localToWorld * local;
+            cache_.rotation = (p.rotation * localRotation_).normalized();
+            cache_.lossyScale = Mul(p.lossyScale, localScale_);
+        } else {
+            cache_.localToWorld = local;
+            cache_.rotation = localRotation_;
+            cache_.lossyScale = localScale_;
+        }
+        cache_.valid = true;
+        cache_.inverseValid = false;
+    }
+    return cache_;
+}
+
+const Matrix4x4& Transform::WorldToLocal() const {
+    const WorldCache& w = World();
+    if (!cache_.inverseValid) {
+        cache_.worldToLocal = w.localToWorld.inverse();
+        cache_.inverseValid = true;
+    }
+    return cache_.worldToLocal;
+}
+
+Vector3 Transform::GetPosition() const {
+    if (!parent_) return localPosition_;
+    return parent_->TransformPoint(localPosition_);
+}
 
 void Transform::SetPosition(Vector3 p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
@@ -51,9 +84,7 @@ void Transform::SetLocalPosition(Vector3 p) {
     Touch();
 }
 
-Quaternion Transform::GetRotation() const {
-    return parent_ ? parent_->GetRotation() * localRotation_ : localRotation_;
-}
+Quaternion Transform::GetRotation() const { return parent_ ? World().rotation : localRotation_; }
 
 void Transform::SetRotation(Quaternion q) {
     localRotation_ = parent_ ? Quaternion::Inverse(parent_->GetRotation()) * q : q;
@@ -76,7 +107,7 @@ void Transform::SetLocalScale(Vector3 s) {
     Touch();
 }
 
-Vector3 Transform::GetLossyScale() const { return parent_ ? Mul(parent_->GetLossyScale(), localScale_) : localScale_; }
+Vector3 Transform::GetLossyScale() const { return World().lossyScale; }
 
 Transform* Transform::GetRoot() const {
     const Transform* t = this;
@@ -189,12 +220,10 @@ void Transform::DetachChildren() {
     for (Transform* c : copy) c->SetParent(nullptr, true);
 }
 
-Vector3 Transform::TransformPoint(Vector3 p) const {
-    Vector3 local = localRotation_ * Mul(localScale_, p) + localPosition_;
-    return parent_ ? parent_->TransformPoint(local) : local;
-}
+Vector3 Transform::TransformPoint(Vector3 p) const { return World().localToWorld.MultiplyPoint3x4(p); }
 
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
+    // Step by step through the chain: exact with zero scales, where the matrix has no inverse.
     Vector3 inParent = parent_ ? parent_->InverseTransformPoint(p) : p;
     return Div(Quaternion::Inverse(localRotation_) * (inParent - localPosition_), localScale_);
 }
@@ -202,22 +231,16 @@ Vector3 Transform::InverseTransformPoint(Vector3 p) const {
 Vector3 Transform::TransformDirection(Vector3 d) const { return GetRotation() * d; }
 Vector3 Transform::InverseTransformDirection(Vector3 d) const { return Quaternion::Inverse(GetRotation()) * d; }
 
-Vector3 Transform::TransformVector(Vector3 v) const {
-    Vector3 local = localRotation_ * Mul(localScale_, v);
-    return parent_ ? parent_->TransformVector(local) : local;
-}
+Vector3 Transform::TransformVector(Vector3 v) const { return World().localToWorld.MultiplyVector(v); }
 
 Vector3 Transform::InverseTransformVector(Vector3 v) const {
     Vector3 inParent = parent_ ? parent_->InverseTransformVector(v) : v;
     return Div(Quaternion::Inverse(localRotation_) * inParent, localScale_);
 }
 
-Matrix4x4 Transform::GetLocalToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->GetLocalToWorldMatrix() * local : local;
-}
+Matrix4x4 Transform::GetLocalToWorldMatrix() const { return World().localToWorld; }
 
-Matrix4x4 Transform::GetWorldToLocalMatrix() const { return GetLocalToWorldMatrix().inverse(); }
+Matrix4x4 Transform::GetWorldToLocalMatrix() const { return WorldToLocal(); }
 
 void Transform::LookAt(Vector3 target, Vector3 up) {
     Vector3 dir = target - GetPosition();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Matrix4x4.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 
@@ -9,8 +10,6 @@
 #include <vector>
 
 namespace engine {
-
-struct Matrix4x4;
 
 enum class Space { World, Self };
 
@@ -100,6 +99,19 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     uint64_t version_ = 0;
+
+    // World values, recomputed on first use after a change of this transform or an ancestor.
+    struct WorldCache {
+        Matrix4x4 localToWorld;
+        Matrix4x4 worldToLocal;
+        Quaternion rotation;
+        Vector3 lossyScale;
+        bool valid = false;
+        bool inverseValid = false;
+    };
+    const WorldCache& World() const;
+    const Matrix4x4& WorldToLocal() const;
+    mutable WorldCache cache_;
 };
 
 }  // namespace engine
