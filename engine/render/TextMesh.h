@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/TextAnchor.h"
+
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/MonoBehaviour.h"  // AddComponent<T> needs LifecycleHooks
@@ -8,7 +10,6 @@
 
 namespace engine {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 enum class TextAlignment { Left, Center, Right };
 
 // Text placed in the world (displays of machines, clocks). The text is kept as given, rich-text tags included.

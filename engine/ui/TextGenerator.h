@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/TextAnchor.h"
+
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 
@@ -9,7 +11,6 @@
 
 namespace engine {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 

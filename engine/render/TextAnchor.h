@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Where text sits in its box; shared by world text meshes and interface text.
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+}  // namespace engine
