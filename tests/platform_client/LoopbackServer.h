@@ -73,6 +73,9 @@ public:
         server_.Get(".*", handler);
         server_.Post(".*", handler);
         server_.Put(".*", handler);
+        // One request per connection, so stopping never waits out an idle keep-alive.
+        server_.set_keep_alive_max_count(1);
+        server_.set_keep_alive_timeout(1);
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
