@@ -12,11 +12,13 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -42,6 +44,15 @@ void RegisterUiComponents(TypeRegistry& r) {
     r.Add<ToggleGroup>("ToggleGroup");
     r.Add<Slider>("Slider");
     r.Add<Scrollbar>("Scrollbar");
+    r.Add<ScrollRect>("ScrollRect");
+    r.Add<InputField>("InputField");
+    RegisterEnumNames<MovementType>({{"Unrestricted", MovementType::Unrestricted}, {"Elastic", MovementType::Elastic},
+                                     {"Clamped", MovementType::Clamped}});
+    RegisterEnumNames<ContentType>({{"Standard", ContentType::Standard}, {"Autocorrected", ContentType::Autocorrected},
+                                    {"IntegerNumber", ContentType::IntegerNumber}, {"DecimalNumber", ContentType::DecimalNumber},
+                                    {"Alphanumeric", ContentType::Alphanumeric}, {"Name", ContentType::Name},
+                                    {"EmailAddress", ContentType::EmailAddress}, {"Password", ContentType::Password},
+                                    {"Pin", ContentType::Pin}, {"Custom", ContentType::Custom}});
     r.Add<EventSystem>("EventSystem");
     r.Add<EventTrigger>("EventTrigger");
     r.Add<HorizontalLayoutGroup>("HorizontalLayoutGroup");
