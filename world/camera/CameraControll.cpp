@@ -12,6 +12,8 @@
 #include "world/core/App.h"
 #include "world/core/InputProcess.h"
 #include "world/core/OrderedObject.h"
+#include "world/tweens/TweenLocalPosition.h"
+#include "world/tweens/TweenPosition.h"
 
 #include <cmath>
 #include <exception>
@@ -39,7 +41,10 @@ CharSelectionRefactor* Shelf() {
 }
 }  // namespace
 
-void CameraControll::DoorTweens::Reflect(Reflector<DoorTweens>&) {}
+void CameraControll::DoorTweens::Reflect(Reflector<DoorTweens>& r) {
+    r.Field("d1", &DoorTweens::d1);
+    r.Field("d2", &DoorTweens::d2);
+}
 
 void CameraControll::Reflect(Reflector<CameraControll>& r) {
     r.Base<MainComponent>();
@@ -49,6 +54,9 @@ void CameraControll::Reflect(Reflector<CameraControll>& r) {
     r.Field("m_MinX", &CameraControll::m_MinX);
     r.Field("m_MaxX", &CameraControll::m_MaxX);
     r.Field("m_SoftOffset", &CameraControll::m_SoftOffset);
+    r.Field("m_Tween", &CameraControll::m_Tween);
+    r.Field("m_ElevatorCollider", &CameraControll::m_ElevatorCollider);
+    r.Field("m_DoorTweens", &CameraControll::m_DoorTweens);
     r.Field("m_FloorRects", &CameraControll::m_FloorRects);
     r.Field("m_FloorObjects", &CameraControll::m_FloorObjects);
     r.Field("m_CurrentFloor", &CameraControll::m_CurrentFloor);
@@ -220,13 +228,28 @@ Vector3 CameraControll::FloorCameraPosition(int floor) {
 }
 
 void CameraControll::PlayDoors(int floor, bool forward) {
-    (void)floor;
-    (void)forward;  // doors come with the property tweens
+    if (floor < 0 || floor >= int(m_DoorTweens.size())) return;
+    DoorTweens& d = m_DoorTweens[size_t(floor)];
+    if (TweenLocalPosition* t = d.d1.Get()) t->Play(forward);
+    if (TweenLocalPosition* t = d.d2.Get()) t->Play(forward);
 }
 
 void CameraControll::MoveCarTo(int floor, bool immediate) {
-    (void)floor;
-    (void)immediate;
+    TweenLocalPosition* car = m_ElevatorCollider.Get();
+    if (!car) return;
+    Transform* t = car->GetTransform();
+    float h0 = m_FloorRects.empty() ? 0.0f : m_FloorRects[0].height;
+    Vector3 local = t->GetLocalPosition();
+    Vector3 to{local.x, float(floor) * (h0 + kFloorGap), local.z};
+    if (immediate) {
+        t->SetLocalPosition(to);
+        return;
+    }
+    car->delay = kCarStartDelay;
+    car->from = local;
+    car->to = to;
+    car->Reset();
+    car->SetEnabled(true);
 }
 
 void CameraControll::FastElevatorSwitch(int floor) {
@@ -254,17 +277,68 @@ void CameraControll::ElevatorSwitchFloor(int floor, float delay) {
 }
 
 void CameraControll::SwitchFloor(int floor, float delay, std::function<void()> del) {
-    (void)delay;
+    CharSelectionRefactor* shelf = Shelf();
+    if (shelf) {
+        // The shelf's button comes back with the shelf work (EnableButton).
+        if (shelf->m_Opened) {
+            shelf->TogglePanel();
+            delay = kLiftWait;
+        }
+    }
+    Camera* cam = m_Camera.Get();
+    if (!m_Tween && cam) m_Tween = cam->GetComponent<TweenPosition>();
+    int old = m_CurrentFloor;
     int count = int(m_FloorRects.size());
     m_CurrentFloor = count > 0 ? Mathf::Clamp(floor, 0, count - 1) : 0;
     ActivateCurrentFloor(m_CurrentFloor);
-    if (Camera* cam = m_Camera.Get()) cam->GetTransform()->SetPosition(FloorCameraPosition(m_CurrentFloor));
+
+    TweenPosition* tween = m_Tween.Get();
     m_RideDone = std::move(del);
-    FinishRide();
+    if (tween && cam) {
+        Vector3 here = cam->GetTransform()->GetPosition();
+        if (tween->IsEnabled()) {
+            // A ride (or the shelf's camera move) is under way: turn toward the newest floor.
+            tween->from = here;
+            tween->to = FloorCameraPosition(m_CurrentFloor);
+            tween->delay = 0;
+            tween->duration = kSecondLeg;
+            tween->onFinished = [self = Ref<CameraControll>(this)] {
+                if (CameraControll* c = self.Get()) c->FinishRide();
+            };
+        } else {
+            if (InputProcess* inputs = Inputs()) {
+                inputs->ForceUpAll();
+                inputs->m_InputsEnabled = false;
+            }
+            tween->from = here;
+            tween->to = FloorCameraPosition(old);
+            tween->duration = delay;
+            tween->onFinished = [self = Ref<CameraControll>(this)] {
+                if (CameraControll* c = self.Get()) c->SecondLeg();
+            };
+        }
+        tween->Reset();
+        tween->SetEnabled(true);
+    }
+    MoveCarTo(m_CurrentFloor, false);
+    if (TweenLocalPosition* car = m_ElevatorCollider.Get())
+        for (OrderedObject* o : car->GetComponentsInChildren<OrderedObject>(true))
+            if (o->GetGameObject() != car->GetGameObject()) o->m_Floor(m_CurrentFloor);
 }
 
 void CameraControll::SecondLeg() {
-
+    TweenPosition* tween = m_Tween.Get();
+    Camera* cam = m_Camera.Get();
+    if (!tween || !cam) return;
+    tween->from = cam->GetTransform()->GetPosition();
+    tween->to = FloorCameraPosition(m_CurrentFloor);
+    tween->delay = 0;
+    tween->duration = kSecondLeg;
+    tween->onFinished = [self = Ref<CameraControll>(this)] {
+        if (CameraControll* c = self.Get()) c->FinishRide();
+    };
+    tween->Reset();
+    tween->SetEnabled(true);
 }
 
 void CameraControll::FinishRide() {

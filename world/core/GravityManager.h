@@ -28,12 +28,12 @@ public:
     void ApplyGravity(GravityObject* go, const std::vector<engine::RaycastHit2D>& hits,
                       const engine::RaycastHit2D& predefinedHit, bool useSounds, engine::Vector3 offset);
     // The three ground rays, left, centre, right; a ray that meets nothing is an empty hit (distance 0).
-    std::vector<engine::RaycastHit2D> GetRays(GravityObject* go, engine::Vector3 offset);
-    float GetMinimumDistance(const std::vector<engine::RaycastHit2D>& rays);
-    float GetMaximumDistance(const std::vector<engine::RaycastHit2D>& rays);
+    static std::vector<engine::RaycastHit2D> GetRays(GravityObject* go, engine::Vector3 offset);
+    static float GetMinimumDistance(const std::vector<engine::RaycastHit2D>& rays);
+    static float GetMaximumDistance(const std::vector<engine::RaycastHit2D>& rays);
     // The first hit with that distance; an empty hit for an empty list.
-    engine::RaycastHit2D GetMinimumDistanceRay(const std::vector<engine::RaycastHit2D>& rays);
-    engine::RaycastHit2D GetMaximumDistanceRay(const std::vector<engine::RaycastHit2D>& rays);
+    static engine::RaycastHit2D GetMinimumDistanceRay(const std::vector<engine::RaycastHit2D>& rays);
+    static engine::RaycastHit2D GetMaximumDistanceRay(const std::vector<engine::RaycastHit2D>& rays);
     void TweenVertical(GravityObject* go, float distance, engine::Vector2 target, const engine::RaycastHit2D& hit,
                        bool useSound);
     // Landing: depth, parent, sound, the landing callbacks. Nothing hit: ordered in place, no sound, no callbacks.

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "world/core/ObjectBottom.h"
+#include "world/tweens/TweenStartDragOffset.h"
 
 using namespace engine;
 
@@ -71,12 +72,11 @@ void MovingObject::ProcessOffset() {
                  Distance2D(m_StartDragPosition, GetTransform()->GetPosition()) > kLiftAfterDistance;
     if (!begun) return;
     m_StartedOffset = true;
-    // Interim until the value tweens land: the lift applies at once.
     if (m_LockPickPosition)
-        m_StartDragOffset = m_PickOffset;
+        TweenStartDragOffset::Begin(GetGameObject(), kLiftSeconds, m_StartDragOffset, m_PickOffset);
     else if (m_PickOffset != Vector3{})
-        m_StartDragOffset = m_StartDragOffset - m_PickOffset;
-    (void)kLiftSeconds;
+        TweenStartDragOffset::Begin(GetGameObject(), kLiftSeconds, m_StartDragOffset,
+                                    m_StartDragOffset - m_PickOffset);
 }
 
 void MovingObject::ProcessMovement(Vector3 mousePosition) {
