@@ -5,6 +5,7 @@
 #include "engine/core/RuntimeState.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace engine {
 
@@ -257,32 +258,32 @@ void detail::RunInvokes(Runtime& rt) {
             if (Object* o = r.Get()) rt.MarkDestroy(o);
     }
     if (s.invokes.empty()) return;
-    std::vector<uint64_t> ids;
+    // Entries are only appended while the pass runs (removal waits for its end), so indices stay valid.
+    std::vector<size_t> due;
     {
-        std::vector<std::pair<double, uint64_t>> order;
-        for (auto& e : s.invokes)
-            if (!e.cancelled && e.setPass < pass && s.time + 1e-9 >= e.due) order.emplace_back(e.due, e.id);
+        std::vector<std::tuple<double, uint64_t, size_t>> order;
+        for (size_t i = 0; i < s.invokes.size(); ++i) {
+            const InvokeEntry& e = s.invokes[i];
+            if (!e.cancelled && e.setPass < pass && s.time + 1e-9 >= e.due) order.emplace_back(e.due, e.id, i);
+        }
         std::sort(order.begin(), order.end());
-        for (auto& o : order) ids.push_back(o.second);
+        for (auto& o : order) due.push_back(std::get<2>(o));
     }
     ++s.invokeDepth;
-    for (uint64_t id : ids) {
+    for (size_t index : due) {
         for (int rep = 0; rep < kMaxRepeatsPerPass; ++rep) {
-            // Look the entry up each time: calls may add entries (the vector may move).
-            InvokeEntry* e = nullptr;
-            for (auto& x : s.invokes)
-                if (x.id == id) e = &x;
-            if (!e || e->cancelled || s.time + 1e-9 < e->due) break;
-            if (!OwnerUsable(e->owner)) {
-                e->cancelled = true;
+            InvokeEntry& e = s.invokes[index];  // re-read: calls may grow the vector
+            if (e.cancelled || s.time + 1e-9 < e.due) break;
+            if (!OwnerUsable(e.owner)) {
+                e.cancelled = true;
                 break;
             }
-            MonoBehaviour* mb = e->owner.Get();
-            std::string name = e->name;
-            if (e->repeat > 0) {
-                e->due += e->repeat;
+            MonoBehaviour* mb = e.owner.Get();
+            std::string name = e.name;
+            if (e.repeat > 0) {
+                e.due += e.repeat;
             } else {
-                e->cancelled = true;
+                e.cancelled = true;
             }
             const MethodInfo* m = mb->GetTypeInfo().FindMethod(name);
             if (!m) {
