@@ -132,8 +132,9 @@ void ScrollRect::MoveToNormalized(float value, int axis) {
     Bounds2 c = ContentBounds(), v = ViewBounds();
     float hidden = c.max[axis] - c.min[axis] - (v.max[axis] - v.min[axis]);
     if (hidden <= kSettle) return;
+    // Rounding noise of the world-space corners is no move (it would report a change every frame).
     float offset = (v.min[axis] - value * hidden) - c.min[axis];
-    if (std::fabs(offset) > 0.0f) {
+    if (std::fabs(offset) > 1e-3f) {
         Vector3 local{};
         local[axis] = offset;
         content->SetPosition(content->GetPosition() + view->TransformVector(local));

@@ -87,7 +87,8 @@ public:
     Vector2 GetNormalizedPosition() const;
     // Moves the content so the axis reads the value; nothing happens on an axis whose content fits the
     // view. Values outside [0, 1] overscroll; Elastic and Clamped pull the content back at LateUpdate.
-    // The axis switches (horizontal/vertical) limit dragging only, not these setters.
+    // The axis switches (horizontal/vertical) limit dragging and the pull back at the edges, not
+    // these setters.
     void SetNormalizedPosition(Vector2 v);
     float GetHorizontalNormalizedPosition() const { return GetNormalizedPosition().x; }
     void SetHorizontalNormalizedPosition(float v) { SetNormalizedPositionOnAxis(v, 0); }

@@ -104,6 +104,14 @@ TEST_F(Scroll, DragMovesTheContentWithThePointerOnEnabledAxesOnly) {
     EXPECT_EQ(content->GetAnchoredPosition(), (Vector2{0, 100}));
 }
 
+TEST_F(Scroll, DragOnAScaledCanvasMovesByCanvasUnits) {
+    canvas->SetScaleFactor(2.0f);  // one unit is two pixels; the view stays at the screen's centre
+    Canvas::ForceUpdateCanvases();
+    scroll->SetInertia(false);
+    Pull({-100, 100}, 2);
+    EXPECT_EQ(content->GetAnchoredPosition(), (Vector2{-50, 50}));
+}
+
 struct EdgeCase {
     const char* name;
     MovementType type;
