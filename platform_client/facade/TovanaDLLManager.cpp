@@ -1,6 +1,7 @@
 #include "platform_client/facade/TovanaDLLManager.h"
 
 #include "engine/core/Debug.h"
+#include "engine/net/NetService.h"
 #include "platform_client/transport/Constants.h"
 #include "platform_client/transport/JsonRecord.h"
 #include "platform_client/transport/TokenManager.h"
@@ -21,17 +22,10 @@ std::string Lower(std::string s) {
 const char* Flag(bool b) { return b ? "True" : "False"; }
 }  // namespace
 
-engine::net::HttpClient& TovanaDLLManager::Http() {
-    static engine::net::HttpClient client;
-    return client;
-}
+engine::net::HttpClient& TovanaDLLManager::Http() { return engine::net::NetService::CurrentClient(); }
 
 engine::WaitUntil TovanaDLLManager::Transfer(std::shared_ptr<Request> request) {
-    // Polling here keeps completions on the main thread, inside the frame's sequence step.
-    return engine::WaitUntil([request] {
-        if (!request->IsDone()) Http().Poll();
-        return request->IsDone();
-    });
+    return engine::net::WaitForRequest(std::move(request));
 }
 
 void TovanaDLLManager::Awake() { Debug::Log("TovanaDLLManager"); }

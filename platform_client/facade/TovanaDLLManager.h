@@ -128,7 +128,7 @@ public:
     // What GetPassKey answers.
     std::string GetUserPassword() const { return GetPassKey(); }
 
-    // The HTTP client every request of the road is sent on.
+    // The current runtime's HTTP client, polled each frame; every request of the road is sent on it.
     static engine::net::HttpClient& Http();
 
 protected:
