@@ -32,6 +32,7 @@ protected:
 };
 
 TEST_F(DragTest, QuickSmallMoveStillClicks) {
+    prop->m_PickOffset = Vector3{};  // only the finger moves it
     int clicks = 0;
     prop->AddEvent(ActionType::Click, prop->GetGameObject(), [&] { ++clicks; }, 10);
     Drag(Vector3{0.08f, 0, 0}, 0.2f);
@@ -86,6 +87,7 @@ TEST_F(DragTest, RadiusLimitIsCountedPerRequest) {
 
 TEST_F(DragTest, DraggedObjectIsNearerThanAtRestAndStaysOnItsFloor) {
     prop->m_PickOffset = Vector3{};
+    prop->GetGameObject()->AddComponent<BoxCollider2D>()->SetSize({1, 1});
     Drag(Vector3{50, 0, 0}, 0.2f);  // far past the floor's right end
     Vector3 p = prop->GetTransform()->GetPosition();
     EXPECT_LE(p.x, 40.0f);
@@ -184,24 +186,22 @@ TEST_F(FallTest, SecondReleaseDuringAFallDoesNotRestartIt) {
 }
 
 TEST_F(FallTest, OverhangPushesBackOnlyFromADifferenceOfThreeTenths) {
-    struct Row { const char* name; float step; bool slides; };
-    for (Row row : {Row{"OneUnitStepSlides", 1.0f, true}, Row{"SmallStepStays", 0.2f, false}}) {
+    struct Row { const char* name; float step; bool slides; float x0; };
+    for (Row row : {Row{"OneUnitStepSlides", 1.0f, true, 0}, Row{"SmallStepStays", 0.2f, false, 20}}) {
         SCOPED_TRACE(row.name);
         // A block whose left edge is at x = 10.2 and top at y = row.step; the prop's left point hangs over.
         GameObject* block = Obj(std::string("Play/Game/Floor0/Block") + row.name);
         block->SetLayer(8);
-        block->GetTransform()->SetPosition({12.2f, row.step / 2, -0.5f});
+        block->GetTransform()->SetPosition({row.x0 + 12.2f, row.step / 2, -0.5f});
         block->AddComponent<BoxCollider2D>()->SetSize({4, row.step});
-        GravityObject* g = AddProp(std::string("Play/Game/Floor0/Over") + row.name, {10, row.step + 1.5f, 0});
+        GravityObject* g = AddProp(std::string("Play/Game/Floor0/Over") + row.name, {row.x0 + 10, row.step + 1.5f, 0});
         gravity->ApplyGravity(g, false, Vector3{});
         rt.Step(1);
         float x = g->GetTransform()->GetPosition().x;
         if (row.slides)
-            EXPECT_NEAR(x, 10.7f, 1e-3f);  // left point (9.5) moved onto the edge at 10.2
+            EXPECT_NEAR(x, row.x0 + 10.7f, 1e-3f);  // left point (9.5) moved onto the edge at 10.2
         else
-            EXPECT_FLOAT_EQ(x, 10.0f);
-        DestroyImmediate(block);
-        DestroyImmediate(g->GetGameObject());
+            EXPECT_FLOAT_EQ(x, row.x0 + 10.0f);
     }
 }
 

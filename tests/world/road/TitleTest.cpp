@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "world/camera/Intro.h"
 #include "world/core/GameLoopDelegates.h"
 #include "world/core/TovanaManager.h"
@@ -29,6 +30,7 @@ protected:
         Obj("Title/GUI/Levels")->SetActive(false);
         auto button = [&](const std::string& path) {
             GameObject* g = AddButton(path);
+            g->AddComponent<RectTransform>();
             g->AddComponent<TweenAnchorPosition>()->SetEnabled(false);
             return g->GetComponent<Button>();
         };
@@ -51,7 +53,9 @@ protected:
         GameLoopDelegates::OnGameEnteredFromMenu = [this](const std::string& floor) { entered.push_back(floor); };
         rt.Frames(2);
     }
-    void Tap(int floor, Intro::FloorSide side) { intro->LoadLevel(floor, side); }
+    void Tap(int floor, Intro::FloorSide side) {
+        intro->LoadLevel(floor, side);
+    }
     void BackKey() {
         Input::Device().FeedKey(KeyCode::Escape, true);
         rt.Frame();
