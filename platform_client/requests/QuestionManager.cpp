@@ -2,6 +2,10 @@
 
 #include "platform_client/transport/TovanaLog.h"
 
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
 std::string QuestionManager::Url(const std::string& path) {
     return TovanaBackend::TovanaBackendAddress + path + Constants::ProductQueryToSession("?l=");
 }
@@ -13,26 +17,127 @@ void QuestionManager::CachedQuestions(const std::string& jsonResponse,
     if (QuestionData) QuestionData(set);
 }
 
-QuestiondataObject QuestionManager::ReadQuestionBatch(const std::string& jsonResponse) {
-    const OrderedJson whole = json_detail::ParseText(jsonResponse);
-    if (!whole.is_object()) return RecordJson::FromJson<QuestiondataObject>(whole, JsonMode::Mapping);  // throws
+namespace {
+// The batch is the largest answer the game reads while a child waits, so it is parsed into the plain
+// (sorted) JSON value, which parses faster than the order-keeping one; none of its records keeps a map or
+// a raw value, so no order is lost. A key fills the field whose name equals it; without such a key, one that
+// equals it ignoring case does.
+using PlainJson = nlohmann::json;
 
-    // The batch's own fields first, without its questions; a question list of the wrong shape rejects it all.
-    OrderedJson head = OrderedJson::object();
-    const OrderedJson* questions = nullptr;
-    for (auto it = whole.begin(); it != whole.end(); ++it) {
-        if (json_detail::EqualsIgnoreCase(it.key(), "Question")) questions = &it.value();  // the last one wins
-        else head[it.key()] = it.value();
+[[noreturn]] void Fail(const std::string& path, const char* expected, const PlainJson& got) {
+    throw JsonReadError((path.empty() ? std::string("top level") : path) + ": expected " + expected + ", got " +
+                        got.type_name());
+}
+
+const PlainJson* Find(const PlainJson& object, const char* name) {
+    auto it = object.find(name);
+    if (it != object.end()) return &it.value();
+    const PlainJson* found = nullptr;
+    for (auto o = object.begin(); o != object.end(); ++o)
+        if (json_detail::EqualsIgnoreCase(o.key(), name)) found = &o.value();
+    return found;
+}
+
+template <class X>
+void ReadPlain(const PlainJson& j, X& out, const std::string& path);
+
+template <class R>
+struct PlainFieldReader {
+    R& record;
+    const PlainJson& object;
+    const std::string& path;
+    template <class C, class M>
+    void operator()(const char* name, M C::*member) {
+        if (const PlainJson* v = Find(object, name))
+            ReadPlain(*v, record.*member, path.empty() ? std::string(name) : path + "." + name);
     }
-    QuestiondataObject batch = RecordJson::FromJson<QuestiondataObject>(head, JsonMode::Mapping);
-    if (!questions || questions->is_null()) return batch;
-    if (!questions->is_array()) json_detail::Fail("Question", "an array", *questions);
+};
 
+template <class X>
+void ReadPlain(const PlainJson& j, X& out, const std::string& path) {
+    if (j.is_null()) return;  // absent: the default stays
+    if constexpr (std::is_same_v<X, bool>) {
+        if (!j.is_boolean()) Fail(path, "a boolean", j);
+        out = j.get<bool>();
+    } else if constexpr (std::is_integral_v<X>) {
+        using Lim = std::numeric_limits<X>;
+        if (j.is_number_unsigned()) {
+            auto v = j.get<std::uint64_t>();
+            if (v > static_cast<std::uint64_t>(Lim::max())) Fail(path, "a number in range", j);
+            out = static_cast<X>(v);
+        } else if (j.is_number_integer()) {
+            auto v = j.get<std::int64_t>();
+            if (v < static_cast<std::int64_t>(Lim::min()) || v > static_cast<std::int64_t>(Lim::max()))
+                Fail(path, "a number in range", j);
+            out = static_cast<X>(v);
+        } else if (j.is_number_float()) {
+            double d = j.get<double>();
+            if (!(d >= static_cast<double>(Lim::min()) && d <= static_cast<double>(Lim::max())) ||
+                d != static_cast<double>(static_cast<long long>(d)))
+                Fail(path, "a whole number", j);
+            out = static_cast<X>(d);
+        } else {
+            Fail(path, "a number", j);
+        }
+    } else if constexpr (std::is_same_v<X, std::string>) {
+        if (!j.is_string()) Fail(path, "a string", j);
+        out = j.get_ref<const std::string&>();
+    } else if constexpr (json_detail::IsVector<X>::value) {
+        if (!j.is_array()) Fail(path, "an array", j);
+        X result;
+        result.reserve(j.size());
+        for (size_t i = 0; i < j.size(); ++i) {
+            typename X::value_type element{};
+            ReadPlain(j[i], element, path + "[" + std::to_string(i) + "]");
+            result.push_back(std::move(element));
+        }
+        out = std::move(result);
+    } else if constexpr (JsonRecordType<X>) {
+        if (!j.is_object()) Fail(path, "an object", j);
+        PlainFieldReader<X> reader{out, j, path};
+        X::Fields(reader);
+    } else {
+        static_assert(sizeof(X) == 0, "field type without a plain JSON reading");
+    }
+}
+
+// The batch's own fields, without its questions.
+struct BatchHead {
+    QuestiondataObject& batch;
+    const PlainJson& object;
+    template <class C, class M>
+    void operator()(const char* name, M C::*member) {
+        if (std::string_view(name) == "Question") return;
+        if (const PlainJson* v = Find(object, name)) ReadPlain(*v, batch.*member, name);
+    }
+};
+}  // namespace
+
+QuestiondataObject QuestionManager::ReadQuestionBatch(const std::string& jsonResponse) {
+    PlainJson whole;
+    try {
+        whole = PlainJson::parse(jsonResponse);
+    } catch (const nlohmann::json::exception& e) {
+        // Only the position: the library's message quotes the text.
+        auto* parse = dynamic_cast<const nlohmann::json::parse_error*>(&e);
+        throw JsonReadError(parse ? "not valid JSON at byte " + std::to_string(parse->byte) : "not valid JSON");
+    }
+    QuestiondataObject batch;
+    if (whole.is_null()) return batch;
+    if (!whole.is_object()) Fail("", "an object", whole);
+    BatchHead head{batch, whole};
+    QuestiondataObject::Fields(head);  // a bad batch field rejects the whole batch
+
+    const PlainJson* questions = Find(whole, "Question");
+    if (!questions || questions->is_null()) return batch;
+    if (!questions->is_array()) Fail("Question", "an array", *questions);
     batch.Question.reserve(questions->size());
     std::string firstError;
     for (size_t i = 0; i < questions->size(); ++i) {
+        QuestionDataJson question;
         try {
-            batch.Question.push_back(RecordJson::FromJson<QuestionDataJson>((*questions)[i], JsonMode::Mapping));
+            ReadPlain((*questions)[i], question, "Question[" + std::to_string(i) + "]");
+            batch.Question.push_back(std::move(question));
         } catch (const JsonReadError& e) {
             TovanaLog::write("Question " + std::to_string(i) + " of the batch left out: " + e.what(),
                              TovanaLogType::Error);
