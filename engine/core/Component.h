@@ -62,7 +62,6 @@ private:
     bool awoken_ = false;       // Awake has run (or would have, for non-behaviour components)
     bool live_ = false;         // OnEnable delivered and no OnDisable since
     bool started_ = false;      // Start has run
-    bool runnable_ = false;     // live, started and not pending destroy: gets Update
     bool diedInCreation_ = false;
     uint8_t hooks_ = 0;
     int listIndex_[3] = {-1, -1, -1};

@@ -42,15 +42,17 @@ public:
     uint32_t RefSlot() const { return slot_; }
     uint32_t RefGeneration() const { return generation_; }
 
-protected:
-    std::string name_;
-
 private:
     friend class Runtime;
+    // First, next to the vtable pointer: the per-frame loops read it for every behaviour.
+    bool runnable_ = false;  // a live, started behaviour not pending destroy: gets Update
+    bool destroyPending_ = false;
     uint32_t slot_ = 0;
     uint32_t generation_ = 0;
     int instanceId_ = 0;
-    bool destroyPending_ = false;
+
+protected:
+    std::string name_;
 };
 
 // Marks the object (a game object with its subtree, or a component) for destruction at the end of the frame,
