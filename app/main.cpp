@@ -46,6 +46,8 @@
 #endif
 #include "engine/core/Files.h"
 
+#include "world/RegisterWorldComponents.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -80,6 +82,7 @@ void RegisterComponents(engine::TypeRegistry& r) {
 #ifdef HOSPITAL_HAS_DEVICE
     engine::RegisterDeviceComponents(r);
 #endif
+    RegisterWorldComponents(r);
 }
 
 std::string DefaultDataDir() {

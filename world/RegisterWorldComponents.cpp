@@ -42,6 +42,7 @@
 #include "world/tweens/TweenPositionY_NoOrder.h"
 #include "world/tweens/TweenRotation.h"
 #include "world/tweens/TweenScale.h"
+#include "world/tweens/TweenTextColor.h"
 #include "world/tweens/TweenTransform.h"
 
 void RegisterWorldComponents(engine::TypeRegistry& r) {
@@ -99,6 +100,8 @@ void RegisterWorldComponents(engine::TypeRegistry& r) {
     r.Add<TweenPositionX>("TweenPositionX");
     r.Add<TweenPositionY>("TweenPositionY");
     r.Add<TweenPositionY_NoOrder>("TweenPositionY_NoOrder");
+    // The fader's colour tween, until the tween drivers register their own.
+    r.Add<TweenTextColor>("TweenTextColor");
 }
 
 void ResetWorldStatics() {
