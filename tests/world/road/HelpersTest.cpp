@@ -144,14 +144,15 @@ TEST_F(RoadTest, RandomWalkWithFewerThanTwoPositionsEnds) {
     EXPECT_NEAR(Obj("Walker1")->GetTransform()->GetLocalPosition().y, 3.0f, 1e-4f);
 }
 
-TEST_F(RoadTest, RandomWalkAtTheSameHeightArrivesOnTheNextUpdate) {
+TEST_F(RoadTest, RandomWalkFirstLegAvoidsIndexZeroAndFlatLegsTakeNoTime) {
     GameObject* g = Obj("Walker");
-    g->AddComponent<TweenLocalPosition>()->SetEnabled(false);
-    auto* walk = g->AddComponent<RandomLocalTween>();
-    walk->m_Positions = {Vector3{0, 0, 0}, Vector3{5, 0, 0}};
-    rt.Frames(2);
-    EXPECT_EQ(walk->m_LastIndex, 1);  // never index 0 first
-    EXPECT_NEAR(g->GetTransform()->GetLocalPosition().x, 5.0f, 1e-4f);
+    g->GetTransform()->SetLocalPosition({0, 1, 0});
+    auto* walk = g->AddComponent<RandomLocalTween>();  // no tween: nothing moves by itself
+    walk->m_Positions = {Vector3{0, 0, 0}, Vector3{5, 1, 0}};
+    EXPECT_EQ(walk->GetPosition(), (Vector3{5, 1, 0}));
+    EXPECT_EQ(walk->GetPosition(), (Vector3{0, 0, 0}));
+    EXPECT_FLOAT_EQ(walk->GetDuration(Vector3{5, 1, 0}), 0.0f);
+    EXPECT_FLOAT_EQ(walk->GetDuration(Vector3{0, 51, 0}), 0.5f);
 }
 
 TEST_F(RoadTest, ValueTweenEdges) {
