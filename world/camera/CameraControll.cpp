@@ -279,7 +279,7 @@ void CameraControll::ElevatorSwitchFloor(int floor, float delay) {
 void CameraControll::SwitchFloor(int floor, float delay, std::function<void()> del) {
     CharSelectionRefactor* shelf = Shelf();
     if (shelf) {
-        // The shelf's button comes back with the shelf work (EnableButton).
+        shelf->EnableButton(true);
         if (shelf->m_Opened) {
             shelf->TogglePanel();
             delay = kLiftWait;
