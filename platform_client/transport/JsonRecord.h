@@ -141,6 +141,7 @@ void Read(const OrderedJson& j, X& out, JsonMode mode, const std::string& path) 
             out = j.get<std::string>();
         } else if constexpr (std::is_same_v<X, DateTime>) {
             if (!j.is_string()) Fail(path, "a date string", j);
+            if (j.get_ref<const std::string&>().empty()) return;  // an empty date reads as absent
             auto d = DateTime::Parse(j.get_ref<const std::string&>());
             if (!d) Fail(path, "a date string", j);
             out = *d;

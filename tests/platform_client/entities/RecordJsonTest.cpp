@@ -111,6 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(p.CreatedDate, (DateTime{2024, 3, 1, 10, 20, 30}));
                      EXPECT_THROW(RecordJson::ReadMapped<Player40>(R"({"CreatedDate":"yesterday"})"),
                                   JsonReadError);
+                     EXPECT_EQ(RecordJson::ReadMapped<Player40>(R"({"CreatedDate":""})").CreatedDate, DateTime{});
                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
