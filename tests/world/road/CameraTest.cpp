@@ -1,6 +1,7 @@
 #include "RoadFixture.h"
 
 #include "engine/core/Time.h"
+#include "world/camera/CameraAlign.h"
 
 using namespace engine;
 
@@ -139,4 +140,21 @@ TEST_F(RoadTest, FloorSideFindsTheMainCameraWhenUnset) {
     EXPECT_FLOAT_EQ(camera->GetTransform()->GetLocalPosition().x, 30.0f);
     cam->SetFloorSide(Intro::FloorSide::Left);
     EXPECT_FLOAT_EQ(camera->GetTransform()->GetLocalPosition().x, 9.0f);
+}
+
+TEST_F(RoadTest, AlignedElementFollowsTheCameraInsideTheFloor) {
+    BuildWorld();
+    GameObject* bg = Obj("Play/Game/Floor0/Background");
+    bg->GetTransform()->SetPosition({0, 3, 7});
+    auto* align = bg->AddComponent<CameraAlign>();
+    align->m_OffsetX = 1;
+    rt.Frame();
+    EXPECT_EQ(bg->GetTransform()->GetPosition(), (Vector3{21, 3, 7}));  // camera x 20 + 1; y and z kept
+    camera->GetTransform()->SetPosition({45, 5, -10});
+    rt.Frame();
+    EXPECT_FLOAT_EQ(bg->GetTransform()->GetPosition().x, 40.0f);  // floor rect ends at 40
+    cam->m_EnabledMovement = false;
+    camera->GetTransform()->SetPosition({10, 5, -10});
+    rt.Frame();
+    EXPECT_FLOAT_EQ(bg->GetTransform()->GetPosition().x, 40.0f);
 }
