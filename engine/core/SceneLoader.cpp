@@ -91,6 +91,44 @@ struct Loader {
         return detail::AttachCopy(go, std::move(c), *info);
     }
 
+    // The component of `go` registered as `type`, or null.
+    static Component* ComponentNamed(GameObject* go, const std::string& type) {
+        for (Component* c : go->GetAllComponents())
+            if (c->GetTypeName() == type) return c;
+        return nullptr;
+    }
+
+    // Overrides of a template instance: a key that is a registered component type sets fields on the root;
+    // any other key is a child path (from the template root) mapping component types to fields.
+    void ApplyOverrides(GameObject* go, const json& o, const std::string& rootPath) {
+        if (!o.is_object()) Fail("\"override\" must map component types or child paths to fields");
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            ctx.objectPath = rootPath;
+            ctx.component.clear();
+            const std::string& key = it.key();
+            if (ctx.types->Find(key)) {
+                Component* target = ComponentNamed(go, key);
+                if (!target) Fail("override of component " + key + ", which the template root does not have");
+                ctx.component = key;
+                ApplyFields(target, it.value());
+                continue;
+            }
+            Transform* child = key.empty() ? nullptr : go->GetTransform()->Find(key);
+            if (!child) Fail("override \"" + key + "\" is neither a component type nor a child of the template");
+            ctx.objectPath = rootPath + "/" + key;
+            if (!it.value().is_object()) Fail("the override of a child must map component types to fields");
+            for (auto ct = it.value().begin(); ct != it.value().end(); ++ct) {
+                ctx.component.clear();
+                if (!ctx.types->Find(ct.key())) Fail("unknown component type \"" + ct.key() + "\"");
+                Component* target = ComponentNamed(child->GetGameObject(), ct.key());
+                if (!target) Fail("override of component " + ct.key() + ", which this child does not have");
+                ctx.component = ct.key();
+                ApplyFields(target, ct.value());
+            }
+        }
+        ctx.component.clear();
+    }
+
     GameObject* Build(const json& j, Transform* parent, const std::string& parentPath) {
         static const std::set<std::string> kKeys{"name",     "tag",        "layer",    "active",  "position", "rotation",
                                                  "scale",    "components", "children", "template", "override"};
@@ -159,20 +197,8 @@ struct Loader {
         }
         if (j.contains("override")) {
             if (!j.contains("template")) Fail("\"override\" needs a \"template\"");
-            const json& o = j["override"];
-            if (!o.is_object()) Fail("\"override\" must map component types to fields");
-            for (auto it = o.begin(); it != o.end(); ++it) {
-                Component* target = nullptr;
-                for (Component* c : go->GetAllComponents())
-                    if (c->GetTypeName() == it.key()) {
-                        target = c;
-                        break;
-                    }
-                if (!target) Fail("override of component " + it.key() + ", which the template root does not have");
-                ctx.component = it.key();
-                ApplyFields(target, it.value());
-                ctx.component.clear();
-            }
+            ApplyOverrides(go, j["override"], myPath);
+            ctx.objectPath = myPath;
         }
         if (j.contains("components")) {
             const json& comps = j["components"];

@@ -44,7 +44,9 @@ struct LoadContext {
 //
 // Object: {"name", "tag", "layer", "active", "position", "rotation" (Euler degrees), "scale", "components":
 // [{"type", "fields"}], "children": [...]} or {"template": "Path/In/Resources", "name", placement,
-// "override": {"ComponentType": {fields}}, "components", "children"}.
+// "override": {"ComponentType": {fields}, "Child/Path": {"ComponentType": {fields}}}, "components", "children"}.
+// An override key that is a registered component type sets fields on the template root; any other key is a
+// path below the template root, and an unknown path or type is a load error.
 // Scene file: {"scene": name, "objects": [...]}. Template file: one object.
 class SceneLoader {
 public:

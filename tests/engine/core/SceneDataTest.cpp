@@ -81,6 +81,10 @@ protected:
           "components": [ { "type": "Holder", "fields": {
               "count": 1, "target": { "ref": "Frame" }, "peer": { "ref": "", "component": "Holder" } } } ],
           "children": [ { "name": "Frame" } ] })");
+        Write("resources/Props/Box.json", R"({
+          "name": "Box", "components": [ { "type": "Holder" } ],
+          "children": [ { "name": "Lid", "children": [ { "name": "Hinge", "components": [
+              { "type": "Holder", "fields": { "count": 2, "label": "hinge" } } ] } ] } ] })");
     }
     void Write(const std::string& rel, const std::string& text) {
         ASSERT_TRUE(engine::Files::WriteText(rel, text));
@@ -176,10 +180,50 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"TemplatePathEscapes", R"({"objects":[{"template":"../secret"}]})", "not a resource path"},
         BadFile{"UnknownObjectKey", R"({"objects":[{"name":"A","colour":1}]})", "unknown key \"colour\""},
         BadFile{"InvalidJson", R"({"objects":[)", "invalid JSON"},
+        BadFile{"OverrideOfUnknownChildPath", R"({"objects":[{"name":"A","children":[{"template":"Props/Box","name":"C",
+                  "override":{"Lid/Nope":{"Holder":{"count":1}}}}]}]})",
+                "object \"A/C\": override \"Lid/Nope\" is neither a component type nor a child"},
+        BadFile{"OverrideOfChildWithUnknownType", R"({"objects":[{"template":"Props/Box","name":"C",
+                  "override":{"Lid/Hinge":{"Nope":{}}}}]})",
+                "object \"C/Lid/Hinge\": unknown component type \"Nope\""},
+        BadFile{"OverrideOfChildWithUnknownField", R"({"objects":[{"template":"Props/Box","name":"C",
+                  "override":{"Holder":{"count":3},"Lid/Hinge":{"Holder":{"m_Missing":1}}}}]})",
+                "object \"C/Lid/Hinge\": component Holder: unknown field \"m_Missing\""},
+        BadFile{"OverrideOfComponentTheChildLacks", R"({"objects":[{"template":"Props/Box","name":"C",
+                  "override":{"Lid":{"Holder":{"count":1}}}}]})",
+                "object \"C/Lid\": override of component Holder, which this child does not have"},
+        BadFile{"OverrideOfComponentTheRootLacks", R"({"objects":[{"template":"Props/Box","name":"C",
+                  "override":{"Needy":{}}}]})",
+                "object \"C\": override of component Needy, which the template root does not have"},
+        BadFile{"OverrideOfChildNotAMap", R"({"objects":[{"template":"Props/Box","name":"C",
+                  "override":{"Lid/Hinge":[1]}}]})",
+                "object \"C/Lid/Hinge\": the override of a child must map component types to fields"},
         BadFile{"LaterRootFails", R"({"objects":[{"name":"Good","components":[{"type":"Holder"}]},
                   {"name":"Bad","components":[{"type":"Nope"}]}]})",
                 "unknown component type"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SceneData, OverrideReachesTemplateChildrenByPath) {
+    Write("scenes/Play.json", R"({ "objects": [
+      { "name": "Shelf", "children": [
+        { "template": "Props/Box", "name": "Crate",
+          "override": { "Holder": { "count": 9 },
+                        "Lid/Hinge": { "Holder": { "count": 7, "target": { "ref": "Shelf/Crate/Lid" },
+                                                   "outside": { "ref": "Shelf/Plain/Lid/Hinge" } } } } },
+        { "template": "Props/Box", "name": "Plain" } ] } ] })");
+    engine::SceneLoader::LoadSceneFile(Path("scenes/Play.json"), engine::SceneManager::GetActiveScene());
+
+    auto* crate = GameObject::Find("Shelf/Crate")->GetComponent<Holder>();
+    auto* hinge = GameObject::Find("Shelf/Crate/Lid/Hinge")->GetComponent<Holder>();
+    auto* plainHinge = GameObject::Find("Shelf/Plain/Lid/Hinge")->GetComponent<Holder>();
+    EXPECT_EQ(crate->count, 9);
+    EXPECT_EQ(hinge->count, 7);
+    EXPECT_EQ(hinge->awakeCount, 7) << "child overrides are in place before Awake";
+    EXPECT_EQ(hinge->label, "hinge") << "fields not named keep the template's values";
+    EXPECT_EQ(hinge->target.Get(), GameObject::Find("Shelf/Crate/Lid"));
+    EXPECT_EQ(hinge->outside.Get(), plainHinge);
+    EXPECT_EQ(plainHinge->count, 2) << "another instance of the same template is untouched";
+}
 
 TEST_F(SceneData, TemplatesLoadOnceAndStayOutsideScenes) {
     GameObject* t = engine::Resources::Load("Props/Bed");
