@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneError.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -353,7 +354,14 @@ void CameraControll::SetFloorSide(Intro::FloorSide side) {
     if (!m_Camera) {
         Transform* parent = GetTransform()->GetParent();
         Transform* grand = parent ? parent->GetParent() : nullptr;
-        Transform* found = grand ? grand->Find("Main Camera") : nullptr;
+        Transform* found = nullptr;
+        if (grand) {
+            found = grand->Find("Main Camera");
+        } else if (parent) {
+            // The world root sits at the top of the scene: its parent's parent is the scene itself.
+            for (GameObject* root : GetGameObject()->GetScene().GetRootGameObjects())
+                if (root->GetName() == "Main Camera") found = root->GetTransform();
+        }
         if (!found) throw SceneError("CameraControll: no \"Main Camera\" under " + GetName() + "'s grandparent");
         Camera* cam = found->GetComponent<Camera>();
         if (!cam) throw SceneError("CameraControll: \"Main Camera\" has no camera");
