@@ -9,7 +9,9 @@
 #include "world/helpers/ExpandedInstance.h"
 #include "world/helpers/ObjectInstanceCreator.h"
 #include "world/helpers/ObjectInstanceLimiter.h"
+#include "world/tweens/EnableTweenOnDown.h"
 #include "world/tweens/RandomLocalTween.h"
+#include "world/tweens/ResetTween.h"
 #include "world/tweens/TweenFillAmount.h"
 #include "world/tweens/TweenStartDragOffset.h"
 #include "world/tweens/TweenTextNumber.h"
@@ -184,4 +186,25 @@ TEST_F(RoadTest, DragOffsetTweenWritesEveryMovingObject) {
     TweenStartDragOffset::Begin(g, 0, Vector3{1, 2, 3});
     EXPECT_EQ(a->m_StartDragOffset, (Vector3{1, 2, 3}));
     EXPECT_EQ(b->m_StartDragOffset, (Vector3{1, 2, 3}));
+}
+
+TEST_F(RoadTest, PressTogglesTheTweenDirectionAndHidingRewindsIt) {
+    BuildWorld();
+    GameObject* g = Obj("Play/Game/Floor0/Lever");
+    auto* tween = g->AddComponent<TweenLocalPosition>();
+    tween->to = {0, 1, 0};
+    tween->SetEnabled(false);
+    auto* press = g->AddComponent<EnableTweenOnDown>();
+    g->AddComponent<ResetTween>();
+    rt.Frame();
+    press->ActionDown(Vector3{});
+    EXPECT_EQ(tween->direction(), AnimationOrTween::Direction::Forward);
+    rt.Step(1.1f);
+    EXPECT_NEAR(g->GetTransform()->GetLocalPosition().y, 1.0f, 1e-4f);
+    press->ActionDown(Vector3{});
+    EXPECT_EQ(tween->direction(), AnimationOrTween::Direction::Reverse);
+    rt.Step(0.5f);
+    g->SetActive(false);  // rewinds to the start of the current (backward) direction
+    EXPECT_NEAR(g->GetTransform()->GetLocalPosition().y, 1.0f, 1e-4f);
+    EXPECT_TRUE(tween->IsEnabled());
 }

@@ -155,3 +155,14 @@ TEST_F(TitleTest, FaderCompletionRunsAtTheEndOfTheFade) {
     EXPECT_EQ(done, 1);
     EXPECT_FLOAT_EQ(Obj("Overlay/Fader/Image")->GetComponent<Image>()->GetColor().a, 1.0f);
 }
+
+TEST_F(TitleTest, ReloadButtonSlidesInOnlyAfterComingBackFromAFloor) {
+    auto* slide = intro->m_ReloadButton->GetComponent<TweenAnchorPosition>();
+    intro->PlayButtonAnimation();
+    EXPECT_FALSE(slide->IsEnabled());  // first visit
+    intro->BackButtonAnimation();
+    App::_CanReload = true;  // the home button brought the player back
+    intro->PlayButtonAnimation();
+    EXPECT_TRUE(slide->IsEnabled());
+    EXPECT_EQ(slide->direction(), AnimationOrTween::Direction::Forward);
+}
