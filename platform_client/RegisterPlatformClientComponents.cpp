@@ -1,7 +1,11 @@
 #include "platform_client/RegisterPlatformClientComponents.h"
 
 #include "platform_client/facade/TovanaDLLManager.h"
+#include "platform_client/requests/PlayerInterface.h"
+#include "platform_client/requests/QuestionInterface.h"
 #include "platform_client/requests/SetupInterface.h"
+#include "platform_client/requests/StatisticInterface.h"
+#include "platform_client/requests/UserInterface.h"
 #include "platform_client/transport/Backend.h"
 #include "platform_client/transport/Constants.h"
 #include "platform_client/transport/TokenInterface.h"
@@ -13,6 +17,10 @@ void RegisterPlatformClientComponents(engine::TypeRegistry& registry) {
     registry.Add<TovanaDLLManager>("TovanaDLLManager");
     registry.Add<SetupInterface>("SetupInterface");
     registry.Add<TokenInterface>("TokenInterface");
+    registry.Add<UserInterface>("UserInterface");
+    registry.Add<PlayerInterface>("PlayerInterface");
+    registry.Add<QuestionInterface>("QuestionInterface");
+    registry.Add<StatisticInterface>("StatisticInterface");
 }
 
 void ResetPlatformClientStatics() {
@@ -26,4 +34,9 @@ void ResetPlatformClientStatics() {
     TovanaDLLManager::ResetStatics();
     SetupInterface::ResetStatics();
     TokenInterface::ResetStatics();
+    UserInterface::ResetStatics();
+    PlayerInterface::ResetStatics();
+    QuestionInterface::ResetStatics();
+    StatisticInterface::ResetStatics();
+    QuestionManager::Instance() = QuestionManager{};
 }

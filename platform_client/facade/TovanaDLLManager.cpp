@@ -136,8 +136,14 @@ void TovanaDLLManager::OnSuccessEntities(const std::string& response, SdkEntitie
         case K::STATS: statisticObject = RecordJson::ReadOptional<StatisticObject>(response, utility); break;
         case K::SUBTOPIC: currentSubtopicId = RecordJson::ReadOptional<CurrentSubtopicID>(response, utility); break;
         case K::SUBTOPIC_PROGRESSION: progressionList = RecordJson::ReadOptional<QuestionProgressionList>(response, utility); break;
-        case K::QUESTIONS: questionsData = RecordJson::ReadOptional<Question40>(response, mapper); break;
-        case K::MATH_TEMPLATES: mathTemplateQuestionData = RecordJson::ReadOptional<QuestiondataObject>(response, mapper); break;
+        case K::QUESTIONS:
+            QuestionManager::Instance().CachedQuestions(response, [this](const Question40& set) { questionsData = set; });
+            break;
+        case K::MATH_TEMPLATES:
+            // A question that cannot be read is left out; the rest of the batch is still played.
+            QuestionManager::Instance().CachedMathTemplateQuestions(
+                response, [this](const QuestiondataObject& batch) { mathTemplateQuestionData = batch; });
+            break;
         case K::QUESTION_SOLUTION: line(" QUESTION_SOLUTION ::: "); break;
         case K::TOKENS: Debug::Log("TOKENS  SAVED DATA ON HEADERS ::: "); break;
         case K::ALL_PLAYERS: CachedAllPlayerData(RecordJson::ReadOptional<AllPlayers>(response, mapper)); break;
@@ -153,11 +159,10 @@ void TovanaDLLManager::OnSuccessEntities(const std::string& response, SdkEntitie
             line(" ZARORUR_DATA_V2 ");
             zaroRurDTO = RecordJson::ReadOptional<ZarorurDTO>(response, mapper);
             break;
-        case K::ZARORUR_DATA_PROG: {
-            auto tree = RecordJson::ReadOptional<ZarorurTopicTree>(response, mapper);
-            zaroRurDataContainerProg = tree ? std::move(*tree) : ZarorurTopicTree{};
+        case K::ZARORUR_DATA_PROG:
+            // Operations read before a bad one stay in the tree.
+            SetupManager::Instance().CachedZarorurDataProg(response, zaroRurDataContainerProg);
             break;
-        }
         case K::GLOBAL_CONFIG:
             line(" GLOBAL_CONFIG ::: ");
             globalConfig = RecordJson::ReadOptional<TovanaGlobalConfig>(response, utility);

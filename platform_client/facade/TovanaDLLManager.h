@@ -9,6 +9,13 @@
 #include "platform_client/entities/StatisticRecords.h"
 #include "platform_client/entities/TopicRecords.h"
 #include "platform_client/facade/SdkEntities.h"
+#include "platform_client/account/TovanaSettings.h"
+#include "platform_client/requests/PlayerManager.h"
+#include "platform_client/requests/QuestionInterface.h"
+#include "platform_client/requests/SetupManager.h"
+#include "platform_client/requests/StatisticManager.h"
+#include "platform_client/requests/UserManager.h"
+#include "platform_client/transport/TovanaMediaDownload.h"
 #include "platform_client/transport/MonoInterface.h"
 
 #include "engine/core/Sequence.h"
@@ -48,6 +55,190 @@ public:
     // Sends a health request: the callback gets true when neither a network nor a protocol error occurred,
     // false otherwise; never an exception.
     void StartHealthRequest(std::shared_ptr<engine::net::Request> request, HealthCallback callback);
+
+    // --- typed requests. Each builds its request through its service's builder, starts it on the request
+    // road and returns at once; "headers kept" stores the answer's token headers on success. Tokens are
+    // passed unchanged as "Authorization".
+    void BackendServerStatus(SuccessCallback onSuccess, FailureCallback onFailure);
+    void GetBackendHealth(HealthCallback callback);
+    void GetUserProfile(const std::string& authValue, SuccessCallback onSuccess, FailureCallback onFailure);  // kept
+    void GetAllPlayersList(const std::string& authValue, SuccessCallback onSuccess, FailureCallback onFailure);
+    void GetPlayerCurrentSubtopic(const std::string& authValue, const std::string& playerId, SuccessCallback onSuccess,
+                                  FailureCallback onFailure);
+    void GetPlayerStatistics(const std::string& authValue, const std::string& playerId, SuccessCallback onSuccess,
+                             FailureCallback onFailure);
+    void GetParentalGatewayData(SuccessCallback onSuccess, FailureCallback onFailure);
+    void GetConfiguration(const std::string& gameID, SuccessCallback onSuccess, FailureCallback onFailure);
+    void SplashVideo(const std::string& gameID, const std::string& mode, SuccessCallback onSuccess,
+                     FailureCallback onFailure);
+    void GetAllFlagNList(const std::string& gameID, const std::string& mode, SuccessCallback onSuccess,
+                         FailureCallback onFailure);
+    void ForcedUpdate(const std::string& gameID, const std::string& sdkVersion, const std::string& os,
+                      SuccessCallback onSuccess, FailureCallback onFailure);
+    void LangConverter(const std::string& locale, const std::string& gameid, const std::string& sdkversion,
+                       SuccessCallback onSuccess, FailureCallback onFailure);
+    void DynamicLanguageJson(const std::string& gameID, SuccessCallback onSuccess, FailureCallback onFailure);
+    void SelectPlayerInterest(SuccessCallback onSuccess, FailureCallback onFailure);
+    void AvailableGradeForPlayer(SuccessCallback onSuccess, FailureCallback onFailure);
+    void AvailableSubjectsForPlayer(SuccessCallback onSuccess, FailureCallback onFailure);
+    void AvailableAgesForPlayer(SuccessCallback onSuccess, FailureCallback onFailure);
+    void GameRecommendation(const std::string& Authorization, const std::string& gameid, const std::string& pid,
+                            const std::string& os, SuccessCallback onSuccess, FailureCallback onFailure);
+    void FetchASADetails(const std::string& asaToken, SuccessCallback onSuccess, FailureCallback onFailure);
+
+    template <class T>
+    void ChangeZarorurTopic(const T& body, const std::string& authToken, SuccessCallback ok, FailureCallback fail) {
+        zaroRurDataContainer.clear();
+        Send(SetupManager::Instance().ChangeZarorurTopic(body, authToken), SdkEntities::ZARORUR_TOPIC, false, ok, fail);
+    }
+    // With the facade's own access token (GetAuthToken).
+    template <class T>
+    void CreatePlayer(const T& body, SuccessCallback ok, FailureCallback fail) {
+        Send(PlayerManager::Instance().CreatePlayer(body, GetAuthToken()), SdkEntities::PLAYER, false, ok, fail);
+    }
+    template <class T>
+    void CreateUser(const T& body, SuccessCallback ok, FailureCallback fail) {  // headers kept
+        Send(UserManager::Instance().CreateUser(body), SdkEntities::USER, true, ok, fail);
+    }
+    // USER sends CreateUser, PLAYER CreatePlayer; any other kind sends nothing and calls nothing.
+    template <class T>
+    void Create(SdkEntities type, const T& bodyObject, SuccessCallback ok, FailureCallback fail) {
+        if (type == SdkEntities::USER) CreateUser(bodyObject, std::move(ok), std::move(fail));
+        else if (type == SdkEntities::PLAYER) CreatePlayer(bodyObject, std::move(ok), std::move(fail));
+    }
+    template <class T>
+    void FetchSubtopicsProgression(const T& body, const std::string& authValue, SuccessCallback ok,
+                                   FailureCallback fail) {
+        Send(QuestionManager::Instance().FetchSubtopicsProgression(body, authValue), SdkEntities::SUBTOPIC_PROGRESSION,
+             false, ok, fail);
+    }
+    template <class T>
+    void GenerateOTP(const T& body, SuccessCallback ok, FailureCallback fail) {  // headers not kept
+        Send(UserManager::Instance().GenerateOTP(body), SdkEntities::DEFAUTLT, false, ok, fail);
+    }
+    template <class T>
+    void GetAssetsBundle(const T& body, SuccessCallback ok, FailureCallback fail) {
+        Send(SetupManager::Instance().GetAssetsBundle(body), SdkEntities::ASSET_BUNDLE, false, ok, fail);
+    }
+    // Empties the maths topic tree first.
+    template <class T>
+    void GetZaroRurScreenData(const T& body, const std::string& authToken, SuccessCallback ok, FailureCallback fail) {
+        zaroRurDataContainer.clear();
+        Send(SetupManager::Instance().GetZarorurData(body, authToken), SdkEntities::ZARORUR_DATA, false, ok, fail);
+    }
+    template <class T>
+    void GetZaroRurScreenDataProg(const T& body, const std::string& authToken, SuccessCallback ok,
+                                  FailureCallback fail) {
+        Send(SetupManager::Instance().GetZarorurData(body, authToken), SdkEntities::ZARORUR_DATA_PROG, false, ok, fail);
+    }
+    template <class T>
+    void GetMathTemplateData(const T& body, const std::string& authValue, SuccessCallback ok, FailureCallback fail) {
+        Send(QuestionManager::Instance().GetMathTemplateData(body, authValue), SdkEntities::MATH_TEMPLATES, false, ok,
+             fail);
+    }
+    template <class T>
+    void GetZarorurDataV2(const T& body, const std::string& authToken, SuccessCallback ok, FailureCallback fail) {
+        Send(SetupManager::Instance().GetZarorurDataV2(body, authToken), SdkEntities::ZARORUR_DATA_V2, false, ok, fail);
+    }
+    template <class T>
+    void GetQuestFromCurrSubtopic(const T& body, const std::string& authValue, SuccessCallback ok,
+                                  FailureCallback fail) {
+        Send(QuestionManager::Instance().GetQuestionFromSubtopic(body, authValue), SdkEntities::QUESTIONS, false, ok,
+             fail);
+    }
+    template <class T>
+    void GetTracingProgression(const T& body, const std::string& authToken, SuccessCallback ok, FailureCallback fail) {
+        Send(SetupManager::Instance().GetTracingProgression(body, authToken), SdkEntities::TRACING_PROGRESSION, false,
+             ok, fail);
+    }
+    template <class T>
+    void GetVideosDetail(const T& body, const std::string& Authorization, const std::string& gameid,
+                         const std::string& os, SuccessCallback ok, FailureCallback fail) {
+        Send(SetupManager::Instance().GetVideosDetail(body, Authorization, gameid, os), SdkEntities::VIDEO_CONTENT,
+             false, ok, fail);
+    }
+    template <class T>
+    void PlayerChangeSubject(const T& body, const std::string& authToken, SuccessCallback ok, FailureCallback fail) {
+        Send(PlayerManager::Instance().ChangeSubject(body, authToken), SdkEntities::DEFAUTLT, false, ok, fail);
+    }
+    template <class T>
+    void PlayerChangeSubtopic(const T& body, const std::string& authToken, SuccessCallback ok, FailureCallback fail) {
+        Send(PlayerManager::Instance().ChangeSubtopic(body, authToken), SdkEntities::DEFAUTLT, false, ok, fail);
+    }
+    template <class T>
+    void PlayerInterestSave(const T& body, const std::string& authToken, SuccessCallback ok, FailureCallback fail) {
+        Send(PlayerManager::Instance().PlayerInterestSave(body, authToken), SdkEntities::PLAYER_INTEREST_SAVE, false,
+             ok, fail);
+    }
+    template <class T>
+    void PlayerLangChange(const T& body, const std::string& authToken, SuccessCallback ok, FailureCallback fail) {
+        Send(PlayerManager::Instance().PlayerLangChange(body, authToken), SdkEntities::PLAYER, false, ok, fail);
+    }
+    template <class T>
+    void PlayerQuestionFrequency(const T& body, const std::string& authToken, SuccessCallback ok,
+                                 FailureCallback fail) {
+        Send(PlayerManager::Instance().PlayerQuestionFrequency(body, authToken), SdkEntities::PLAYER, false, ok, fail);
+    }
+    template <class T>
+    void PostASAData(const T& body, SuccessCallback ok, FailureCallback fail) {
+        Send(SetupManager::Instance().PostASAData(body), SdkEntities::DEFAUTLT, false, ok, fail);
+    }
+    template <class T>
+    void PostVideoConsumedLength(const T& body, const std::string& authToken, SuccessCallback ok,
+                                 FailureCallback fail) {  // headers kept
+        Send(SetupManager::Instance().PostVideoConsumedLength(body, authToken), SdkEntities::DEFAUTLT, true, ok, fail);
+    }
+    template <class T>
+    void ResetPassword(const T& body, SuccessCallback ok, FailureCallback fail) {
+        Send(SetupManager::Instance().ResetPassword(body), SdkEntities::RESET_PASS, false, ok, fail);
+    }
+    template <class T>
+    void SubmitPreschoolSolution(const T& body, const std::string& authValue, SuccessCallback ok,
+                                 FailureCallback fail) {
+        Send(QuestionManager::Instance().SubmitPreschoolSolution(body, authValue), SdkEntities::DEFAUTLT, false, ok,
+             fail);
+    }
+    // Then, without waiting for the answer, FinishedQuestion(true) 0.5 s later whatever the backend answers.
+    template <class T>
+    void SubmitSolution(const T& body, const std::string& authValue, SuccessCallback ok, FailureCallback fail) {
+        Send(QuestionManager::Instance().SubmitSolution(body, authValue), SdkEntities::QUESTION_SOLUTION, false, ok,
+             fail);
+        FinishedAfterSubmission();
+    }
+    template <class T>
+    void UpdatePlayer(const T& body, const std::string& authToken, SuccessCallback ok, FailureCallback fail) {
+        Send(PlayerManager::Instance().UpdatePlayer(body, authToken), SdkEntities::PLAYER, false, ok, fail);
+    }
+    template <class T>
+    void UserLangChange(const T& body, const std::string& authToken, SuccessCallback ok, FailureCallback fail) {
+        Send(UserManager::Instance().UserLangChange(body, authToken), SdkEntities::USER, true, ok, fail);
+    }
+    // The body's password may be the pass key of the last refresh.
+    template <class T>
+    void UserLogin(const T& body, SuccessCallback ok, FailureCallback fail) {  // headers kept
+        Send(UserManager::Instance().UserLogIn(body), SdkEntities::USER, true, ok, fail);
+    }
+    template <class T>
+    void UserPassChange(const T& body, const std::string& authToken, const std::string& currentRefToken,
+                        SuccessCallback ok, FailureCallback fail) {  // headers kept
+        Send(UserManager::Instance().UserPassChange(body, authToken, currentRefToken), SdkEntities::USER, true, ok,
+             fail);
+    }
+    template <class T>
+    void VerifyOTP(const T& body, SuccessCallback ok, FailureCallback fail) {  // headers kept
+        Send(UserManager::Instance().VerifyOTP(body), SdkEntities::USER, true, ok, fail);
+    }
+
+    // Downloads `url` on this component: a sound package when `OnFinishedDownloadingSound` is given (stored under
+    // the voice-over folder by the cached asset package and the current player's subject), else a file written
+    // to `filename`. Failures go to `OnError` (see TovanaMediaDownload).
+    void DownloadMediaViaUrl(const std::string& url, const std::string& filename,
+                             TovanaMediaDownload::FinishedCallback OnFinishedDownloadingSound,
+                             TovanaMediaDownload::ErrorCallback OnError);
+    // Reads a statistics body and hands it to the callback (throws JsonReadError as the reader does).
+    void FetchStatisticData(const std::string& jsonResponse, const std::function<void(const StatisticObject&)>& StatisticData);
+    // The question cursor of the older selection back to 0.
+    void ResetSubtopicQuestionIndex();
 
     // --- token refresh requests ---
     // GET of the refresh request (TOKENS, headers kept).
@@ -117,6 +308,89 @@ public:
     std::optional<VideoContentDTO> videoContentDTO;
     int noOfAskedQuest = 0;
 
+    // --- account and player accessors: they answer from the cache at the moment of the call. Those without
+    // a default below throw CacheMissError when their record is not cached, and the positional ones
+    // CacheRangeError for a position outside the list; they never log or raise the error event.
+    int GetUserID() const;                          // 0 without a user
+    // The user's e-mail; the preference "Email_ID" when no user is cached or its address is empty.
+    std::string GetUserEmailID() const;
+    std::string UserIDPrefs() const;                // the preference "tovana_userId"; reads no record
+    std::string UserLanguage() const;
+    std::string UserOnBoardingCollectionId() const;
+    // CreateDate taken as UTC, in the device's local time, as "MM/dd/yyyy HH:mm:ss".
+    std::string UserCreated() const;
+    DateTime UserCreatedDateTime() const;           // as cached
+    std::string UserEmailVerification() const;      // "0" for an empty verification text, else "1"
+    std::string UserEmailAccessCode() const;        // a credential: callers never log it
+    bool HasUserSignedUp() const;                   // a user cached or "tovana_userId" not empty
+
+    // Defaults stand only for a missing current player; a cached player's empty field is returned as is.
+    int GetCurrentPlayerID() const;                 // 0
+    std::string GetCurrentPlayerSubject() const;    // "DemoMaths"
+    std::string GetCurrentPlayerName() const;       // "PlayerDemo"
+    int GetCurrentPlayerGrade() const;              // 10
+    int GetCurrentPlayerAvatarIndex() const;        // 0
+    std::string GetCurrentPlayerAvatarName() const; // the settings record's first avatar ("" without one)
+    int GetCurrentPlayerLevel() const;              // 0
+    std::string GetCurrentPlayerLang() const;       // ""
+    std::string GetCurrentPlayerGender() const;     // ""
+    DateTime GetCurrentPlayerCreatedDate() const;   // 1972-05-30 00:00; logs one line each call
+    int GetCurrentPlayerQuestionSession() const;    // no default
+
+    std::string GetCurrentPlayerSubtopicID() const;
+    std::string GetCurrentPlayerSubtopicName() const;
+    std::string GetCurrentPlayerTopicName() const;
+
+    int PlayersCount() const;                       // 0 without a list
+    int GetPlayerIDOfIndex(int index) const;
+    int GetPlayerAvatarOfIndex(int index) const;
+    std::string GetPlayerAvatarNameOfIndex(int index) const;
+    std::string GetPlayerNameOfIndex(int index) const;
+    std::string GetPlayerSubjectOfIndex(int index) const;
+    int GetPlayerQuestPerSessionOfIndex(int index) const;
+    std::string GetPlayerGenderOfIndex(int index) const;
+    int GetPlayerLevelOfIndex(int index) const;
+
+    // Whether a cached player's nickname equals the name, both lower-cased; no trimming. Throws without a
+    // list. The second form leaves out every player sharing the current player's id (throws without one);
+    // its flag is not read.
+    bool IsPlayerNameExist(const std::string& addedName) const;
+    bool IsPlayerNameExist(const std::string& addedName, bool editPlayer) const;
+
+    // --- configuration values: each throws CacheMissError until its record is cached. A switch is on
+    // only when its value is 1.
+    int CompulsaryQuestFrequency() const;
+    int ReviveQuestFrequency() const;
+    int ConsecutiveWrongAns() const;
+    int MaxPlayerCount() const;
+    std::string TracingURL() const;
+    int Timer() const;
+    bool CanCreateDefaultPlayer() const;
+    bool CanEnabledCleverTap() const;
+    bool CanEnabledIOSAttribution() const;
+    bool CanEnableFDL() const;
+    int FirstTreeData() const;
+    int SecondTreeData() const;
+    std::string ParentalLockText() const;
+    bool IsForceUpdate() const;
+    bool IsShowWarning() const;
+    void CachedResetPass(ResetPasswordObj resetPassObj) { resetPass = std::move(resetPassObj); }
+    std::string ResetPassSuccessMsg() const;
+    std::string SplashVideoUrl() const;
+    int SplashVideoUrlVersion() const;
+    std::string SplashVideoLanguage() const;
+    // <data>/Splash/<Language><Version>.mp4. A language that is not a plain file-name piece (a "/", "\",
+    // "..", a control character) throws CacheAccessError, so the path never leaves the folder.
+    std::string SplashVideoLocalStoragePath() const;
+    // Deletes <data>/Splash with everything in it, when it exists; throws the file system's error when it
+    // cannot.
+    void DeletePreviousVideoFile() const;
+    std::string NewVoiceOverAssetsBundlePath() const;  // <data>/TovaanaAssetsBundle/VoiceOver
+    bool UpdatedVoiceOverPathExist() const;
+
+    // The settings record the avatar default comes from; loaded from the resources on first need when unset.
+    mutable std::shared_ptr<TovanaSettings> tovanaSettings;
+
     // --- tokens ---
     // Keeps the header record of a header-caching response: token headers matched in any case; an empty
     // token header keeps the previous value (record, else preference); then the three values are stored.
@@ -136,6 +410,13 @@ protected:
     void Start() override;
 
 private:
+    void Send(std::shared_ptr<engine::net::Request> request, SdkEntities kind, bool cacheHeaders,
+              SuccessCallback onSuccess, FailureCallback onFailure) {
+        StartRequest(std::move(request), kind, cacheHeaders, std::move(onSuccess), std::move(onFailure));
+    }
+    // FinishedQuestion(true) 0.5 s later on the question entry class; without one a warning, no event.
+    void FinishedAfterSubmission();
+    const Player40& PlayerAt(int index) const;  // throws as the positional accessors do
     engine::Sequence RequestSequence(std::shared_ptr<engine::net::Request> request, SdkEntities kind,
                                      bool cacheHeaders, SuccessCallback onSuccess, FailureCallback onFailure,
                                      RouterCallback router, TokenCallBack tokenCallback);

@@ -1,7 +1,16 @@
 #pragma once
+#include "platform_client/entities/AccountRecords.h"
+#include "platform_client/entities/ConfigRecords.h"
+#include "platform_client/entities/MediaRecords.h"
+#include "platform_client/entities/RemoteTextRecords.h"
+#include "platform_client/entities/TopicRecords.h"
 #include "platform_client/transport/AManager.h"
+#include "platform_client/transport/TovanaBackend.h"
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 // Root addresses of the three backends; settings of the deployment, with these defaults.
 struct BackendRoots {
@@ -10,7 +19,8 @@ struct BackendRoots {
     std::string productionRoot = "https://learning-platform.invalid";
 };
 
-// Builder of the setup service: the backend choice of the client set-up.
+// Builder of the setup service: the backend choice of the client set-up, the typed set-up and content
+// requests with their readers, and the maths topic tree.
 class SetupManager : public AManager<SetupManager> {
 public:
     static inline BackendRoots Roots;
@@ -26,4 +36,134 @@ public:
     // The older road's versioned prefix: "v1.9/production/" once production is chosen, else "v1.8/test/".
     static const std::string& GetBaseUrl();
     static void ResetStatics();
+
+    // --- typed requests. Query values are read when the request is built (the language code is whatever
+    // the set-up holds then; empty before the first conversion). Arguments are not checked.
+    using Request = std::shared_ptr<engine::net::Request>;
+    using TopicTree = TextMap<TextMap<std::vector<ZarorurTopicData>>>;
+    // Address of the store attribution endpoint (a setting of the deployment).
+    static inline const std::string kAttributionEndpoint = "https://attribution.invalid/api/v1/";
+    static inline std::string AttributionEndpoint = kAttributionEndpoint;
+
+    Request BackendServerStatus() const;                 // GET "/v1/server/status", no query
+    Request BackendHealth() const;                       // GET "/productservice/health", no query
+    Request Configuration(const std::string& gameID) const;
+    Request SplashVideo(const std::string& gameID, const std::string& mode) const;
+    Request GetAllFlagNList(const std::string& gameID, const std::string& mode) const;
+    // No standard suffix.
+    Request ForcedUpdate(const std::string& gameID, const std::string& sdkVersion, const std::string& os) const;
+    // The locale as "q", the version as "sdk"; no "l".
+    Request LangConverter(const std::string& locale, const std::string& gameid, const std::string& sdkversion) const;
+    Request DynamicLanguage(const std::string& gameID) const;
+    // The language argument as "l" in place of the converted one.
+    Request LocalisationData(const std::string& language) const;
+    Request LanguagesForPlayerProduct() const;
+    Request AvailableSubjectsForPlayer() const;
+    Request AvailableAgesForPlayer() const;
+    Request AvailableGradeForPlayer() const;
+    Request SelectPlayerInterest() const;
+    Request GetParentalGatewayData() const;
+    // With "Authorization"; no standard suffix.
+    Request GameRecommendation(const std::string& Authorization, const std::string& gameid, const std::string& pid,
+                               const std::string& os) const;
+    // POST of the token text itself, with the JSON content type, to AttributionEndpoint.
+    Request FetchASADetails(const std::string& asaToken) const;
+
+    // No content type, no "Authorization".
+    template <class T>
+    Request GetAssetsBundle(const T& body) const {
+        return TovanaBackend::QueryPost(ProductUrl("/productservice/v1/asset/bundle", "?language="),
+                                        RecordJson::Write(body), false);
+    }
+    // PUT; no content type, no "Authorization".
+    template <class T>
+    Request ResetPassword(const T& body) const {
+        return TovanaBackend::QueryPut(ProductUrl("/userservice/v1/password/reset", "?l="), RecordJson::Write(body),
+                                       false);
+    }
+    template <class T>
+    Request GetZarorurData(const T& body, const std::string& Authorization) const {
+        return TokenPost("/productservice/v1/subject/description", body, Authorization);
+    }
+    template <class T>
+    Request GetZarorurDataV2(const T& body, const std::string& Authorization) const {
+        return TokenPost("/productservice/v2/subject/description", body, Authorization);
+    }
+    template <class T>
+    Request ChangeZarorurTopic(const T& body, const std::string& Authorization) const {
+        return TokenPost("/productservice/v1/subject/subtopic", body, Authorization);
+    }
+    template <class T>
+    Request GetTracingProgression(const T& body, const std::string& Authorization) const {
+        return TokenPost("/productservice/v1/tracing/progression", body, Authorization);
+    }
+    // No standard suffix.
+    template <class T>
+    Request GetVideosDetail(const T& body, const std::string& Authorization, const std::string& gameid,
+                            const std::string& os) const {
+        return TovanaBackend::QueryPost(VideosUrl(gameid, os), RecordJson::Write(body), true,
+                                        {{"Authorization", Authorization}});
+    }
+    // No content type, no "Authorization".
+    template <class T>
+    Request PostASAData(const T& body) const {
+        return TovanaBackend::QueryPost(ProductUrl("/userservice/v1/attribution", "?language="),
+                                        RecordJson::Write(body), false);
+    }
+    template <class T>
+    Request PostVideoConsumedLength(const T& body, const std::string& Authorization) const {
+        return TokenPost("/productservice/v1/videos/consumed", body, Authorization);
+    }
+
+    // --- readers: each reads the whole text and calls back once with the record; a text it cannot read
+    // throws JsonReadError and the callback is not called. "utility" readers match keys exactly, the others
+    // ignoring case.
+    void FetchConfiguration(const std::string& json, const std::function<void(const TovanaGlobalConfig&)>& cb) const;
+    void SplashVideoData(const std::string& json, const std::function<void(const SplashVideoObject&)>& cb) const;
+    void FetchAllLanguageFlagNList(const std::string& json,
+                                   const std::function<void(const std::vector<LanguageFlag>&)>& cb) const;
+    void FetchForcedUpdate(const std::string& json, const std::function<void(const ForcedUpdateObj&)>& cb) const;
+    void FetchLang(const std::string& json, const std::function<void(const CurrentLanguage&)>& cb) const;
+    // Also logs the number of groups.
+    void CachedDynamicJsonData(const std::string& json,
+                               const std::function<void(const std::vector<DynamicJsonRootObject>&)>& cb) const;
+    // Also logs the number of entries.
+    void FetchMetadaValue(const std::string& json,
+                          const std::function<void(const std::vector<MetadataObjects>&)>& cb) const;
+    void FetchAvailableSubjects(const std::string& json,
+                                const std::function<void(const std::vector<SubjectObject>&)>& cb) const;
+    void FetchAgeList(const std::string& json, const std::function<void(const AgeList&)>& cb) const;
+    void FetchAvailableGrades(const std::string& json,
+                              const std::function<void(const std::vector<GradeObject>&)>& cb) const;
+    void FetchPlayerInterest(const std::string& json,
+                             const std::function<void(const std::vector<PlayerInterestData>&)>& cb) const;
+    void FetchParentalData(const std::string& json, const std::function<void(const ParentalGateway&)>& cb) const;
+    void FetchGameRecomendation(const std::string& json,
+                                const std::function<void(const ::GameRecommendation&)>& cb) const;
+    void FetchVideosListDetails(const std::string& json, const std::function<void(const VideoContentDTO&)>& cb) const;
+    void FetchAssetBundleData(const std::string& json, const std::function<void(const AssetBundleDTO&)>& cb) const;
+    void FetchResetPassResponse(const std::string& json, const std::function<void(const ResetPasswordObj&)>& cb) const;
+
+    // --- the maths topic tree
+    // Empties `tree`, then adds each operation of the answer in its order. A member that is not an object of
+    // lists stops the build there: the operations before it stay, and JsonReadError is thrown.
+    void CachedZarorurData(const std::string& response, TopicTree& tree) const;
+    void CachedZarorurDataProg(const std::string& response, TopicTree& tree) const;
+    // The flat text map; the topic description list; the selected topic.
+    void CachedZarorurDataUpdated(const std::string& response,
+                                  const std::function<void(const TextMap<std::string>&)>& cb) const;
+    void CachedZarorurDataUpdatedV2(const std::string& response, const std::function<void(const ZarorurDTO&)>& cb) const;
+    void CacheSelectedTopic(const std::string& response, const std::function<void(const SelectedZarorurTopic&)>& cb) const;
+
+    // Base address + path + first key + the standard product query.
+    static std::string ProductUrl(const std::string& path, const std::string& firstKey);
+
+private:
+    template <class T>
+    static Request TokenPost(const char* path, const T& body, const std::string& Authorization) {
+        return TovanaBackend::QueryPost(ProductUrl(path, "?l="), RecordJson::Write(body), true,
+                                        {{"Authorization", Authorization}});
+    }
+    static std::string VideosUrl(const std::string& gameid, const std::string& os);
+    static void BuildTree(const std::string& response, TopicTree& tree, const char* prefix);
 };
