@@ -61,7 +61,8 @@ public:
     int GetComponentCount() const { return int(components_.size()); }
     Component* GetComponentAt(int index) const;
 
-    // Calls the reflected method `name` on every component that has it; none is no error.
+    // Calls the reflected method `name` on every component that has it; none is no error. A method returning a
+    // Sequence is started as a sequence on its component (dropped with a warning while the object is inactive).
     void SendMessage(const std::string& name, Value arg = {});
     // Same on the object and its active descendants.
     void BroadcastMessage(const std::string& name, Value arg = {});

@@ -35,7 +35,9 @@ public:
     void StopAllCoroutines();
 
     // Calls the reflected method `name` after `seconds` of game time. Each call makes its own entry; the
-    // entries keep running while the object is inactive and die with the component.
+    // entries keep running while the object is inactive and die with the component. A method returning a
+    // Sequence is started on this component when due, as StartCoroutine would (so not while inactive).
+    // SendMessage and BroadcastMessage start such methods the same way, with their argument.
     void Invoke(const std::string& name, float seconds);
     // First call after `time`, then every `repeatRate` seconds (a rate <= 0 makes it a single call).
     void InvokeRepeating(const std::string& name, float time, float repeatRate);

@@ -3,6 +3,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Sequence.h"
 #include "engine/core/Value.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -24,6 +25,7 @@ namespace engine {
 class Object;
 class Component;
 class GameObject;
+class MonoBehaviour;
 template <class T>
 class Reflector;
 
@@ -49,7 +51,8 @@ struct FieldInfo {
     detail::FieldOps ops;
 };
 
-// One by-name method (SendMessage, Invoke, animation events).
+// One by-name method (SendMessage, BroadcastMessage, Invoke, animation events). A method that returns a Sequence
+// is started as a sequence on its component by the call, so it runs like StartCoroutine(Method()).
 struct MethodInfo {
     std::string name;
     std::function<void(void* self, const Value& arg)> call;
@@ -86,6 +89,8 @@ const TypeInfo& TypeInfoOf();
 namespace detail {
 std::string ShortTypeName(const std::type_info& t);
 [[noreturn]] void LoadFail(LoadContext& ctx, const std::string& message);
+// Starts a by-name method's sequence on its owner (MonoBehaviour::StartCoroutine).
+void StartNamedSequence(MonoBehaviour* owner, Sequence sequence);
 void PushField(LoadContext& ctx, const std::string& name);
 void PopField(LoadContext& ctx);
 void Read(const nlohmann::json& j, bool& v, LoadContext& ctx);
@@ -290,14 +295,17 @@ public:
         return *this;
     }
 
-    // A by-name method taking nothing or one bool, int, float, string or object pointer; the result is ignored.
+    // A by-name method taking nothing or one bool, int, float, string or object pointer. A result of type
+    // engine::Sequence is started on the component (a MonoBehaviour) as StartCoroutine would: it runs at once up
+    // to its first wait, and on an object inactive in the hierarchy it is dropped with a warning. Any other
+    // result is ignored.
     template <class C, class R, class... A>
     Reflector& Method(std::string name, R (C::*fn)(A...)) {
-        return AddMethod<C, R, A...>(std::move(name), [fn](C* self, auto&&... a) { (self->*fn)(a...); });
+        return AddMethod<C, R, A...>(std::move(name), [fn](C* self, auto&&... a) -> R { return (self->*fn)(a...); });
     }
     template <class C, class R, class... A>
     Reflector& Method(std::string name, R (C::*fn)(A...) const) {
-        return AddMethod<C, R, A...>(std::move(name), [fn](C* self, auto&&... a) { (self->*fn)(a...); });
+        return AddMethod<C, R, A...>(std::move(name), [fn](C* self, auto&&... a) -> R { return (self->*fn)(a...); });
     }
 
     // Copies the base's fields and methods; call first.
@@ -342,18 +350,29 @@ private:
     template <class C, class R, class... A, class F>
     Reflector& AddMethod(std::string name, F invoke) {
         static_assert(sizeof...(A) <= 1, "by-name methods take at most one argument");
+        constexpr bool kSequence = std::is_same_v<std::remove_cvref_t<R>, Sequence>;
+        static_assert(!kSequence || std::is_base_of_v<MonoBehaviour, T>,
+                      "a by-name method returning a Sequence needs a MonoBehaviour to run it on");
         std::string label = name;
         Put(info_.methods,
             MethodInfo{std::move(name), [invoke, label](void* self, const Value& v) {
-                           C* c = static_cast<C*>(static_cast<T*>(self));
+                           T* owner = static_cast<T*>(self);
+                           C* c = static_cast<C*>(owner);
+                           auto run = [&](auto&&... a) {
+                               if constexpr (kSequence) {
+                                   detail::StartNamedSequence(owner, invoke(c, a...));
+                               } else {
+                                   invoke(c, a...);
+                               }
+                           };
                            if constexpr (sizeof...(A) == 0) {
                                (void)v;
-                               invoke(c);
+                               run();
                            } else {
                                using P = std::remove_cvref_t<std::tuple_element_t<0, std::tuple<A...>>>;
                                P arg{};
                                if (!ConvertArg(v, arg, label)) return;
-                               invoke(c, arg);
+                               run(arg);
                            }
                        }});
         return *this;

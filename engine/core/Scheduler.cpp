@@ -121,6 +121,10 @@ Coroutine MonoBehaviour::StartCoroutine(Sequence sequence) {
     return Coroutine{raw->id};
 }
 
+void detail::StartNamedSequence(MonoBehaviour* owner, Sequence sequence) {
+    if (owner) owner->StartCoroutine(std::move(sequence));
+}
+
 void MonoBehaviour::StopCoroutine(Coroutine coroutine) {
     if (!coroutine.IsValid()) return;
     for (auto& t : S().tasks) {

@@ -208,6 +208,69 @@ TEST(SendMessage, CallsEveryComponentWithTheMethodAndConvertsTheArgument) {
     EXPECT_TRUE(rt.HasLog("Say", engine::LogSeverity::Error));
 }
 
+// Reflected methods that return a sequence: a by-name call starts them on their component.
+class Courier : public MonoBehaviour {
+public:
+    std::vector<std::string> steps;
+    int laps = 0;
+    static void Reflect(engine::Reflector<Courier>& r) {
+        r.Base<MonoBehaviour>();
+        r.Method("Walk", &Courier::Walk);
+        r.Method("Laps", &Courier::Laps);
+    }
+    Sequence Walk() {
+        steps.push_back("start");
+        co_await engine::NextFrame{};
+        steps.push_back("end");
+    }
+    Sequence Laps(int n) {
+        for (int i = 0; i < n; ++i) {
+            ++laps;
+            co_await engine::NextFrame{};
+        }
+    }
+};
+class FastCourier : public Courier {};  // inherits the method list
+
+TEST(ByNameSequence, SendAndBroadcastStartTheSequenceWithItsArgument) {
+    TestRuntime rt;
+    Courier* c = rt.Scene().Add<Courier>("Root");
+    FastCourier* child = rt.Scene().Add<FastCourier>("Root/Child");
+    c->GetGameObject()->SendMessage("Walk");
+    EXPECT_EQ(c->steps, std::vector<std::string>{"start"}) << "runs at once up to its first wait";
+    c->GetGameObject()->BroadcastMessage("Laps", 3);
+    EXPECT_EQ(c->laps, 1);
+    EXPECT_EQ(child->laps, 1);
+    rt.Frames(5);
+    EXPECT_EQ(c->steps, (std::vector<std::string>{"start", "end"}));
+    EXPECT_EQ(c->laps, 3);
+    EXPECT_EQ(child->laps, 3);
+
+    c->GetGameObject()->SendMessage("Laps", 100);
+    rt.Frame();
+    c->StopAllCoroutines();  // the sequence belongs to the component it was called on
+    rt.Frames(2);
+    EXPECT_EQ(c->laps, 5);
+}
+
+TEST(ByNameSequence, InvokeStartsItWhenDueAndNotOnAnInactiveObject) {
+    TestRuntime rt;
+    Courier* c = rt.Scene().Add<Courier>("C");
+    c->Invoke("Walk", 0.1f);
+    rt.Frame();
+    EXPECT_TRUE(c->steps.empty());
+    rt.Step(0.1f);
+    EXPECT_EQ(c->steps, std::vector<std::string>{"start"});
+    rt.Frames(2);
+    EXPECT_EQ(c->steps, (std::vector<std::string>{"start", "end"}));
+
+    c->Invoke("Walk", 0.0f);
+    c->GetGameObject()->SetActive(false);
+    rt.Frames(2);
+    EXPECT_EQ(c->steps.size(), 2u);
+    EXPECT_TRUE(rt.HasLog("StartCoroutine ignored", engine::LogSeverity::Warning));
+}
+
 // ---- events ----
 
 enum Op { AddMember, AddMemberAgain, RemoveMember, DestroyTarget, AddLambda, RemoveLambda };
