@@ -24,8 +24,20 @@ namespace {
 // equals it ignoring case does.
 using PlainJson = nlohmann::json;
 
-[[noreturn]] void Fail(const std::string& path, const char* expected, const PlainJson& got) {
-    throw JsonReadError((path.empty() ? std::string("top level") : path) + ": expected " + expected + ", got " +
+// Where a value sits, kept as a chain on the stack and written out only when a read fails.
+struct Where {
+    const Where* parent = nullptr;
+    const char* key = nullptr;  // a field name, or null for a list position
+    size_t index = 0;
+    std::string Text() const {
+        std::string head = parent ? parent->Text() : std::string();
+        if (key) return head.empty() ? std::string(key) : head + "." + key;
+        return head + "[" + std::to_string(index) + "]";
+    }
+};
+
+[[noreturn]] void Fail(const Where* where, const char* expected, const PlainJson& got) {
+    throw JsonReadError((where ? where->Text() : std::string("top level")) + ": expected " + expected + ", got " +
                         got.type_name());
 }
 
@@ -39,62 +51,63 @@ const PlainJson* Find(const PlainJson& object, const char* name) {
 }
 
 template <class X>
-void ReadPlain(const PlainJson& j, X& out, const std::string& path);
+void ReadPlain(const PlainJson& j, X& out, const Where* where);
 
 template <class R>
 struct PlainFieldReader {
     R& record;
     const PlainJson& object;
-    const std::string& path;
+    const Where* where;
     template <class C, class M>
     void operator()(const char* name, M C::*member) {
-        if (const PlainJson* v = Find(object, name))
-            ReadPlain(*v, record.*member, path.empty() ? std::string(name) : path + "." + name);
+        if (const PlainJson* v = Find(object, name)) {
+            const Where field{where, name};
+            ReadPlain(*v, record.*member, &field);
+        }
     }
 };
 
 template <class X>
-void ReadPlain(const PlainJson& j, X& out, const std::string& path) {
+void ReadPlain(const PlainJson& j, X& out, const Where* where) {
     if (j.is_null()) return;  // absent: the default stays
     if constexpr (std::is_same_v<X, bool>) {
-        if (!j.is_boolean()) Fail(path, "a boolean", j);
+        if (!j.is_boolean()) Fail(where, "a boolean", j);
         out = j.get<bool>();
     } else if constexpr (std::is_integral_v<X>) {
         using Lim = std::numeric_limits<X>;
         if (j.is_number_unsigned()) {
             auto v = j.get<std::uint64_t>();
-            if (v > static_cast<std::uint64_t>(Lim::max())) Fail(path, "a number in range", j);
+            if (v > static_cast<std::uint64_t>(Lim::max())) Fail(where, "a number in range", j);
             out = static_cast<X>(v);
         } else if (j.is_number_integer()) {
             auto v = j.get<std::int64_t>();
             if (v < static_cast<std::int64_t>(Lim::min()) || v > static_cast<std::int64_t>(Lim::max()))
-                Fail(path, "a number in range", j);
+                Fail(where, "a number in range", j);
             out = static_cast<X>(v);
         } else if (j.is_number_float()) {
             double d = j.get<double>();
             if (!(d >= static_cast<double>(Lim::min()) && d <= static_cast<double>(Lim::max())) ||
                 d != static_cast<double>(static_cast<long long>(d)))
-                Fail(path, "a whole number", j);
+                Fail(where, "a whole number", j);
             out = static_cast<X>(d);
         } else {
-            Fail(path, "a number", j);
+            Fail(where, "a number", j);
         }
     } else if constexpr (std::is_same_v<X, std::string>) {
-        if (!j.is_string()) Fail(path, "a string", j);
+        if (!j.is_string()) Fail(where, "a string", j);
         out = j.get_ref<const std::string&>();
     } else if constexpr (json_detail::IsVector<X>::value) {
-        if (!j.is_array()) Fail(path, "an array", j);
+        if (!j.is_array()) Fail(where, "an array", j);
         X result;
         result.reserve(j.size());
         for (size_t i = 0; i < j.size(); ++i) {
-            typename X::value_type element{};
-            ReadPlain(j[i], element, path + "[" + std::to_string(i) + "]");
-            result.push_back(std::move(element));
+            const Where element{where, nullptr, i};
+            ReadPlain(j[i], result.emplace_back(), &element);
         }
         out = std::move(result);
     } else if constexpr (JsonRecordType<X>) {
-        if (!j.is_object()) Fail(path, "an object", j);
-        PlainFieldReader<X> reader{out, j, path};
+        if (!j.is_object()) Fail(where, "an object", j);
+        PlainFieldReader<X> reader{out, j, where};
         X::Fields(reader);
     } else {
         static_assert(sizeof(X) == 0, "field type without a plain JSON reading");
@@ -108,7 +121,10 @@ struct BatchHead {
     template <class C, class M>
     void operator()(const char* name, M C::*member) {
         if (std::string_view(name) == "Question") return;
-        if (const PlainJson* v = Find(object, name)) ReadPlain(*v, batch.*member, name);
+        if (const PlainJson* v = Find(object, name)) {
+            const Where field{nullptr, name};
+            ReadPlain(*v, batch.*member, &field);
+        }
     }
 };
 }  // namespace
@@ -124,19 +140,21 @@ QuestiondataObject QuestionManager::ReadQuestionBatch(const std::string& jsonRes
     }
     QuestiondataObject batch;
     if (whole.is_null()) return batch;
-    if (!whole.is_object()) Fail("", "an object", whole);
+    if (!whole.is_object()) Fail(nullptr, "an object", whole);
     BatchHead head{batch, whole};
     QuestiondataObject::Fields(head);  // a bad batch field rejects the whole batch
 
     const PlainJson* questions = Find(whole, "Question");
     if (!questions || questions->is_null()) return batch;
-    if (!questions->is_array()) Fail("Question", "an array", *questions);
+    const Where list{nullptr, "Question"};
+    if (!questions->is_array()) Fail(&list, "an array", *questions);
     batch.Question.reserve(questions->size());
     std::string firstError;
     for (size_t i = 0; i < questions->size(); ++i) {
         QuestionDataJson question;
         try {
-            ReadPlain((*questions)[i], question, "Question[" + std::to_string(i) + "]");
+            const Where at{&list, nullptr, i};
+            ReadPlain((*questions)[i], question, &at);
             batch.Question.push_back(std::move(question));
         } catch (const JsonReadError& e) {
             TovanaLog::write("Question " + std::to_string(i) + " of the batch left out: " + e.what(),

@@ -93,7 +93,9 @@ TEST_F(QuestionService, BadQuestionIsReportedAndTheRestReads) {
     EXPECT_EQ(read.Question[0].QuestionID, firstId);
     EXPECT_EQ(read.Question[1].QuestionID, lastId);
     EXPECT_EQ(read.SubTopicID, batch["SubTopicID"]);
-    EXPECT_TRUE(rt.HasLog("Question 1 of the batch left out", engine::LogSeverity::Error)) << rt.LogText();
+    EXPECT_TRUE(rt.HasLog("Question 1 of the batch left out: Question[1].QuestionSequence: expected a number",
+                          engine::LogSeverity::Error))
+        << rt.LogText();
 }
 
 TEST_F(QuestionService, BatchesThatCannotBeReadAreRejectedWhole) {
