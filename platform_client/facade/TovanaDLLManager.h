@@ -235,6 +235,9 @@ public:
     void DownloadMediaViaUrl(const std::string& url, const std::string& filename,
                              TovanaMediaDownload::FinishedCallback OnFinishedDownloadingSound,
                              TovanaMediaDownload::ErrorCallback OnError);
+    // Builds the maths topic tree from a tree answer (the callback is not called); a bad operation stops the
+    // build there and throws JsonReadError, the operations before it stay.
+    void FetchZarorurData(const std::string& jsonResponse, const std::function<void()>& callback);
     // Reads a statistics body and hands it to the callback (throws JsonReadError as the reader does).
     void FetchStatisticData(const std::string& jsonResponse, const std::function<void(const StatisticObject&)>& StatisticData);
     // The question cursor of the older selection back to 0.

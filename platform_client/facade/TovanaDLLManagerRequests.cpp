@@ -86,6 +86,11 @@ void TovanaDLLManager::FetchStatisticData(const std::string& jsonResponse,
     StatisticManager::Instance().FetchStatisticData(jsonResponse, StatisticData);
 }
 
+void TovanaDLLManager::FetchZarorurData(const std::string& jsonResponse, const std::function<void()>& callback) {
+    (void)callback;
+    SetupManager::Instance().CachedZarorurData(jsonResponse, zaroRurDataContainer);
+}
+
 void TovanaDLLManager::ResetSubtopicQuestionIndex() {
     if (QuestionInterface* questions = QuestionInterface::GetInstance()) questions->ResetSubtopicQuestionIndex();
     else QuestionManager::Instance().ResetQuestionIndex();

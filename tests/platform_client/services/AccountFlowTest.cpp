@@ -5,6 +5,7 @@
 #include "platform_client/entities/RequestBodies.h"
 #include "platform_client/requests/QuestionInterface.h"
 
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
 
 namespace {
@@ -147,6 +148,46 @@ TEST_F(SolutionSubmission, FinishedHalfASecondLaterEvenWhenTheBackendFails) {
         EXPECT_TRUE(correct);
         EXPECT_NEAR(when - start, 0.5f, 0.011f);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace client2_test;
+
+class PlayerFlow : public AccountFlow {};
+
+TEST_F(PlayerFlow, OnlyPlayerAnswersChangeTheCurrentPlayer) {
+    Register("family@example.org");
+    auto create = [&](const std::string& name) {
+        TovanaPlayerCreateBody kid;
+        kid.nickname = name;
+        kid.grade = 1;
+        kid.subject = "math";
+        Outcome out = Call([&](auto ok, auto fail) { facade->CreatePlayer(kid, ok, fail); });
+        EXPECT_EQ(out.successes, 1) << out.text;
+        return facade->GetCurrentPlayerID();
+    };
+    const int first = create("Ada");
+    const int second = create("Bo");
+    ASSERT_NE(first, second);
+    const std::string token = facade->GetAuthToken();
+
+    TovanaCurrPlayerLangChangeAPIBody lang{first, "da"};
+    ASSERT_EQ(Call([&](auto ok, auto fail) { facade->PlayerLangChange(lang, token, ok, fail); }).successes, 1);
+    EXPECT_EQ(facade->GetCurrentPlayerID(), first);
+    EXPECT_EQ(facade->GetCurrentPlayerLang(), "da");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("CurrentPlayerID", 0), first);
+
+    TovanaPlayerChangeSubjectAPIBody subject{second, "preschool"};
+    ASSERT_EQ(Call([&](auto ok, auto fail) { facade->PlayerChangeSubject(subject, token, ok, fail); }).successes, 1);
+    EXPECT_EQ(facade->GetCurrentPlayerID(), first) << "a subject change answers without a player";
+
+    ASSERT_EQ(Call([&](auto ok, auto fail) { facade->GetAllPlayersList(token, ok, fail); }).successes, 1);
+    EXPECT_EQ(facade->PlayersCount(), 2);
+    EXPECT_EQ(facade->GetCurrentPlayerID(), first);
+    EXPECT_EQ(facade->GetPlayerSubjectOfIndex(1), "preschool");
 }
 
 }  // namespace
