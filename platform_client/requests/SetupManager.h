@@ -5,6 +5,7 @@
 #include "platform_client/entities/RemoteTextRecords.h"
 #include "platform_client/entities/TopicRecords.h"
 #include "platform_client/transport/AManager.h"
+#include "platform_client/transport/Constants.h"
 #include "platform_client/transport/TovanaBackend.h"
 
 #include <functional>
@@ -155,6 +156,8 @@ public:
     void CachedZarorurDataUpdatedV2(const std::string& response, const std::function<void(const ZarorurDTO&)>& cb) const;
     void CacheSelectedTopic(const std::string& response, const std::function<void(const SelectedZarorurTopic&)>& cb) const;
 
+    // The platform language code every query carries: the one the last locale conversion cached ("" before).
+    static std::string ConvertedLang() { return Constants::ConvertedLang; }
     // Base address + path + first key + the standard product query.
     static std::string ProductUrl(const std::string& path, const std::string& firstKey);
 

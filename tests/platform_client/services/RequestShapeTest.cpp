@@ -111,6 +111,24 @@ std::vector<ShapeRow> Rows() {
         {"PostVideoConsumedLength",
          [](F& f, Ok o, Fail x) { f.PostVideoConsumedLength(TovanaVideoConsumedAPIBody{}, "tok A", o, x); }, "POST",
          "/apis/productservice/v1/videos/consumed", Q("l"), "tok A", nullptr, true, {"VideoID", "ScreenTime", "PlayerID"}},
+        // builders no facade operation sends
+        {"LocalisationData",
+         [](F& f, Ok o, Fail x) {
+             f.StartRequest(SetupManager::Instance().LocalisationData("da"), SdkEntities::DEFAUTLT, false, o, x);
+         },
+         "GET", "/apis/productservice/v1/localisation", "l=da&gameid=hospital" + s, nullptr, nullptr, true, {}},
+        {"LanguagesForPlayerProduct",
+         [](F& f, Ok o, Fail x) {
+             f.StartRequest(SetupManager::Instance().LanguagesForPlayerProduct(), SdkEntities::DEFAUTLT, false, o, x);
+         },
+         "GET", "/apis/productservice/v1/language", Q("language"), nullptr, nullptr, true, {}},
+        {"FetchQuestionProgression",
+         [](F& f, Ok o, Fail x) {
+             f.StartRequest(QuestionManager::Instance().FetchQuestionProgression(TovanaSubtopicProgressAPIBody{}, "tok A"),
+                            SdkEntities::DEFAUTLT, false, o, x);
+         },
+         "POST", "/apis/productservice/v1/question/progression", QToSession("l"), "tok A", nullptr, true,
+         {"subject", "grade", "language"}},
         // user service
         {"CreateUser", [](F& f, Ok o, Fail x) { f.CreateUser(TovanaUserAPIBodyDTO{}, o, x); }, "POST",
          "/apis/userservice/v1/register", Q("language"), nullptr, nullptr, true,
@@ -261,6 +279,24 @@ TEST_F(RequestShape, SecretsOfTheBodyNeverReachTheLog) {
     RunUntil([&] { return a.Done() && b.Done() && c.Done(); });
     for (const char* secret : {"Sup3r-secret", "918273", "N3w-secret", "tok-secret", "ref-secret"})
         EXPECT_FALSE(AnyLogContains(secret)) << secret << "\n" << rt.LogText();
+}
+
+}  // namespace
+
+namespace {
+
+class QueryValues : public client2_test::BackendTest {};
+
+// Values from callers and servers cannot add or change query keys.
+TEST_F(QueryValues, ArgumentsArePercentEncoded) {
+    client2_test::Outcome a, b;
+    facade->GetPlayerCurrentSubtopic("tok", "1&playerId=2", OnOk(a), OnFail(a));
+    facade->GameRecommendation("tok", "game one", "7#x", "a/b?c", OnOk(b), OnFail(b));
+    RunUntil([&] { return a.Done() && b.Done(); });
+    auto log = server.RequestLog();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].query, "playerId=1%26playerId%3D2&" + client2_test::Q("language"));
+    EXPECT_EQ(log[1].query.rfind("gameid=game%20one&pid=7%23x&os=a%2Fb%3Fc&l=en_us", 0), 0u) << log[1].query;
 }
 
 }  // namespace
