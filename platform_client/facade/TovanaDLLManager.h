@@ -235,6 +235,93 @@ public:
     void DownloadMediaViaUrl(const std::string& url, const std::string& filename,
                              TovanaMediaDownload::FinishedCallback OnFinishedDownloadingSound,
                              TovanaMediaDownload::ErrorCallback OnError);
+    // --- parse operations: each reads the text with its service's reader and hands the record to the
+    // callback; a text that cannot be read throws JsonReadError and the callback is not called.
+    template <class R>
+    using ParseCallback = std::function<void(const R&)>;
+    void SaveUserData(const std::string& json, const ParseCallback<User40>& cb) { UserManager::Instance().SaveUser(json, cb); }
+    void SavePlayerData(const std::string& json, const ParseCallback<Player40>& cb) {
+        PlayerManager::Instance().SaveCreatedPlayerData(json, cb);
+    }
+    void GetAllPlayersData(const std::string& json, const ParseCallback<AllPlayers>& cb) {
+        PlayerManager::Instance().CachedAllPlayers(json, cb);
+    }
+    void FetchCurrentSubtopic(const std::string& json, const ParseCallback<CurrentSubtopicID>& cb) {
+        PlayerManager::Instance().CachedCurrentSubtopic(json, cb);
+    }
+    void FetchQuestions(const std::string& json, const ParseCallback<Question40>& cb) {
+        QuestionManager::Instance().CachedQuestions(json, cb);
+    }
+    void FetchMathTemplate(const std::string& json, const ParseCallback<QuestiondataObject>& cb) {
+        QuestionManager::Instance().CachedMathTemplateQuestions(json, cb);
+    }
+    void CachedSubtopicProgressionList(const std::string& json, const ParseCallback<QuestionProgressionList>& cb) {
+        QuestionManager::Instance().CachedSubtopicProgressionList(json, cb);
+    }
+    void CachedTracingProgressionList(const std::string& json,
+                                      const ParseCallback<std::vector<TracingProgressionObject>>& cb) {
+        QuestionManager::Instance().CachedTracingProgressionList(json, cb);
+    }
+    void FetchZarorurDataUpdated(const std::string& json, const ParseCallback<TextMap<std::string>>& cb) {
+        SetupManager::Instance().CachedZarorurDataUpdated(json, cb);
+    }
+    void FetchZarorurDataUpdatedV2(const std::string& json, const ParseCallback<ZarorurDTO>& cb) {
+        SetupManager::Instance().CachedZarorurDataUpdatedV2(json, cb);
+    }
+    void FetchSelectedTopicData(const std::string& json, const ParseCallback<SelectedZarorurTopic>& cb) {
+        SetupManager::Instance().CacheSelectedTopic(json, cb);
+    }
+    // Fills the second topic tree (the callback is not called), as FetchZarorurData does the maths tree.
+    void FetchZarorurDataProg(const std::string& json, const std::function<void()>& callback) {
+        (void)callback;
+        SetupManager::Instance().CachedZarorurDataProg(json, zaroRurDataContainerProg);
+    }
+    void FetchParentalLockData(const std::string& json, const ParseCallback<ParentalGateway>& cb) {
+        SetupManager::Instance().FetchParentalData(json, cb);
+    }
+    void FetchConfiguration(const std::string& json, const ParseCallback<TovanaGlobalConfig>& cb) {
+        SetupManager::Instance().FetchConfiguration(json, cb);
+    }
+    void FetchVideoSplash(const std::string& json, const ParseCallback<SplashVideoObject>& cb) {
+        SetupManager::Instance().SplashVideoData(json, cb);
+    }
+    void FetchResetPassResponse(const std::string& json, const ParseCallback<ResetPasswordObj>& cb) {
+        SetupManager::Instance().FetchResetPassResponse(json, cb);
+    }
+    void FetchLangName(const std::string& json, const ParseCallback<CurrentLanguage>& cb) {
+        SetupManager::Instance().FetchLang(json, cb);
+    }
+    void FtechDynamicJson(const std::string& json, const ParseCallback<std::vector<DynamicJsonRootObject>>& cb) {
+        SetupManager::Instance().CachedDynamicJsonData(json, cb);
+    }
+    void FetchPlayerInterest(const std::string& json, const ParseCallback<std::vector<PlayerInterestData>>& cb) {
+        SetupManager::Instance().FetchPlayerInterest(json, cb);
+    }
+    void FetchAvailableGrade(const std::string& json, const ParseCallback<std::vector<GradeObject>>& cb) {
+        SetupManager::Instance().FetchAvailableGrades(json, cb);
+    }
+    void FetchFlagNList(const std::string& json, const ParseCallback<std::vector<LanguageFlag>>& cb) {
+        SetupManager::Instance().FetchAllLanguageFlagNList(json, cb);
+    }
+    void FetchSubjectsForPlayer(const std::string& json, const ParseCallback<std::vector<SubjectObject>>& cb) {
+        SetupManager::Instance().FetchAvailableSubjects(json, cb);
+    }
+    void FetchAgeForPlayer(const std::string& json, const ParseCallback<AgeList>& cb) {
+        SetupManager::Instance().FetchAgeList(json, cb);
+    }
+    void ForcedUpdateData(const std::string& json, const ParseCallback<ForcedUpdateObj>& cb) {
+        SetupManager::Instance().FetchForcedUpdate(json, cb);
+    }
+    void FetchGameRecomendation(const std::string& json, const ParseCallback<::GameRecommendation>& cb) {
+        SetupManager::Instance().FetchGameRecomendation(json, cb);
+    }
+    void FetchVideosListDetails(const std::string& json, const ParseCallback<VideoContentDTO>& cb) {
+        SetupManager::Instance().FetchVideosListDetails(json, cb);
+    }
+    void FetchAssetBundle(const std::string& json, const ParseCallback<AssetBundleDTO>& cb) {
+        SetupManager::Instance().FetchAssetBundleData(json, cb);
+    }
+
     // Builds the maths topic tree from a tree answer (the callback is not called); a bad operation stops the
     // build there and throws JsonReadError, the operations before it stay.
     void FetchZarorurData(const std::string& jsonResponse, const std::function<void()>& callback);
