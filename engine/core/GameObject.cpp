@@ -41,6 +41,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> c, const TypeInfo& type
     p->gameObject_ = this;
     p->type_ = &type;
     components_.push_back(std::move(c));
+    ++componentAdds_;
     Runtime::Current().OnComponentAttached(p);
     return p;
 }
@@ -57,6 +58,7 @@ Component* GameObject::ReplaceTransform(std::unique_ptr<Transform> t, const Type
     for (Transform* ch : nt->children_) ch->parent_ = nt;
     if (nt->parent_) std::replace(nt->parent_->children_.begin(), nt->parent_->children_.end(), old, nt);
     components_[0] = std::move(t);  // the old transform dies here
+    ++componentAdds_;
     transform_ = nt;
     nt->Touch();
     Runtime::Current().OnComponentAttached(nt);

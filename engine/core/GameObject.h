@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Value.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -60,6 +61,9 @@ public:
     std::vector<Component*> GetAllComponents() const;
     int GetComponentCount() const { return int(components_.size()); }
     Component* GetComponentAt(int index) const;
+    // Differs from every earlier value once a component was added, replaced or removed, so a cache of the
+    // list can tell it is stale without walking it.
+    uint64_t GetComponentListVersion() const { return (componentAdds_ << 32) | uint64_t(components_.size()); }
 
     // Calls the reflected method `name` on every component that has it; none is no error. A method returning a
     // Sequence is started as a sequence on its component (dropped with a warning while the object is inactive).
@@ -91,6 +95,8 @@ private:
     template <class T> static void Collect(const GameObject* go, bool includeInactive, std::vector<T*>& out, bool first);
 
     std::vector<std::unique_ptr<Component>> components_;
+    // Adds and replacements; removals only shrink the list, so the two together mark every change.
+    uint64_t componentAdds_ = 0;
     Transform* transform_ = nullptr;
     std::string tag_ = "Untagged";
     int layer_ = 0;

@@ -1,18 +1,27 @@
 #include "engine/physics/BroadPhaseGrid.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
-BroadPhaseGrid::BroadPhaseGrid(float cellSize) : m_CellSize(cellSize > 0 ? cellSize : 1.0f) {}
+BroadPhaseGrid::BroadPhaseGrid(float cellSize) : m_CellSize(cellSize > 0 ? cellSize : 1.0f) {
+    int e;
+    const float mant = std::frexp(m_CellSize, &e);
+    m_InvCellSize = 1.0f / m_CellSize;
+    m_ExactInverse = mant == 0.5f && std::isnormal(m_InvCellSize);
+}
 
 int BroadPhaseGrid::CellOf(float v) const {
-    float c = std::floor(v / m_CellSize);
-    // Far-away or broken coordinates land in the outermost cells instead of overflowing.
+    const float q = m_ExactInverse ? v * m_InvCellSize : v / m_CellSize;
+    // Far-away or broken coordinates land in the outermost cells instead of overflowing. Floats next to
+    // the limit are whole numbers, so testing q is the same as testing floor(q).
     const float lim = 1e9f;
-    if (!(c > -lim)) return -(int)lim;
-    if (!(c < lim)) return (int)lim;
-    return (int)c;
+    if (!(q > -lim)) return -(int)lim;
+    if (!(q < lim)) return (int)lim;
+    int c = int(q);  // toward zero; step down to the floor for negative fractions
+    if (q < float(c)) --c;
+    return c;
 }
 
 BroadPhaseGrid::Range BroadPhaseGrid::RangeOf(const Aabb2& box) const {
@@ -26,7 +35,7 @@ void BroadPhaseGrid::Insert(int id, const Range& r) {
         return;
     }
     for (int x = r.x0; x <= r.x1; ++x)
-        for (int y = r.y0; y <= r.y1; ++y) m_Cells[Key(x, y)].push_back(id);
+        for (int y = r.y0; y <= r.y1; ++y) Obtain(x, y).push_back(id);
     if (!m_HasBounds) {
         m_Bounds = r;
         m_HasBounds = true;
@@ -50,13 +59,63 @@ void BroadPhaseGrid::Erase(int id, const Range& r) {
         drop(m_Big);
         return;
     }
+    if (m_Used == 0) return;
+    const std::size_t mask = m_Table.size() - 1;
     for (int x = r.x0; x <= r.x1; ++x)
         for (int y = r.y0; y <= r.y1; ++y) {
-            auto it = m_Cells.find(Key(x, y));
-            if (it == m_Cells.end()) continue;
-            drop(it->second);
-            if (it->second.empty()) m_Cells.erase(it);
+            for (std::size_t i = Hash(x, y) & mask;; i = (i + 1) & mask) {
+                Cell& c = m_Table[i];
+                if (c.ids.empty()) break;
+                if (c.x != x || c.y != y) continue;
+                drop(c.ids);
+                if (c.ids.empty()) Drop(i);
+                break;
+            }
         }
+}
+
+std::vector<int>& BroadPhaseGrid::Obtain(int x, int y) {
+    if ((m_Used + 1) * 2 > m_Table.size()) Grow();
+    const std::size_t mask = m_Table.size() - 1;
+    std::size_t i = Hash(x, y) & mask;
+    for (; !m_Table[i].ids.empty(); i = (i + 1) & mask)
+        if (m_Table[i].x == x && m_Table[i].y == y) return m_Table[i].ids;
+    Cell& c = m_Table[i];
+    c.x = x;
+    c.y = y;
+    ++m_Used;
+    return c.ids;  // the caller fills it at once, so the slot counts as taken
+}
+
+void BroadPhaseGrid::Drop(std::size_t slot) {
+    const std::size_t mask = m_Table.size() - 1;
+    --m_Used;
+    // Backward-shift deletion: pull later members of the run into the hole so probes never stop early.
+    std::size_t hole = slot;
+    for (std::size_t i = (slot + 1) & mask; !m_Table[i].ids.empty(); i = (i + 1) & mask) {
+        const std::size_t home = Hash(m_Table[i].x, m_Table[i].y) & mask;
+        // Movable when its home is not inside (hole, i] going round the table.
+        const bool between = hole <= i ? (home > hole && home <= i) : (home > hole || home <= i);
+        if (between) continue;
+        m_Table[hole] = std::move(m_Table[i]);
+        m_Table[i].ids.clear();
+        hole = i;
+    }
+    m_Table[hole].ids.clear();
+    m_Table[hole].ids.shrink_to_fit();
+}
+
+void BroadPhaseGrid::Grow() {
+    std::vector<Cell> old;
+    old.swap(m_Table);
+    m_Table.resize(old.empty() ? 64 : old.size() * 2);
+    const std::size_t mask = m_Table.size() - 1;
+    for (Cell& c : old) {
+        if (c.ids.empty()) continue;
+        std::size_t i = Hash(c.x, c.y) & mask;
+        while (!m_Table[i].ids.empty()) i = (i + 1) & mask;
+        m_Table[i] = std::move(c);
+    }
 }
 
 void BroadPhaseGrid::Add(int id, const Aabb2& box) { Insert(id, RangeOf(box)); }
@@ -75,12 +134,6 @@ void BroadPhaseGrid::BeginQuery() {
         std::fill(m_Stamp.begin(), m_Stamp.end(), 0);
         m_Query = 1;
     }
-}
-
-bool BroadPhaseGrid::Fresh(int id) {
-    if (m_Stamp[id] == m_Query) return false;
-    m_Stamp[id] = m_Query;
-    return true;
 }
 
 }  // namespace engine

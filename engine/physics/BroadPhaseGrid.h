@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -48,18 +47,38 @@ private:
         bool operator==(const Range&) const = default;
         long long Count() const { return ((long long)x1 - x0 + 1) * ((long long)y1 - y0 + 1); }
     };
-    static std::int64_t Key(int x, int y) { return ((std::int64_t)x << 32) ^ (std::uint32_t)y; }
+    // One occupied cell of the open-addressing table; an empty slot has no ids.
+    struct Cell {
+        int x = 0, y = 0;
+        std::vector<int> ids;
+    };
+    static std::size_t Hash(int x, int y) {
+        std::uint64_t h = std::uint64_t(std::uint32_t(x)) * 0x9E3779B97F4A7C15ull ^
+                          std::uint64_t(std::uint32_t(y)) * 0xC2B2AE3D27D4EB4Full;
+        return std::size_t(h ^ (h >> 29));
+    }
+    const std::vector<int>* Find(int x, int y) const;
+    std::vector<int>& Obtain(int x, int y);
+    void Drop(std::size_t slot);  // empties a slot, shifting later ones of its probe run back
+    void Grow();
     int CellOf(float v) const;
     Range RangeOf(const Aabb2& box) const;
     void Insert(int id, const Range& r);
     void Erase(int id, const Range& r);
-    bool Fresh(int id);  // marks id seen in this query; false when already seen
+    bool Fresh(int id) {  // marks id seen in this query; false when already seen
+        if (m_Stamp[id] == m_Query) return false;
+        m_Stamp[id] = m_Query;
+        return true;
+    }
     void BeginQuery();
     template <class F>
     void VisitCell(int x, int y, F&& visit);
 
     float m_CellSize;
-    std::unordered_map<std::int64_t, std::vector<int>> m_Cells;
+    float m_InvCellSize;  // used instead of dividing when the cell size is a power of two (same result)
+    bool m_ExactInverse;
+    std::vector<Cell> m_Table;  // power-of-two size, linear probing, at most half full
+    std::size_t m_Used = 0;
     std::vector<int> m_Big;
     std::vector<std::uint32_t> m_Stamp;
     std::uint32_t m_Query = 0;
@@ -69,9 +88,9 @@ private:
 
 template <class F>
 void BroadPhaseGrid::VisitCell(int x, int y, F&& visit) {
-    auto it = m_Cells.find(Key(x, y));
-    if (it == m_Cells.end()) return;
-    for (int id : it->second)
+    const std::vector<int>* ids = Find(x, y);
+    if (!ids) return;
+    for (int id : *ids)
         if (Fresh(id)) visit(id);
 }
 
@@ -88,6 +107,16 @@ void BroadPhaseGrid::QueryBox(const Aabb2& box, F&& visit) {
     r.y1 = std::min(r.y1, m_Bounds.y1);
     for (int x = r.x0; x <= r.x1; ++x)
         for (int y = r.y0; y <= r.y1; ++y) VisitCell(x, y, visit);
+}
+
+inline const std::vector<int>* BroadPhaseGrid::Find(int x, int y) const {
+    if (m_Used == 0) return nullptr;
+    const std::size_t mask = m_Table.size() - 1;
+    for (std::size_t i = Hash(x, y) & mask;; i = (i + 1) & mask) {
+        const Cell& c = m_Table[i];
+        if (c.ids.empty()) return nullptr;
+        if (c.x == x && c.y == y) return &c.ids;
+    }
 }
 
 template <class F>

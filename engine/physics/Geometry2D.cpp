@@ -215,21 +215,49 @@ bool Geometry2D::Raycast(const Shape2D& s, Vector2 o, Vector2 d, float maxT, Sha
     return false;
 }
 
+bool Geometry2D::IsAlignedBox(const Shape2D& s) {
+    if (s.kind != ShapeKind::Polygon || !s.convex || s.points.size() != 4) return false;
+    const Vector2* p = s.points.data();
+    // Bounded so that the separating-axis products cannot overflow: then both tests agree exactly.
+    for (int i = 0; i < 4; ++i)
+        if (!(std::fabs(p[i].x) < 1e18f && std::fabs(p[i].y) < 1e18f)) return false;
+    return (p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x) ||
+           (p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y);
+}
+
+int Geometry2D::CircleBoxQuick(Vector2 c, float r, const Aabb2& box) {
+    if (!(std::fabs(c.x) < 1e18f && std::fabs(c.y) < 1e18f && r >= 0 && r < 1e18f)) return -1;
+    const float dx = std::max({box.min.x - c.x, 0.0f, c.x - box.max.x});
+    const float dy = std::max({box.min.y - c.y, 0.0f, c.y - box.max.y});
+    if (dx == 0 && dy == 0) return 1;  // centre inside or on the box
+    // Away from the rim by more than the rounding of either method, both give the same answer.
+    const float scale = std::max({std::fabs(c.x), std::fabs(c.y), std::fabs(box.min.x), std::fabs(box.min.y),
+                                  std::fabs(box.max.x), std::fabs(box.max.y), r});
+    const float tol = 1e-5f * (1 + scale);
+    const float d2 = dx * dx + dy * dy;
+    if (r > tol && d2 <= (r - tol) * (r - tol)) return 1;
+    if (d2 > (r + tol) * (r + tol)) return 0;
+    return -1;
+}
+
 bool Geometry2D::Overlap(const Shape2D& a, const Shape2D& b) {
     if (a.kind == ShapeKind::None || b.kind == ShapeKind::None) return false;
-    if (a.kind == ShapeKind::Circle && b.kind == ShapeKind::Circle) {
-        Vector2 m = Sub(a.center, b.center);
-        float r = a.radius + b.radius;
-        return Dot(m, m) <= r * r;
-    }
+    if (a.kind == ShapeKind::Circle && b.kind == ShapeKind::Circle)
+        return CirclesOverlap(a.center, a.radius, b.center, b.radius);
     if (a.kind == ShapeKind::Circle || b.kind == ShapeKind::Circle) {
         const Shape2D& c = a.kind == ShapeKind::Circle ? a : b;
         const Shape2D& o = a.kind == ShapeKind::Circle ? b : a;
+        if (IsAlignedBox(o)) {
+            const int quick = CircleBoxQuick(c.center, c.radius, o.Bounds());
+            if (quick >= 0) return quick == 1;
+        }
         if (Contains(o, c.center)) return true;
         return MinSegmentDistance(o.points, o.kind == ShapeKind::Polygon, c.center) <= c.radius;
     }
-    if (a.kind == ShapeKind::Polygon && b.kind == ShapeKind::Polygon && a.convex && b.convex)
+    if (a.kind == ShapeKind::Polygon && b.kind == ShapeKind::Polygon && a.convex && b.convex) {
+        if (IsAlignedBox(a) && IsAlignedBox(b)) return a.Bounds().Overlaps(b.Bounds());
         return ConvexOverlap(a.points, b.points);
+    }
     if (AnySegmentsCross(a, b)) return true;
     // No outlines cross: one lies wholly inside the other, or they are apart.
     return Contains(a, b.points[0]) || Contains(b, a.points[0]);

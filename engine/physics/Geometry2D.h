@@ -20,6 +20,17 @@ public:
     // True when the two shapes share at least one point. A None shape overlaps nothing.
     static bool Overlap(const Shape2D& a, const Shape2D& b);
 
+    // True for a convex four-point polygon with edges alternately horizontal and vertical and moderate
+    // coordinates: it equals its bounding box, so box tests are exact for it.
+    static bool IsAlignedBox(const Shape2D& s);
+    // Circle against such a box given by its bounds: 1 overlap, 0 apart, -1 too close to call quickly
+    // (then Overlap decides).
+    static int CircleBoxQuick(Vector2 center, float radius, const Aabb2& box);
+    static bool CirclesOverlap(Vector2 ca, float ra, Vector2 cb, float rb) {
+        const float dx = ca.x - cb.x, dy = ca.y - cb.y, r = ra + rb;
+        return dx * dx + dy * dy <= r * r;
+    }
+
     // Shortest distance from p to the segment a-b.
     static float SegmentDistance(Vector2 p, Vector2 a, Vector2 b);
 

@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 enum EventKind { kExit = 0, kEnter = 1, kStay = 2 };
+enum Form : uint8_t { kOtherForm = 0, kBoxForm = 1, kCircleForm = 2 };
 
 bool Better(float t, uint64_t order, float bestT, uint64_t bestOrder, bool haveBest) {
     return !haveBest || t < bestT || (t == bestT && order < bestOrder);
@@ -129,7 +130,15 @@ void Physics2DWorld::Refresh(int id) {
         p.box = box;
         p.inGrid = true;
     }
-    hot_[id] = Hot{p.box, p.object, p.body, p.inGrid, p.trigger};
+    Hot& h = hot_[id];
+    h = Hot{p.box, p.object, p.body, {0, 0}, 0, p.inGrid, p.trigger, kOtherForm};
+    if (p.shape.kind == ShapeKind::Circle) {
+        h.form = kCircleForm;
+        h.center = p.shape.center;
+        h.radius = p.shape.radius;
+    } else if (Geometry2D::IsAlignedBox(p.shape)) {
+        h.form = kBoxForm;
+    }
 }
 
 void Physics2DWorld::Sync() {
@@ -237,8 +246,24 @@ void Physics2DWorld::StepTriggers() {
             const Hot& q = hot_[o];
             if (!q.inGrid || q.object == p.object || (p.body && p.body == q.body)) return;
             if (q.trigger && o < id) return;  // that trigger's own pass reports the pair
-            if (p.box.Overlaps(q.box) && Geometry2D::Overlap(proxies_[id].shape, proxies_[o].shape))
-                scratch_.push_back(PairKey(id, o));
+            if (!p.box.Overlaps(q.box)) return;
+            // Boxes that equal their bounds overlap exactly when the bounds do; circles and boxes of
+            // that kind are mostly settled from the packed data without reaching the shapes.
+            bool touch;
+            const int forms = p.form * 4 + q.form;
+            if (forms == kBoxForm * 4 + kBoxForm) {
+                touch = true;
+            } else if (forms == kCircleForm * 4 + kCircleForm) {
+                touch = Geometry2D::CirclesOverlap(p.center, p.radius, q.center, q.radius);
+            } else {
+                int quick = -1;
+                if (forms == kCircleForm * 4 + kBoxForm)
+                    quick = Geometry2D::CircleBoxQuick(p.center, p.radius, q.box);
+                else if (forms == kBoxForm * 4 + kCircleForm)
+                    quick = Geometry2D::CircleBoxQuick(q.center, q.radius, p.box);
+                touch = quick >= 0 ? quick == 1 : Geometry2D::Overlap(proxies_[id].shape, proxies_[o].shape);
+            }
+            if (touch) scratch_.push_back(PairKey(id, o));
         });
     }
     std::sort(scratch_.begin(), scratch_.end());
@@ -246,15 +271,22 @@ void Physics2DWorld::StepTriggers() {
 
     // Exits, then enters, then stays, each in pair order.
     std::vector<PairEvent> events;
+    std::vector<uint64_t> enters, stays;
+    events.swap(spareEvents_);
+    enters.swap(spareEnters_);
+    stays.swap(spareKeys_);
+    events.clear();
+    enters.clear();
+    stays.clear();
     auto add = [&](int kind, uint64_t key) {
         int a = int(key >> 32), b = int(key & 0xffffffffu);
         events.push_back(PairEvent{kind, a, b, proxies_[a].ref, proxies_[b].ref});
     };
-    std::vector<uint64_t> exits, enters, stays;
-    stays.reserve(pairs_.size());
+    events.reserve(pairs_.size() + scratch_.size());
+    stays.reserve(scratch_.size());
     for (size_t i = 0, j = 0; i < pairs_.size() || j < scratch_.size();) {
         if (j == scratch_.size() || (i < pairs_.size() && pairs_[i] < scratch_[j]))
-            exits.push_back(pairs_[i++]);
+            add(kExit, pairs_[i++]);
         else if (i == pairs_.size() || scratch_[j] < pairs_[i])
             enters.push_back(scratch_[j++]);
         else {
@@ -262,12 +294,13 @@ void Physics2DWorld::StepTriggers() {
             ++i;
         }
     }
-    for (uint64_t k : exits) add(kExit, k);
     for (uint64_t k : enters) add(kEnter, k);
     for (uint64_t k : stays) add(kStay, k);
     // A pair counts as current once its enter call starts; a collider removed before that gets no exit
     // for a pair it never entered.
     pairs_.swap(stays);
+    spareEnters_.swap(enters);
+    spareKeys_.swap(stays);
 
     for (const PairEvent& e : events) {
         if (e.kind != kExit) {
@@ -282,6 +315,7 @@ void Physics2DWorld::StepTriggers() {
         }
         Deliver(e);
     }
+    spareEvents_.swap(events);
 }
 
 const std::vector<Ref<MonoBehaviour>>& Physics2DWorld::Receivers(Proxy& p) {
@@ -290,20 +324,12 @@ const std::vector<Ref<MonoBehaviour>>& Physics2DWorld::Receivers(Proxy& p) {
     if (p.receiversStep == step_) return p.receivers;
     p.receiversStep = step_;
     const GameObject* go = p.object;
-    const int n = go->GetComponentCount();
-    bool same = int(p.componentIds.size()) == n;
-    for (int i = 0; same && i < n; ++i) {
-        const Component* c = go->GetComponentAt(i);
-        same = p.componentIds[i] == ((uint64_t(c->RefSlot()) << 32) | c->RefGeneration());
-    }
-    if (!same) {
-        p.componentIds.clear();
+    const uint64_t version = go->GetComponentListVersion();
+    if (version != p.componentsVersion) {
+        p.componentsVersion = version;
         p.receivers.clear();
-        for (int i = 0; i < n; ++i) {
-            Component* c = go->GetComponentAt(i);
-            p.componentIds.push_back((uint64_t(c->RefSlot()) << 32) | c->RefGeneration());
-            if (auto* m = dynamic_cast<MonoBehaviour*>(c)) p.receivers.emplace_back(m);
-        }
+        for (int i = 0, n = go->GetComponentCount(); i < n; ++i)
+            if (auto* m = dynamic_cast<MonoBehaviour*>(go->GetComponentAt(i))) p.receivers.emplace_back(m);
     }
     return p.receivers;
 }

@@ -62,30 +62,34 @@ private:
     friend class Rigidbody2D;
 
     struct Proxy {
+        // Read for every event: kept together at the front.
         Collider2D* collider = nullptr;  // null when the slot is free
         Ref<Collider2D> ref;
+        uint64_t receiversStep = 0;  // the step in which receivers was last checked
+        std::vector<Ref<MonoBehaviour>> receivers;
         Transform* transform = nullptr;
         uint32_t bodyEpoch = 0;
         Shape2D shape;
         Aabb2 box;
         bool inGrid = false;
         bool trigger = false;
-        uint64_t receiversStep = 0;  // the step in which receivers was last checked
         float depth = 0;
         uint64_t order = 0;
         const Rigidbody2D* body = nullptr;
         const Transform* parent = nullptr;  // body is looked up again when this changes
         const GameObject* object = nullptr;
-        std::vector<uint64_t> componentIds;     // the object's components when receivers was filled
-        std::vector<Ref<MonoBehaviour>> receivers;
+        uint64_t componentsVersion = ~uint64_t(0);  // the object's component list when receivers was filled
     };
     // What the pair search reads of every candidate, packed apart from the bulky proxy.
     struct Hot {
         Aabb2 box;
         const GameObject* object = nullptr;
         const Rigidbody2D* body = nullptr;
+        Vector2 center{0, 0};  // circle only
+        float radius = 0;      // circle only
         bool inGrid = false;
         bool trigger = false;
+        uint8_t form = 0;  // kOtherForm, kBoxForm (equals its box) or kCircleForm
     };
     struct PairEvent {
         int kind;  // 0 exit, 1 enter, 2 stay
@@ -119,6 +123,9 @@ private:
     std::vector<int> triggers_scratch_;
     std::vector<uint64_t> pairs_;  // sorted keys of overlapping pairs as of the last step
     std::vector<uint64_t> scratch_;
+    // Buffers kept between steps; a step takes them and puts them back, so a nested step gets fresh ones.
+    std::vector<PairEvent> spareEvents_;
+    std::vector<uint64_t> spareEnters_, spareKeys_;
     uint64_t nextOrder_ = 1;
     uint64_t step_ = 1;  // counts trigger steps and query-time deliveries
     uint32_t bodyEpoch_ = 1;
