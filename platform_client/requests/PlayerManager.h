@@ -1,13 +1,16 @@
 #pragma once
 #include "platform_client/entities/AccountRecords.h"
+#include "platform_client/entities/LegacyRecords.h"
 #include "platform_client/transport/AManager.h"
 #include "platform_client/transport/Constants.h"
 #include "platform_client/transport/TovanaBackend.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 // Raised by nothing; kept for callers that name it.
 class PlayerNotFoundException : public std::runtime_error {
@@ -69,8 +72,13 @@ public:
     void UpdateCurrPlayer(const std::string& jsonResponse,
                           const std::function<void(const Player40&)>& UpdateCurrPlayer) const;
 
-    // Older store operations that keep nothing.
+    // Older store operations that keep nothing: no current player, no list.
     void ClearExistingPlayers() {}
+    std::optional<Player> SetCurrentPlayer() const { return std::nullopt; }
+    std::optional<std::vector<Player>> GetPlayers(const std::function<bool(const Player&)>& predicate) const {
+        (void)predicate;
+        return std::nullopt;
+    }
 
     static std::string Url(const std::string& path, const std::string& firstKey);
 

@@ -2,6 +2,8 @@
 
 #include "platform_client/transport/TovanaLog.h"
 
+#include "engine/core/Debug.h"
+
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -216,4 +218,23 @@ bool QuestionManager::HasPlayerSeenTutorial(TutorialIds::TutorialId tutorialId, 
 std::string QuestionManager::GetSubtopicIdForProgrammingLevel(int level) {
     (void)level;
     return "38cdaaee-3c0f-4b05-905a-ce3eb1146030";
+}
+
+void QuestionManager::SaveQuestionsForSubtopic(const std::string& wwwtext) const {
+    (void)wwwtext;
+    TovanaLog::write("Questions saved for the selected subtopic", TovanaLogType::Debug);
+}
+
+std::optional<Subtopic> QuestionManager::GetCurrentSubtopic(const Player& p) const {
+    engine::Debug::Log("=====");
+    engine::Debug::Log(p.currentSubtopicID);
+    engine::Debug::Log(std::to_string(p.sequenceOfCurrentSubtopic));
+    engine::Debug::Log(p.subtopicId);
+    return std::nullopt;
+}
+
+void QuestionManager::ClearPlayerIDSAttachToPlayer(const Player& p) const {
+    (void)p;
+    engine::Debug::Log("<color=yellow>ClearPlayerIDSAttachToPlayer</color>");
+    engine::Debug::Log("<color=yellow>ClearPlayerIDSAttachToPlayer::::</color>");
 }

@@ -105,6 +105,21 @@ public:
         return 0;
     }
     int CountOFQuestionsINSUbtopic(const std::string& subtopicId) const { return (void)subtopicId, 0; }
+    void SetPlayerSubtopic(Player& player, const std::string& subtopicId) { (void)player, (void)subtopicId; }
+    void SetPlayerSubtopic(Player& player, const std::string& subtopicId, int sequence, const std::string& subtopic_ID) {
+        (void)player, (void)subtopicId, (void)sequence, (void)subtopic_ID;
+    }
+    void MoveToNextSubtopic(Player& player, int grade, const std::string& currentSubtopic) {
+        (void)player, (void)grade, (void)currentSubtopic;
+    }
+    // No request: the older subtopic download waits on nothing.
+    Request DownloadQuestionsForSubtopic(const std::string& subtopicId) const { return (void)subtopicId, nullptr; }
+    // Writes "Questions saved for the selected subtopic" to the client log at Debug level; keeps nothing.
+    void SaveQuestionsForSubtopic(const std::string& wwwtext) const;
+    // Logs "=====" and the player's three subtopic fields, one line each; returns no subtopic.
+    std::optional<Subtopic> GetCurrentSubtopic(const Player& p) const;
+    // Logs two marker lines; nothing calls it.
+    void ClearPlayerIDSAttachToPlayer(const Player& p) const;
 
     static std::string Url(const std::string& path);
 
