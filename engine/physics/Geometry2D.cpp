@@ -255,7 +255,8 @@ bool Geometry2D::Overlap(const Shape2D& a, const Shape2D& b) {
         return MinSegmentDistance(o.points, o.kind == ShapeKind::Polygon, c.center) <= c.radius;
     }
     if (a.kind == ShapeKind::Polygon && b.kind == ShapeKind::Polygon && a.convex && b.convex) {
-        if (IsAlignedBox(a) && IsAlignedBox(b)) return a.Bounds().Overlaps(b.Bounds());
+        // Overlapping bounds settle it; bounds a hair apart can still round to touching on the axes.
+        if (IsAlignedBox(a) && IsAlignedBox(b) && a.Bounds().Overlaps(b.Bounds())) return true;
         return ConvexOverlap(a.points, b.points);
     }
     if (AnySegmentsCross(a, b)) return true;

@@ -21,7 +21,7 @@ public:
     static bool Overlap(const Shape2D& a, const Shape2D& b);
 
     // True for a convex four-point polygon with edges alternately horizontal and vertical and moderate
-    // coordinates: it equals its bounding box, so box tests are exact for it.
+    // coordinates: it equals its bounding box, and two such boxes whose bounds overlap always overlap.
     static bool IsAlignedBox(const Shape2D& s);
     // Circle against such a box given by its bounds: 1 overlap, 0 apart, -1 too close to call quickly
     // (then Overlap decides).
