@@ -1,12 +1,15 @@
 // Every typed operation of the facade as the backend saw it: method, path, full query, the credential and
 // content-type headers, and the body's keys in order.
 #include "tests/platform_client/services/BackendFixture.h"
+#include "tests/platform_client/LoopbackServer.h"
 
 #include "platform_client/entities/RequestBodies.h"
 #include "platform_client/requests/SetupManager.h"
 #include "platform_client/requests/UserManager.h"
 
 #include "engine/core/PlayerPrefs.h"
+
+#include <set>
 
 namespace {
 
@@ -245,6 +248,27 @@ TEST_F(RequestShape, EveryOperationAsTheBackendSawIt) {
             EXPECT_EQ(got.Header("Content-Type"), "application/json");
         }
         EXPECT_EQ(KeysOf(got.body), row.bodyKeys);
+    }
+}
+
+// Only the account answers keep their token headers (and the video watch time, whose answer renews the token).
+TEST_F(RequestShape, TokenHeadersKeptOnlyByTheAccountAnswers) {
+    const std::set<std::string> keeping = {"CreateUser",     "CreateOfUser",   "UserLogin",     "VerifyOTP",
+                                           "UserLangChange", "UserPassChange", "GetUserProfile", "PostVideoConsumedLength"};
+    client_test::LoopbackServer peer;
+    TovanaBackend::TovanaBackendAddress = peer.Base() + "/apis";
+    SetupManager::AttributionEndpoint = peer.Base() + "/api/v1/";
+    for (const ShapeRow& row : Rows()) {
+        SCOPED_TRACE(row.name);
+        peer.Set(row.path, client_test::Answer{200, "null", {{"auth_token", std::string("new-") + row.name}}});
+        facade->headerResponse.reset();
+        Outcome out;
+        row.send(*facade, OnOk(out), OnFail(out));
+        RunUntil([&] { return out.Done(); });
+        EXPECT_EQ(facade->headerResponse.has_value(), keeping.count(row.name) == 1);
+        if (keeping.count(row.name)) {
+            EXPECT_EQ(facade->GetAuthToken(), std::string("new-") + row.name);
+        }
     }
 }
 
