@@ -220,3 +220,31 @@ TEST_F(FallTest, ObjectThatMayNotChangeFloorFallsThroughTheCabin) {
     EXPECT_NEAR(stayer->GetTransform()->GetPosition().y - 0.5f, 0, 1e-3f);
     EXPECT_TRUE(cabinGround->GetComponent<BoxCollider2D>()->IsEnabled());
 }
+
+TEST_F(FallTest, NoGroundBelowLandsInPlaceWithoutCallbacksAndLeavesItsParent) {
+    GravityObject* g = AddProp("Play/Game/Floor0/Shelf/Cup", {10, 3, 0});
+    g->GetTransform()->SetPosition({45, 3, 0});  // beyond the ground's right end: the right ray meets nothing
+    g->m_HitGroundDelegate = [this] { ++landings; };
+    gravity->ApplyGravity(g, true, Vector3{});
+    EXPECT_EQ(landings, 0);
+    EXPECT_FALSE(g->m_IsFalling);
+    EXPECT_EQ(g->GetTransform()->GetParent(), nullptr);
+    EXPECT_FLOAT_EQ(g->GetTransform()->GetPosition().y, 3.0f);
+    EXPECT_FLOAT_EQ(g->GetGroundDistance(), 0.0f);
+}
+
+TEST_F(FallTest, GroundObjectIsTheNearestRayWithTheLaterWinningTies) {
+    GameObject* a = Obj("A");
+    GameObject* b = Obj("B");
+    auto* ca = a->AddComponent<BoxCollider2D>();
+    auto* cb = b->AddComponent<BoxCollider2D>();
+    RaycastHit2D ha, hb, none;
+    ha.collider = ca;
+    ha.distance = 1;
+    hb.collider = cb;
+    hb.distance = 1;
+    EXPECT_EQ(GravityObject::GetGroundObject({ha, hb}), b);
+    hb.distance = 2;
+    EXPECT_EQ(GravityObject::GetGroundObject({ha, hb}), a);
+    EXPECT_EQ(GravityObject::GetGroundObject({ha, none}), nullptr);  // a ray that met nothing counts 0
+}
