@@ -93,6 +93,7 @@ void Physics2DWorld::Remove(Collider2D* c) {
         }
     }
     pairs_.erase(keep, pairs_.end());
+    ++pairsLost_;
 
     Proxy& p = proxies_[id];
     if (p.inGrid) grid_.Remove(id, p.box);
@@ -236,6 +237,7 @@ std::vector<Physics2DWorld::Candidate> Physics2DWorld::Overlap(const Shape2D& pr
 
 void Physics2DWorld::StepTriggers() {
     ++step_;
+    ++pairsLost_;  // a step run from a handler replaces the pair list under an outer one
     Sync();
     scratch_.clear();
     for (int id = 0; id < int(proxies_.size()); ++id) {
@@ -302,16 +304,17 @@ void Physics2DWorld::StepTriggers() {
     spareEnters_.swap(enters);
     spareKeys_.swap(stays);
 
+    const uint64_t lost = pairsLost_;
     for (const PairEvent& e : events) {
-        if (e.kind != kExit) {
-            // A call earlier in this step may have removed either collider (and so the pair).
+        if (e.kind == kEnter) {
             if (!Live(e.a, e.ra) || !Live(e.b, e.rb)) continue;
             const uint64_t key = PairKey(e.a, e.b);
-            auto at = std::lower_bound(pairs_.begin(), pairs_.end(), key);
-            if (e.kind == kEnter)
-                pairs_.insert(at, key);
-            else if (at == pairs_.end() || *at != key)
-                continue;
+            pairs_.insert(std::lower_bound(pairs_.begin(), pairs_.end(), key), key);
+        } else if (e.kind == kStay && pairsLost_ != lost) {
+            // A call earlier in this step removed a collider (and so maybe this pair); while none did,
+            // every stay is still listed.
+            if (!Live(e.a, e.ra) || !Live(e.b, e.rb)) continue;
+            if (!std::binary_search(pairs_.begin(), pairs_.end(), PairKey(e.a, e.b))) continue;
         }
         Deliver(e);
     }
@@ -358,10 +361,12 @@ void Physics2DWorld::Deliver(const PairEvent& e) {
     Collider2D* a = e.ra.Get();
     Collider2D* b = e.rb.Get();
     if (!a || !b) return;
+    const uint64_t lost = pairsLost_;
     SendTo(e.a, e.ra, e.kind, b);
     // The first side's handlers may have ended the pair; then the second side hears only the exit.
-    if (e.kind != kExit && (!Live(e.a, e.ra) || !Live(e.b, e.rb) ||
-                            !std::binary_search(pairs_.begin(), pairs_.end(), PairKey(e.a, e.b))))
+    if (e.kind != kExit && pairsLost_ != lost &&
+        (!Live(e.a, e.ra) || !Live(e.b, e.rb) ||
+         !std::binary_search(pairs_.begin(), pairs_.end(), PairKey(e.a, e.b))))
         return;
     a = e.ra.Get();
     if (!a || !e.rb.Get()) return;

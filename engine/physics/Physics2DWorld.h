@@ -126,6 +126,7 @@ private:
     // Buffers kept between steps; a step takes them and puts them back, so a nested step gets fresh ones.
     std::vector<PairEvent> spareEvents_;
     std::vector<uint64_t> spareEnters_, spareKeys_;
+    uint64_t pairsLost_ = 0;  // bumped whenever pairs may have left pairs_ other than by a step's own merge
     uint64_t nextOrder_ = 1;
     uint64_t step_ = 1;  // counts trigger steps and query-time deliveries
     uint32_t bodyEpoch_ = 1;

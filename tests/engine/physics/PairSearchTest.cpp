@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -149,10 +150,14 @@ TEST(Geometry2D, AlignedBoxNeedsFourFiniteAxisEdges) {
 class Listener : public MonoBehaviour {
 public:
     std::vector<std::string> calls;
+    std::function<void(Collider2D*)> onStay;
 
 protected:
     void OnTriggerEnter2D(Collider2D* c) override { calls.push_back("Enter:" + c->GetGameObject()->GetName()); }
-    void OnTriggerStay2D(Collider2D* c) override { calls.push_back("Stay:" + c->GetGameObject()->GetName()); }
+    void OnTriggerStay2D(Collider2D* c) override {
+        calls.push_back("Stay:" + c->GetGameObject()->GetName());
+        if (onStay) onStay(c);
+    }
     void OnTriggerExit2D(Collider2D* c) override { calls.push_back("Exit:" + c->GetGameObject()->GetName()); }
 };
 
@@ -252,6 +257,27 @@ TEST(Physics2DTriggers, ReceiversFollowAddedAndRemovedComponents) {
     prop->GetTransform()->SetPosition({10, 0, 0});
     rt.Frame();
     EXPECT_EQ(second->calls, std::vector<std::string>{"Exit:prop"});
+}
+
+// A stay handler that switches off a collider whose own stay comes later in the step: that collider
+// hears its exit and no stay.
+TEST(Physics2DTriggers, StayHandlerRemovingALaterPair) {
+    engine::testing::TestRuntime rt;
+    auto* zone = rt.Scene().Add<BoxCollider2D>("zone");
+    zone->SetIsTrigger(true);
+    auto* zoneEar = zone->GetGameObject()->AddComponent<Listener>();
+    auto* prop = rt.Scene().Add<CircleCollider2D>("prop");
+    auto* second = rt.Scene().Add<CircleCollider2D>("second");
+    auto* secondEar = second->GetGameObject()->AddComponent<Listener>();
+    rt.Frame();
+    zoneEar->onStay = [&](Collider2D* c) {
+        if (c == prop) second->SetEnabled(false);
+    };
+    zoneEar->calls.clear();
+    secondEar->calls.clear();
+    rt.Frame();
+    EXPECT_EQ(zoneEar->calls, (std::vector<std::string>{"Stay:prop", "Exit:second"}));
+    EXPECT_EQ(secondEar->calls, std::vector<std::string>{"Exit:zone"});
 }
 
 }  // namespace
