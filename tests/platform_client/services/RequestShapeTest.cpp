@@ -281,13 +281,16 @@ TEST_F(RequestShape, CreateOfAnotherKindSendsNothing) {
 }
 
 TEST_F(RequestShape, QueriesUseTheLanguageHeldWhenBuilt) {
+    // The second is built while the first is still in flight; they are awaited one by one so the log's
+    // order is theirs.
     Constants::ConvertedLang = "";
     Outcome before;
     facade->AvailableGradeForPlayer(OnOk(before), OnFail(before));
     Constants::ConvertedLang = "da";
+    RunUntil([&] { return before.Done(); });
     Outcome after;
     facade->AvailableGradeForPlayer(OnOk(after), OnFail(after));
-    RunUntil([&] { return before.Done() && after.Done(); });
+    RunUntil([&] { return after.Done(); });
     auto log = server.RequestLog();
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[0].query.rfind("l=&gameid=", 0), 0u) << log[0].query;
@@ -315,8 +318,9 @@ class QueryValues : public client2_test::BackendTest {};
 TEST_F(QueryValues, ArgumentsArePercentEncoded) {
     client2_test::Outcome a, b;
     facade->GetPlayerCurrentSubtopic("tok", "1&playerId=2", OnOk(a), OnFail(a));
+    RunUntil([&] { return a.Done(); });
     facade->GameRecommendation("tok", "game one", "7#x", "a/b?c", OnOk(b), OnFail(b));
-    RunUntil([&] { return a.Done() && b.Done(); });
+    RunUntil([&] { return b.Done(); });
     auto log = server.RequestLog();
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[0].query, "playerId=1%26playerId%3D2&" + client2_test::Q("language"));
