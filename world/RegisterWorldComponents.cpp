@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "world/camera/CameraControll.h"
+#include "world/camera/RegisterWorldRoadComponents.h"
 #include "world/camera/CharRepositioning.h"
 #include "world/camera/CharSelectionRefactor.h"
 #include "world/camera/Intro.h"
@@ -100,8 +101,8 @@ void RegisterWorldComponents(engine::TypeRegistry& r) {
     r.Add<TweenPositionX>("TweenPositionX");
     r.Add<TweenPositionY>("TweenPositionY");
     r.Add<TweenPositionY_NoOrder>("TweenPositionY_NoOrder");
-    // The fader's colour tween, until the tween drivers register their own.
-    r.Add<TweenTextColor>("TweenTextColor");
+    // Camera helpers, value tweens, tween drivers, instancing and timing helpers.
+    RegisterWorldRoadComponents(r);
 }
 
 void ResetWorldStatics() {
@@ -114,4 +115,5 @@ void ResetWorldStatics() {
     Fader::ResetStatics();
     Character::ResetStatics();
     ComponentRunnerDelegate<InteractableObject>::List().clear();
+    ResetWorldRoadStatics();
 }

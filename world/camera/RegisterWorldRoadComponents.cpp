@@ -8,6 +8,7 @@
 #include "world/helpers/DeactivateAfterDelay.h"
 #include "world/helpers/DestroyAfterDelay.h"
 #include "world/helpers/ExpandedInstance.h"
+#include "world/helpers/LoadSceneOnStart.h"
 #include "world/helpers/LocalRewardSystem.h"
 #include "world/helpers/ObjectColor.h"
 #include "world/helpers/ObjectInstanceCreator.h"
@@ -42,6 +43,7 @@ void RegisterWorldRoadComponents(engine::TypeRegistry& r) {
     r.Add<Clock>("Clock");
     r.Add<ObjectColor>("ObjectColor");
     r.Add<LocalRewardSystem>("LocalRewardSystem");
+    r.Add<LoadSceneOnStart>("LoadSceneOnStart");
     r.Add<RandomColor>("RandomColor");
     r.Add<ResetTween>("ResetTween");
     r.Add<EnableTweenOnDown>("EnableTweenOnDown");

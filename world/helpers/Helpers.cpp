@@ -4,12 +4,14 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "world/helpers/ChangableObject.h"
 #include "world/helpers/Clock.h"
 #include "world/helpers/DeactivateAfterDelay.h"
 #include "world/helpers/DestroyAfterDelay.h"
+#include "world/helpers/LoadSceneOnStart.h"
 #include "world/helpers/RandomColor.h"
 
 #include <cmath>
@@ -92,4 +94,12 @@ GameObject* ChangableObject::GetOutput() {
 bool ChangableObject::IsInputEqual(GameObject* object) const {
     SpriteRenderer* s = object ? object->GetComponent<SpriteRenderer>() : nullptr;
     return s && s->GetSprite() == m_Input;
+}
+
+void LoadSceneOnStart::Start() {
+    if (m_BuildIndex < 0 || m_BuildIndex >= SceneManager::GetSceneCountInBuildSettings()) {
+        Debug::LogError("LoadSceneOnStart: no scene " + std::to_string(m_BuildIndex) + " in the build list");
+        return;
+    }
+    SceneManager::LoadScene(m_BuildIndex);
 }

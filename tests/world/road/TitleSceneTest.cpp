@@ -9,10 +9,8 @@
 #include "engine/ui/UiComponents.h"
 #include "world/RegisterWorldComponents.h"
 #include "world/camera/CameraControll.h"
-#include "world/camera/RegisterWorldRoadComponents.h"
 #include "world/core/App.h"
 #include "world/core/GameLoopDelegates.h"
-#include "world/helpers/LocalRewardSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -26,10 +24,10 @@ Transform* Root(Scene scene, const std::string& name) {
     return nullptr;
 }
 
-// The authored play scene: play, then the right button of floor 3, enters that floor through the fade.
+// The authored play scene: play, then the right button of floor 3, enters that floor through the fade (the
+// scene's stand-in question flow grants at once).
 TEST(TitleScene, PlayThenAFloorButtonEntersThatFloor) {
     ResetWorldStatics();
-    ResetWorldRoadStatics();
     engine::testing::TestRuntime rt;
     TypeRegistry& types = rt.GetRuntime().Types();
     RegisterPhysicsComponents(types);
@@ -38,13 +36,11 @@ TEST(TitleScene, PlayThenAFloorButtonEntersThatFloor) {
     RegisterUiComponents(types);
     RegisterAudioComponents(types);
     RegisterWorldComponents(types);
-    RegisterWorldRoadComponents(types);
     std::vector<std::string> entered;
     GameLoopDelegates::OnGameEnteredFromMenu = [&](const std::string& f) { entered.push_back(f); };
 
     Scene scene = SceneManager::CreateScene("Play");
     ASSERT_NO_THROW(SceneLoader::LoadSceneFile(rt.AssetRoot() + "/scenes/Play.json", scene));
-    rt.Scene().Add<LocalRewardSystem>("Questions");  // the question flow grants at once
     rt.Step(0.7f);  // the scene opens from black
     const Vector2 centre{2340 / 2.0f, 1080 / 2.0f};
     engine::testing::TouchScript s;
@@ -66,7 +62,6 @@ TEST(TitleScene, PlayThenAFloorButtonEntersThatFloor) {
     EXPECT_FLOAT_EQ(Camera::GetMain()->GetTransform()->GetLocalPosition().x, 30.0f);
     EXPECT_FALSE(rt.HasLog("Exception")) << rt.LogText();
     ResetWorldStatics();
-    ResetWorldRoadStatics();
 }
 
 }  // namespace
