@@ -11,6 +11,7 @@
 #include "world/camera/CameraControll.h"
 #include "world/core/App.h"
 #include "world/core/GameLoopDelegates.h"
+#include "world/tweens/TweenLocalPosition.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,18 @@ TEST(TitleScene, PlayThenAFloorButtonEntersThatFloor) {
     ASSERT_NE(app, nullptr);
     EXPECT_EQ(app->m_Camera->m_CurrentFloor, 3);
     EXPECT_FLOAT_EQ(Camera::GetMain()->GetTransform()->GetLocalPosition().x, 30.0f);
+    EXPECT_FALSE(rt.HasLog("Exception")) << rt.LogText();
+
+    // A lift ride down to floor 2 with the scene's doors and car.
+    CameraControll* cam = app->m_Camera.Get();
+    cam->ElevatorSwitchFloor(2, 0);
+    rt.Step(1.2f);
+    EXPECT_NEAR(Camera::GetMain()->GetTransform()->GetPosition().y, 14 + Camera::GetMain()->GetOrthographicSize(), 1e-3f);
+    rt.Step(1.0f);  // the car leaves 1 s after the request and takes 1 s
+    EXPECT_NEAR(cam->m_ElevatorCollider->GetTransform()->GetLocalPosition().y, 20.0f, 1e-3f);
+    Transform* door = game->Find("Floor2/LiftDoorLeft");
+    EXPECT_NEAR(door->GetLocalPosition().x, 26.5f, 1e-3f);  // open
+    EXPECT_FALSE(game->Find("Floor3")->GetGameObject()->IsActiveSelf());
     EXPECT_FALSE(rt.HasLog("Exception")) << rt.LogText();
     ResetWorldStatics();
 }
