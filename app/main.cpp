@@ -6,46 +6,20 @@
 //     (F finger id, X Y screen pixels); the script's frames run first, then the rest of the N frames.
 // Options: --assets DIR (default $HOSPITAL_ASSETS or the source tree's assets), --data DIR (persistent data
 // folder, default $XDG_DATA_HOME/hospital or ~/.local/share/hospital).
+#include "engine/animation/RegisterAnimationComponents.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Files.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
-
-#if __has_include("engine/physics/Physics2D.h")
-#include "engine/physics/Physics2D.h"
-#define HOSPITAL_HAS_PHYSICS 1
-#endif
-#if __has_include("engine/render/RegisterRenderComponents.h")
-#include "engine/render/RegisterRenderComponents.h"
-#define HOSPITAL_HAS_RENDER 1
-#endif
-#if __has_include("engine/render/Camera.h")
-#include "engine/render/Camera.h"
-#define HOSPITAL_HAS_CAMERA 1
-#endif
-#if __has_include("engine/ui/UiComponents.h")
-#include "engine/ui/UiComponents.h"
-#define HOSPITAL_HAS_UI 1
-#endif
-#if __has_include("engine/audio/AudioComponents.h")
-#include "engine/audio/AudioComponents.h"
-#define HOSPITAL_HAS_AUDIO 1
-#endif
-#if __has_include("engine/animation/RegisterAnimationComponents.h")
-#include "engine/animation/RegisterAnimationComponents.h"
-#define HOSPITAL_HAS_ANIMATION 1
-#endif
-#if __has_include("engine/device/RegisterDeviceComponents.h")
 #include "engine/device/RegisterDeviceComponents.h"
-#define HOSPITAL_HAS_DEVICE 1
-#endif
-
-#if __has_include("engine/input/TouchScript.h")
 #include "engine/input/TouchScript.h"
-#define HOSPITAL_HAS_TOUCH_SCRIPT 1
-#endif
-#include "engine/core/Files.h"
-
+#include "engine/net/NetService.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RegisterRenderComponents.h"
+#include "engine/ui/UiComponents.h"
 #include "world/RegisterWorldComponents.h"
 
 #include <chrono>
@@ -60,28 +34,13 @@
 namespace {
 
 void RegisterComponents(engine::TypeRegistry& r) {
-    (void)r;
-#ifdef HOSPITAL_HAS_PHYSICS
     engine::RegisterPhysicsComponents(r);
-#endif
-#ifdef HOSPITAL_HAS_RENDER
     engine::RegisterRenderComponents(r);
-#endif
-#ifdef HOSPITAL_HAS_CAMERA
     engine::RegisterCameraComponents(r);
-#endif
-#ifdef HOSPITAL_HAS_UI
     engine::RegisterUiComponents(r);
-#endif
-#ifdef HOSPITAL_HAS_AUDIO
     engine::RegisterAudioComponents(r);
-#endif
-#ifdef HOSPITAL_HAS_ANIMATION
     engine::RegisterAnimationComponents(r);
-#endif
-#ifdef HOSPITAL_HAS_DEVICE
     engine::RegisterDeviceComponents(r);
-#endif
     RegisterWorldComponents(r);
 }
 
@@ -91,7 +50,6 @@ std::string DefaultDataDir() {
     return "hospital-data";
 }
 
-#ifdef HOSPITAL_HAS_TOUCH_SCRIPT
 // Reads a touch script; nullopt (with the line logged) when a line is malformed.
 std::optional<engine::testing::TouchScript> ReadScript(const std::string& path) {
     auto text = engine::Files::ReadFile(path);
@@ -138,7 +96,6 @@ std::optional<engine::testing::TouchScript> ReadScript(const std::string& path) 
     }
     return script;
 }
-#endif
 
 int Usage() {
     std::fprintf(stderr, "usage: hospital [--headless] [--frames N] [--script FILE] [--assets DIR] [--data DIR]\n");
@@ -184,6 +141,7 @@ int main(int argc, char** argv) {
 
     engine::Runtime runtime(settings);
     RegisterComponents(runtime.Types());
+    engine::net::NetService::InstallReachabilityProvider();
     if (!engine::SceneManager::LoadBuildList(settings.assetRoot + "/scenes/build.json")) return 1;
     if (engine::SceneManager::GetSceneCountInBuildSettings() == 0) {
         engine::Debug::LogError("The build list names no scenes");
@@ -202,14 +160,9 @@ int main(int argc, char** argv) {
         if (!loaded) return 1;
         long f = 0;
         if (!scriptPath.empty()) {
-#ifdef HOSPITAL_HAS_TOUCH_SCRIPT
             auto script = ReadScript(scriptPath);
             if (!script) return 1;
             while (!runtime.IsQuitting() && script->Step([&] { runtime.Frame(step); })) ++f;
-#else
-            engine::Debug::LogError("This build has no scripted input");
-            return 1;
-#endif
         }
         for (; f < frames && !runtime.IsQuitting(); ++f) runtime.Frame(step);
         return 0;

@@ -4,10 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiService.h"
 
-#if __has_include("engine/render/Camera.h")
 #include "engine/render/Camera.h"
-#define HOSPITAL_UI_HAS_CAMERA 1
-#endif
 
 namespace engine {
 
@@ -38,19 +35,11 @@ void Canvas::SetScaleFactor(float f) {
 }
 
 Camera* Canvas::GetWorldCamera() const {
-#ifdef HOSPITAL_UI_HAS_CAMERA
     return dynamic_cast<Camera*>(worldCamera_.Get());
-#else
-    return nullptr;
-#endif
 }
 
 void Canvas::SetWorldCamera(Camera* camera) {
-#ifdef HOSPITAL_UI_HAS_CAMERA
     worldCamera_ = Ref<Component>(camera);
-#else
-    (void)camera;
-#endif
 }
 
 Camera* Canvas::GetEventCamera() const {

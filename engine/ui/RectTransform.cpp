@@ -7,10 +7,7 @@
 #include <utility>
 #include <vector>
 
-#if __has_include("engine/render/Camera.h")
 #include "engine/render/Camera.h"
-#define HOSPITAL_UI_HAS_CAMERA 1
-#endif
 
 namespace engine {
 
@@ -156,15 +153,11 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
     if (!rect) return false;
     Vector3 origin{screenPoint.x, screenPoint.y, -1000000.0f};
     Vector3 dir{0.0f, 0.0f, 1.0f};
-#ifdef HOSPITAL_UI_HAS_CAMERA
     if (camera) {
         Ray ray = camera->ScreenPointToRay(Vector3{screenPoint.x, screenPoint.y, 0.0f});
         origin = ray.origin;
         dir = ray.direction;
     }
-#else
-    (void)camera;
-#endif
     Vector3 normal = rect->GetRotation() * Vector3{0.0f, 0.0f, -1.0f};
     Vector3 p0 = rect->GetPosition();
     float denom = Vector3::Dot(dir, normal);
@@ -193,14 +186,10 @@ bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rec
 }
 
 Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, Vector3 worldPoint) {
-#ifdef HOSPITAL_UI_HAS_CAMERA
     if (camera) {
         Vector3 s = camera->WorldToScreenPoint(worldPoint);
         return {s.x, s.y};
     }
-#else
-    (void)camera;
-#endif
     return {worldPoint.x, worldPoint.y};
 }
 
