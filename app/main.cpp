@@ -5,7 +5,9 @@
 //       frame | wait N | down F X Y | move F X Y | up F | cancel F | tap F X Y [HOLD] | # comment
 //     (F finger id, X Y screen pixels); the script's frames run first, then the rest of the N frames.
 // Options: --assets DIR (default $HOSPITAL_ASSETS or the source tree's assets), --data DIR (persistent data
-// folder, default $XDG_DATA_HOME/hospital or ~/.local/share/hospital).
+// folder, default $XDG_DATA_HOME/hospital or ~/.local/share/hospital). The local backend runs in-process on
+// 127.0.0.1 with its store in <data>/local-backend.
+#include "backend/Server.h"
 #include "engine/animation/RegisterAnimationComponents.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/core/Application.h"
@@ -20,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "platform_client/requests/SetupManager.h"
 #include "world/RegisterWorldComponents.h"
 
 #include <chrono>
@@ -139,7 +142,19 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(settings.persistentDataPath, ec);
 
+    // The platform's backend runs in-process on loopback, so the app needs no server of its own.
+    backend::ServerOptions backendOptions;
+    backendOptions.dataDir = settings.persistentDataPath + "/local-backend";
+    std::filesystem::create_directories(backendOptions.dataDir, ec);
+    backend::Server localBackend(backendOptions);
+
     engine::Runtime runtime(settings);
+    if (localBackend.Start(0) > 0) {
+        SetupManager::Roots.localRoot = SetupManager::Roots.testRoot = localBackend.Origin();
+        engine::Debug::Log("Local backend at " + localBackend.Origin());
+    } else {
+        engine::Debug::LogError("The local backend did not start; requests will fail");
+    }
     RegisterComponents(runtime.Types());
     engine::net::NetService::InstallReachabilityProvider();
     if (!engine::SceneManager::LoadBuildList(settings.assetRoot + "/scenes/build.json")) return 1;
