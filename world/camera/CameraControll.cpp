@@ -13,6 +13,7 @@
 #include "world/core/App.h"
 #include "world/core/InputProcess.h"
 #include "world/core/OrderedObject.h"
+#include "world/effects/Robot.h"
 #include "world/tweens/TweenLocalPosition.h"
 #include "world/tweens/TweenPosition.h"
 
@@ -292,6 +293,7 @@ void CameraControll::SwitchFloor(int floor, float delay, std::function<void()> d
     int count = int(m_FloorRects.size());
     m_CurrentFloor = count > 0 ? Mathf::Clamp(floor, 0, count - 1) : 0;
     ActivateCurrentFloor(m_CurrentFloor);
+    Robot::FloorChange();
 
     TweenPosition* tween = m_Tween.Get();
     m_RideDone = std::move(del);
