@@ -175,8 +175,10 @@ void GravityManager::HitGround(GravityObject* go, const RaycastHit2D& hit, bool 
     go->SetFalling(false);
     if (!ground) return;
     if (useSounds) go->DropSound();
-    for (GravityObject* g : go->GetComponents<GravityObject>())
-        if (g->m_HitGroundDelegate) g->m_HitGroundDelegate();
+    for (GravityObject* g : go->GetComponents<GravityObject>()) {
+        // A copy runs: a landing callback may replace or clear itself while it runs.
+        if (UITweener::OnFinished landed = g->m_HitGroundDelegate) landed();
+    }
     // A landed character asks the shelf's repositioning to separate the characters (comes with the shelf).
 }
 

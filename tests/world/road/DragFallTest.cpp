@@ -248,3 +248,16 @@ TEST_F(FallTest, GroundObjectIsTheNearestRayWithTheLaterWinningTies) {
     EXPECT_EQ(GravityObject::GetGroundObject({ha, hb}), a);
     EXPECT_EQ(GravityObject::GetGroundObject({ha, none}), nullptr);  // a ray that met nothing counts 0
 }
+
+TEST_F(FallTest, LandingCallbackMayClearItselfWhileItRuns) {
+    GravityObject* g = AddProp("Play/Game/Floor0/Food", {10, 0.55f, 0});  // close enough to land at once
+    const std::string label(64, 'x');  // a capture this size puts the callback on the heap
+    std::string seen;
+    g->m_HitGroundDelegate = [g, label, &seen] {
+        g->m_HitGroundDelegate = nullptr;  // a one-shot landing reaction
+        seen = label;
+    };
+    gravity->ApplyGravity(g, true, Vector3{});
+    EXPECT_EQ(seen, label);
+    EXPECT_FALSE(g->m_HitGroundDelegate);
+}
