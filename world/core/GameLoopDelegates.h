@@ -18,11 +18,12 @@ public:
     // Gets the floor number as decimal text.
     static inline std::function<void(const std::string&)> OnGameEnteredFromMenu;
 
+    // A copy runs: a host's hook may clear or replace itself while it runs.
     static void Raise(const std::function<void()>& hook) {
-        if (hook) hook();
+        if (std::function<void()> run = hook) run();
     }
     static void Raise(const std::function<void(const std::string&)>& hook, const std::string& arg) {
-        if (hook) hook(arg);
+        if (std::function<void(const std::string&)> run = hook) run(arg);
     }
     static void ResetStatics() {
         OnApplicationStarted = nullptr;

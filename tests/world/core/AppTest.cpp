@@ -144,6 +144,25 @@ TEST_F(AppTest, HomeClosesTheShelfThenHidesTheWorldAfterTheFade) {
     EXPECT_EQ(app->GetTransform()->Find("GUI/Home")->GetGameObject()->GetComponent<Button>()->GetOnClick().GetListenerCount(), 1);
 }
 
+TEST_F(AppTest, HostHooksMayClearThemselvesWhileTheyRun) {
+    const std::string label(64, 'x');  // a capture this size puts the hook on the heap
+    std::string seen, floor;
+    GameLoopDelegates::OnLevelSelectEnteredFromGame = [label, &seen] {
+        GameLoopDelegates::OnLevelSelectEnteredFromGame = nullptr;  // a one-shot hook
+        seen = label;
+    };
+    GameLoopDelegates::OnGameEnteredFromMenu = [label, &floor](const std::string& f) {
+        GameLoopDelegates::OnGameEnteredFromMenu = nullptr;
+        floor = f + label;
+    };
+    Click("GUI/Home");
+    rt.Step(3.0f);
+    GameLoopDelegates::Raise(GameLoopDelegates::OnGameEnteredFromMenu, "2");
+    EXPECT_EQ(seen, label);
+    EXPECT_EQ(floor, "2" + label);
+    EXPECT_FALSE(GameLoopDelegates::OnLevelSelectEnteredFromGame);
+}
+
 TEST_F(AppTest, MissingButtonIsASceneErrorNotACrash) {
     GameObject* root = rt.Scene().Object("Broken/App");
     root->AddComponent<App>();
