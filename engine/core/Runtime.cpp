@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <unordered_set>
 
 namespace engine {
 
@@ -384,18 +385,35 @@ void Runtime::DestroyGameObjectTree(GameObject* go, bool callbacks) {
                 }
             }
     }
-    if (!order.front()) return;
-    Transform::BumpChangeCount();
-    // Detach the root, then free children before parents.
-    Transform* t = go->transform_;
-    if (t->parent_) {
-        auto& sib = t->parent_->children_;
-        sib.erase(std::remove(sib.begin(), sib.end(), t), sib.end());
-        t->parent_ = nullptr;
-    } else {
-        detail::DetachFromScene(go);
+    // The callbacks may have created objects under the tree or moved some of it elsewhere: free what hangs
+    // under the root now, and every object told OnDestroy wherever it went, each moved one detached first.
+    std::vector<Ref<GameObject>> freed;
+    std::unordered_set<GameObject*> seen;
+    for (auto& start : order) {
+        GameObject* top = start.Get();
+        if (!top || seen.count(top)) continue;
+        Transform* t = top->transform_;
+        if (t->parent_) {
+            auto& sib = t->parent_->children_;
+            sib.erase(std::remove(sib.begin(), sib.end(), t), sib.end());
+            t->parent_ = nullptr;
+        } else {
+            detail::DetachFromScene(top);
+        }
+        stack.assign(1, top);
+        while (!stack.empty()) {
+            GameObject* g = stack.back();
+            stack.pop_back();
+            if (!seen.insert(g).second) continue;
+            freed.emplace_back(g);
+            auto& ch = g->transform_->children_;
+            for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back((*it)->GetGameObject());
+        }
     }
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    if (freed.empty()) return;
+    Transform::BumpChangeCount();
+    // Children before parents.
+    for (auto it = freed.rbegin(); it != freed.rend(); ++it) {
         GameObject* g = it->Get();
         if (!g) continue;
         for (auto& c : g->components_) {

@@ -21,6 +21,7 @@ class Probe : public MonoBehaviour {
 public:
     std::function<void(Probe&)> onAwake;
     std::function<void(Probe&)> onUpdate;
+    std::function<void(Probe&)> onDestroy;
 
 protected:
     void Note(const char* hook) { journal->push_back(GetGameObject()->GetName() + "." + hook); }
@@ -36,7 +37,10 @@ protected:
     }
     void LateUpdate() override { Note("LateUpdate"); }
     void OnDisable() override { Note("OnDisable"); }
-    void OnDestroy() override { Note("OnDestroy"); }
+    void OnDestroy() override {
+        Note("OnDestroy");
+        if (onDestroy) onDestroy(*this);
+    }
 };
 
 class Lifecycle : public ::testing::Test {
@@ -124,6 +128,23 @@ TEST_F(Lifecycle, DestroyDuringAwakeGetsNoFurtherCalls) {
     rt.Frames(2);
     EXPECT_EQ(Take(), (V{"Doomed.Awake"}));
     EXPECT_EQ(go->GetComponent<Probe>(), nullptr);
+}
+
+TEST_F(Lifecycle, OnDestroyThatAddsUnderOrMovesOutOfTheDyingTreeLeavesNoLiveObjectBehind) {
+    Probe* root = rt.Scene().Add<Probe>("Root");
+    Probe* kid = rt.Scene().Add<Probe>("Root/Kid");
+    GameObject* keeper = rt.Scene().Object("Keeper");
+    engine::Ref<GameObject> late;
+    engine::Ref<GameObject> kidObject(kid->GetGameObject());
+    root->onDestroy = [&](Probe& self) { late = GameObject::Create("Late", self.GetTransform()); };
+    kid->onDestroy = [&](Probe& self) { self.GetTransform()->SetParent(keeper->GetTransform(), false); };
+    engine::Destroy(root->GetGameObject());
+    rt.Frame();
+    EXPECT_FALSE(late.IsValid()) << "an object made under a dying parent goes with it";
+    EXPECT_FALSE(kidObject.IsValid()) << "an object told OnDestroy goes even when moved away meanwhile";
+    EXPECT_EQ(keeper->GetTransform()->GetChildCount(), 0);
+    EXPECT_EQ(GameObject::Find("Late"), nullptr);
+    rt.Frame();
 }
 
 TEST_F(Lifecycle, ExceptionInUpdateIsLoggedAndOthersRun) {
