@@ -45,9 +45,10 @@ void VideoPlayer::Prepare() {
     prepared_ = false;
     Ref<VideoPlayer> self(this);
     const std::string wanted = url;
-    Later::Post([self, wanted] {
+    const uint64_t ticket = ++prepareTicket_;
+    Later::Post([self, wanted, ticket] {
         VideoPlayer* p = self.Get();
-        if (!p || !p->preparing_) return;
+        if (!p || !p->preparing_ || p->prepareTicket_ != ticket) return;  // stopped, or superseded by a later one
         p->preparing_ = false;
         double length = VideoLibrary::LengthOf(wanted);
         if (length < 0 || wanted != p->url) {

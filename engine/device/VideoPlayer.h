@@ -5,6 +5,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Runtime.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -72,6 +73,7 @@ private:
     bool preparing_ = false, prepared_ = false, playing_ = false, paused_ = false, playWhenPrepared_ = false;
     double time_ = 0, length_ = 0;
     std::string preparedUrl_;
+    uint64_t prepareTicket_ = 0;  // the latest Prepare; an answer to an older one is dropped
 };
 
 }  // namespace engine::device

@@ -111,4 +111,25 @@ TEST(VideoPlayer, PreparesPlaysToTheEndAndReportsUnknownVideos) {
     EXPECT_FALSE(player->IsPlaying());
 }
 
+TEST(VideoPlayer, StopThenPlayAnotherVideoInTheSameFramePlaysTheNewOne) {
+    engine::testing::TestRuntime rt;
+    VideoLibrary::SetLength("a.mp4", 1.0);
+    VideoLibrary::SetLength("b.mp4", 2.0);
+    auto* player = rt.Scene().Add<VideoPlayer>("VP", [](VideoPlayer& p) { p.playOnAwake = false; });
+    std::vector<std::string> errors;
+    int prepared = 0;
+    player->prepareCompleted.Add([&](VideoPlayer*) { ++prepared; });
+    player->errorReceived.Add([&](VideoPlayer*, const std::string& e) { errors.push_back(e); });
+    player->url = "a.mp4";
+    player->Play();
+    player->Stop();
+    player->url = "b.mp4";
+    player->Play();
+    rt.Frames(2);
+    EXPECT_EQ(errors, std::vector<std::string>{}) << "the stopped request answers nothing";
+    EXPECT_EQ(prepared, 1);
+    EXPECT_TRUE(player->IsPlaying());
+    EXPECT_DOUBLE_EQ(player->GetLength(), 2.0);
+}
+
 }  // namespace
