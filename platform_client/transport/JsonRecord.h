@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -126,8 +127,10 @@ void Read(const OrderedJson& j, X& out, JsonMode mode, const std::string& path) 
                 out = static_cast<X>(v);
             } else if (j.is_number_float()) {
                 double d = j.get<double>();
-                if (d != static_cast<double>(static_cast<long long>(d)) || d < static_cast<double>(Lim::min()) ||
-                    d > static_cast<double>(Lim::max()))
+                // Range before any conversion: turning an out-of-range double into an integer is undefined.
+                // The upper bound is 2^digits, exact in a double, unlike Lim::max() for 64-bit types.
+                const double upper = 2.0 * static_cast<double>(Lim::max() / 2 + 1);
+                if (!(d >= static_cast<double>(Lim::min()) && d < upper) || d != std::trunc(d))
                     Fail(path, "a whole number", j);
                 out = static_cast<X>(d);
             } else {

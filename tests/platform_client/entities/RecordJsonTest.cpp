@@ -62,6 +62,15 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_THROW(RecordJson::ReadMapped<Player40>(R"({"Id":1.5})"), JsonReadError);
                      EXPECT_EQ(RecordJson::ReadMapped<Player40>(R"({"Id":2.0})").Id, 2);
                  }},
+        ReadCase{"HugeFloatIntoIntRejectedWithoutConverting",
+                 [] {
+                     // Far outside every integer type: must be refused before any conversion is tried.
+                     for (const char* body : {R"({"Id":1e300})", R"({"Id":-1e300})", R"({"Id":9.3e18})",
+                                              R"({"Id":2147483648.0})", R"({"Id":-2147483649.0})"})
+                         EXPECT_THROW(RecordJson::ReadMapped<Player40>(body), JsonReadError) << body;
+                     EXPECT_EQ(RecordJson::ReadMapped<Player40>(R"({"Id":-2147483648.0})").Id, -2147483647 - 1);
+                     EXPECT_EQ(RecordJson::ReadMapped<Player40>(R"({"Id":2147483647.0})").Id, 2147483647);
+                 }},
         ReadCase{"MapFieldFilledByMappedReaderInBackendOrder",
                  [] {
                      const char* body = R"({"topic":"t","subtopic":{"s9":"Nine","s1":"One"}})";
