@@ -36,7 +36,8 @@ using ZarorurTopicTree = TextMap<TextMap<std::vector<ZarorurTopicData>>>;
 // callback with the response text and the status (0 when no answer arrived); otherwise the token headers
 // are kept when asked, the router files the body, and then the success callback gets the text. A body the
 // router rejects goes to the failure callback with the text and the status. Exactly one callback runs, once,
-// on the main thread, unless the facade is destroyed first.
+// on the main thread, unless the facade is destroyed or its object leaves the active hierarchy first (the
+// request's sequence stops with it).
 class TovanaDLLManager : public MonoInterface<TovanaDLLManager> {
 public:
     using SuccessCallback = std::function<void(const std::string& response)>;
@@ -345,7 +346,8 @@ public:
 
     // --- the router and the cache ---
     // Files a successful body by its kind into the cache before the caller's success callback runs.
-    // Throws JsonReadError when the body is rejected; the cache and the preferences then stay as they were.
+    // Throws JsonReadError when the body is rejected; the cache and the preferences then stay as they were,
+    // except the progression topic tree (ZARORUR_DATA_PROG), which keeps the operations read before a bad one.
     void OnSuccessEntities(const std::string& response, SdkEntities kind);
     // When set, replaces the built-in router (tests).
     RouterCallback routerOverride;
