@@ -52,39 +52,37 @@ Matrix4x4 Matrix4x4::TRS(Vector3 position, Quaternion rotation, Vector3 scale) {
     return r;
 }
 
+namespace {
+// The 2x2 sub-determinants of the top two rows (s) and the bottom two rows (c), in double for precision.
+struct SubDeterminants {
+    double s0, s1, s2, s3, s4, s5, c0, c1, c2, c3, c4, c5;
+    explicit SubDeterminants(const Matrix4x4& a)
+        : s0(double(a(0, 0)) * a(1, 1) - double(a(1, 0)) * a(0, 1)),
+          s1(double(a(0, 0)) * a(1, 2) - double(a(1, 0)) * a(0, 2)),
+          s2(double(a(0, 0)) * a(1, 3) - double(a(1, 0)) * a(0, 3)),
+          s3(double(a(0, 1)) * a(1, 2) - double(a(1, 1)) * a(0, 2)),
+          s4(double(a(0, 1)) * a(1, 3) - double(a(1, 1)) * a(0, 3)),
+          s5(double(a(0, 2)) * a(1, 3) - double(a(1, 2)) * a(0, 3)),
+          c0(double(a(2, 0)) * a(3, 1) - double(a(3, 0)) * a(2, 1)),
+          c1(double(a(2, 0)) * a(3, 2) - double(a(3, 0)) * a(2, 2)),
+          c2(double(a(2, 0)) * a(3, 3) - double(a(3, 0)) * a(2, 3)),
+          c3(double(a(2, 1)) * a(3, 2) - double(a(3, 1)) * a(2, 2)),
+          c4(double(a(2, 1)) * a(3, 3) - double(a(3, 1)) * a(2, 3)),
+          c5(double(a(2, 2)) * a(3, 3) - double(a(3, 2)) * a(2, 3)) {}
+    double Determinant() const { return s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0; }
+};
+}  // namespace
+
 float Matrix4x4::determinant() const {
-    const Matrix4x4& a = *this;
-    double s0 = double(a(0, 0)) * a(1, 1) - double(a(1, 0)) * a(0, 1);
-    double s1 = double(a(0, 0)) * a(1, 2) - double(a(1, 0)) * a(0, 2);
-    double s2 = double(a(0, 0)) * a(1, 3) - double(a(1, 0)) * a(0, 3);
-    double s3 = double(a(0, 1)) * a(1, 2) - double(a(1, 1)) * a(0, 2);
-    double s4 = double(a(0, 1)) * a(1, 3) - double(a(1, 1)) * a(0, 3);
-    double s5 = double(a(0, 2)) * a(1, 3) - double(a(1, 2)) * a(0, 3);
-    double c5 = double(a(2, 2)) * a(3, 3) - double(a(3, 2)) * a(2, 3);
-    double c4 = double(a(2, 1)) * a(3, 3) - double(a(3, 1)) * a(2, 3);
-    double c3 = double(a(2, 1)) * a(3, 2) - double(a(3, 1)) * a(2, 2);
-    double c2 = double(a(2, 0)) * a(3, 3) - double(a(3, 0)) * a(2, 3);
-    double c1 = double(a(2, 0)) * a(3, 2) - double(a(3, 0)) * a(2, 2);
-    double c0 = double(a(2, 0)) * a(3, 1) - double(a(3, 0)) * a(2, 1);
-    return static_cast<float>(s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0);
+    return static_cast<float>(SubDeterminants(*this).Determinant());
 }
 
 Matrix4x4 Matrix4x4::inverse() const {
-    // Cofactors by 2x2 sub-determinants, in double for precision.
+    // Cofactors by 2x2 sub-determinants.
     const Matrix4x4& a = *this;
-    double s0 = double(a(0, 0)) * a(1, 1) - double(a(1, 0)) * a(0, 1);
-    double s1 = double(a(0, 0)) * a(1, 2) - double(a(1, 0)) * a(0, 2);
-    double s2 = double(a(0, 0)) * a(1, 3) - double(a(1, 0)) * a(0, 3);
-    double s3 = double(a(0, 1)) * a(1, 2) - double(a(1, 1)) * a(0, 2);
-    double s4 = double(a(0, 1)) * a(1, 3) - double(a(1, 1)) * a(0, 3);
-    double s5 = double(a(0, 2)) * a(1, 3) - double(a(1, 2)) * a(0, 3);
-    double c5 = double(a(2, 2)) * a(3, 3) - double(a(3, 2)) * a(2, 3);
-    double c4 = double(a(2, 1)) * a(3, 3) - double(a(3, 1)) * a(2, 3);
-    double c3 = double(a(2, 1)) * a(3, 2) - double(a(3, 1)) * a(2, 2);
-    double c2 = double(a(2, 0)) * a(3, 3) - double(a(3, 0)) * a(2, 3);
-    double c1 = double(a(2, 0)) * a(3, 2) - double(a(3, 0)) * a(2, 2);
-    double c0 = double(a(2, 0)) * a(3, 1) - double(a(3, 0)) * a(2, 1);
-    double det = s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0;
+    const SubDeterminants d(a);
+    const auto [s0, s1, s2, s3, s4, s5, c0, c1, c2, c3, c4, c5] = d;
+    double det = d.Determinant();
     if (det == 0.0 || !std::isfinite(det)) return zero();
     double k = 1.0 / det;
     Matrix4x4 r;
