@@ -1,6 +1,7 @@
 #include "engine/device/WebView.h"
 
 #include "engine/device/Later.h"
+#include "engine/net/Url.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,30 +9,6 @@
 namespace engine::device {
 
 namespace {
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::string PercentDecode(const std::string& s) {
-    std::string out;
-    out.reserve(s.size());
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '%' && i + 2 < s.size()) {
-            int hi = HexValue(s[i + 1]), lo = HexValue(s[i + 2]);
-            if (hi >= 0 && lo >= 0) {
-                out.push_back(char(hi * 16 + lo));
-                i += 2;
-                continue;
-            }
-        }
-        out.push_back(s[i]);
-    }
-    return out;
-}
-
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
     return s;
@@ -56,8 +33,8 @@ bool WebView::ParseMessage(const std::string& url, WebViewMessage& out) {
         std::string pair = query.substr(start, amp == std::string::npos ? std::string::npos : amp - start);
         if (!pair.empty()) {
             auto eq = pair.find('=');
-            std::string key = PercentDecode(pair.substr(0, eq));
-            std::string value = eq == std::string::npos ? "" : PercentDecode(pair.substr(eq + 1));
+            std::string key = net::Url::Unescape(pair.substr(0, eq), false);
+            std::string value = eq == std::string::npos ? "" : net::Url::Unescape(pair.substr(eq + 1), false);
             out.args[key] = value;
         }
         if (amp == std::string::npos) break;
