@@ -106,6 +106,20 @@ struct Call {
     }
 };
 
+// The "playerId" query value as a positive id; 400 when absent or not a whole positive number.
+int64_t QueryPlayerId(const Call& c) {
+    const std::string id = c.Query("playerId");
+    int64_t playerId = 0;
+    try {
+        size_t used = 0;
+        playerId = std::stoll(id, &used);
+        if (used != id.size()) playerId = 0;
+    } catch (const std::exception&) {
+    }
+    if (playerId <= 0) throw HttpError(400, "Query 'playerId' must be a player id");
+    return playerId;
+}
+
 enum class Auth { None, Access, Refresh, Legacy };
 
 struct Route {
@@ -498,15 +512,7 @@ void Server::Impl::DefinePlayerRoutes() {
     });
 
     Add("GET", "/userservice/v1/player/subtopic", Auth::Access, [this](Call& c) {
-        std::string id = c.Query("playerId");
-        int64_t playerId = 0;
-        try {
-            size_t used = 0;
-            playerId = std::stoll(id, &used);
-            if (used != id.size()) playerId = 0;
-        } catch (const std::exception&) {
-        }
-        if (playerId <= 0) throw HttpError(400, "Query 'playerId' must be a player id");
+        const int64_t playerId = QueryPlayerId(c);
         auto ref = CurrentSubtopic(OwnPlayer(c, playerId));
         return json{{"Subtopic", ref.Id()},
                     {"topic", ref.topic->value("Topic", "")},
@@ -627,15 +633,7 @@ void Server::Impl::DefineContentRoutes() {
     });
 
     Add("GET", "/productservice/v1/statistics", Auth::Access, [this](Call& c) {
-        std::string id = c.Query("playerId");
-        int64_t playerId = 0;
-        try {
-            size_t used = 0;
-            playerId = std::stoll(id, &used);
-            if (used != id.size()) playerId = 0;
-        } catch (const std::exception&) {
-        }
-        if (playerId <= 0) throw HttpError(400, "Query 'playerId' must be a player id");
+        const int64_t playerId = QueryPlayerId(c);
         auto player = OwnPlayer(c, playerId);
         std::vector<std::string> subjects;
         std::map<std::string, std::pair<int, int>> bySubject;  // amount, right
