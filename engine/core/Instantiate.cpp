@@ -105,7 +105,9 @@ Component* CloneAndFind(Component* original, Transform* parent, const Vector3* p
 }
 }  // namespace detail
 
-GameObject* Instantiate(GameObject* original, Transform* parent) {
+namespace {
+GameObject* CopyAndPlace(GameObject* original, Transform* parent, const Vector3* position,
+                         const Quaternion* rotation) {
     if (!original) {
         Debug::LogError("Instantiate: the object to copy is null");
         return nullptr;
@@ -114,21 +116,17 @@ GameObject* Instantiate(GameObject* original, Transform* parent) {
     GameObject* copy = detail::CloneDetached(original, map);
     copy->SetName(original->GetName() + "(Clone)");
     Ref<GameObject> keep(copy);
-    detail::Place(copy, parent, nullptr, nullptr);
+    detail::Place(copy, parent, position, rotation);
     return keep.Get();
+}
+}  // namespace
+
+GameObject* Instantiate(GameObject* original, Transform* parent) {
+    return CopyAndPlace(original, parent, nullptr, nullptr);
 }
 
 GameObject* Instantiate(GameObject* original, Vector3 position, Quaternion rotation, Transform* parent) {
-    if (!original) {
-        Debug::LogError("Instantiate: the object to copy is null");
-        return nullptr;
-    }
-    RemapTable map;
-    GameObject* copy = detail::CloneDetached(original, map);
-    copy->SetName(original->GetName() + "(Clone)");
-    Ref<GameObject> keep(copy);
-    detail::Place(copy, parent, &position, &rotation);
-    return keep.Get();
+    return CopyAndPlace(original, parent, &position, &rotation);
 }
 
 }  // namespace engine
