@@ -22,7 +22,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "app/RegisterAppComponents.h"
+#include "platform_client/RegisterPlatformClientComponents.h"
 #include "platform_client/requests/SetupManager.h"
+#include "props/RegisterPropsComponents.h"
+#include "services/RegisterServicesComponents.h"
 #include "world/RegisterWorldComponents.h"
 
 #include <chrono>
@@ -45,6 +49,10 @@ void RegisterComponents(engine::TypeRegistry& r) {
     engine::RegisterAnimationComponents(r);
     engine::RegisterDeviceComponents(r);
     RegisterWorldComponents(r);
+    RegisterPropsComponents(r);
+    RegisterPlatformClientComponents(r);
+    RegisterServicesComponents(r);
+    RegisterAppComponents(r);
 }
 
 std::string DefaultDataDir() {

@@ -1,0 +1,7 @@
+#include "app/RegisterAppComponents.h"
+
+#include "engine/core/TypeRegistry.h"
+
+void RegisterAppComponents(engine::TypeRegistry&) {}
+
+void ResetAppStatics() {}
