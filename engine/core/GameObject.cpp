@@ -38,12 +38,13 @@ void GameObject::SetActive(bool active) {
 
 Component* GameObject::Attach(std::unique_ptr<Component> c, const TypeInfo& type) {
     Component* p = c.get();
+    Ref<Component> self(p);
     p->gameObject_ = this;
     p->type_ = &type;
     components_.push_back(std::move(c));
     ++componentAdds_;
     Runtime::Current().OnComponentAttached(p);
-    return p;
+    return self ? p : nullptr;
 }
 
 Component* GameObject::ReplaceTransform(std::unique_ptr<Transform> t, const TypeInfo& type) {
@@ -61,8 +62,9 @@ Component* GameObject::ReplaceTransform(std::unique_ptr<Transform> t, const Type
     ++componentAdds_;
     transform_ = nt;
     nt->Touch();
+    Ref<Component> self(nt);
     Runtime::Current().OnComponentAttached(nt);
-    return nt;
+    return self ? nt : nullptr;
 }
 
 Component* GameObject::AddComponent(const std::string& typeName) {

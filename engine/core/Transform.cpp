@@ -159,7 +159,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = parent ? Div(ws, parent->GetLossyScale()) : ws;
     }
     Touch();
-    Runtime::Current().RefreshActive(go);
+    Runtime& rt = Runtime::Current();
+    rt.OnReparented(go);
+    rt.RefreshActive(go);
 }
 
 Transform* Transform::GetChild(int index) const {
