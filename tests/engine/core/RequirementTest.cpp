@@ -57,6 +57,8 @@ struct Row {
     const char* error;   // empty: loads
 };
 
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+
 class Requirements : public ::testing::TestWithParam<Row> {};
 
 TEST_P(Requirements, LoadErrorNamesFileObjectAndRule) {

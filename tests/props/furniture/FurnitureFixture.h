@@ -42,7 +42,7 @@ public:
 // lift doors and a sound manager whose effect table names its clips after the sounds, a lowered platform flag
 // and a reward stand-in that holds requests.
 class FurnitureTest : public ::testing::Test {
-protected:
+public:
     static constexpr int kFloors = 4;
 
     FurnitureTest() {
