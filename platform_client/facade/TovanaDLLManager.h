@@ -483,6 +483,39 @@ public:
     // The settings record the avatar default comes from; loaded from the resources on first need when unset.
     mutable std::shared_ptr<TovanaSettings> tovanaSettings;
 
+    // --- remote texts, switches and onboarding content: lookups over dynamicJsonLangData, keys, types and
+    // subtypes compared byte for byte. A value's text is the text itself, a number's digits, "True"/"False",
+    // an array's JSON text, "" for none. Nothing here logs or raises the error event; "throws" means
+    // CacheMissError.
+    // Over all groups: the first entry of each group with the key; a later group wins, even with an empty
+    // value, and an empty result gives the key back. The key itself when nothing is cached.
+    std::string LocalizeText(std::string_view localizeKey) const;
+    bool HasLocalizeKey(std::string_view localizeKey) const;  // false when nothing is cached
+    std::vector<std::string> OnboardingImagesURL() const;      // every image address, in order; throws
+    std::vector<std::string> OnboardingDataKeys() const;       // every plain text value (not key); throws
+    std::string OnboardingVideoURL() const;                    // the last video address or ""; throws
+    // In the first group of that Type and SubType; each throws when nothing is cached or no group matches.
+    // The typed ones take the last entry of their type with the key; other types are ignored.
+    std::string GetImageUrl(const std::string& type, const std::string& subtype, const std::string& key) const;
+    std::vector<std::string> OnboardingImagesURL(const std::string& type, const std::string& subtype) const;
+    std::vector<std::string> OnboardingDataImageKeys(const std::string& type, const std::string& subtype) const;
+    std::vector<std::string> OnboardingValues(const std::string& type, const std::string& subtype) const;
+    std::vector<std::string> OnboardingKey(const std::string& type, const std::string& subtype) const;
+    bool GetBoolValueFromDynamicJson(const std::string& type, const std::string& subtype, const std::string& key) const;
+    // A number outside 32 bits reads 0, with a log line.
+    int GetIntValueFromDynamicJson(const std::string& type, const std::string& subtype, const std::string& key) const;
+    bool IsMetaDataAvailableForKey(const std::string& type, const std::string& subtype, const std::string& key) const;
+    // The Value (Color) of the first metadata record named metaDatakey, per matching entry, the last entry
+    // with such a record winning; "" when none. Metadata that is not an array of records is skipped.
+    std::string GetValueFromMetadataKey(const std::string& type, const std::string& subtype, const std::string& key,
+                                        const std::string& metaDatakey) const;
+    std::string GiftBadgeImageColor(const std::string& type, const std::string& subtype, const std::string& key,
+                                    const std::string& metaDatakey) const;
+    bool IsKeyAvailableInMetadata(const std::string& type, const std::string& subtype, const std::string& key,
+                                  const std::string& metaDatakey) const;
+    // The text form of one remote value (above).
+    static std::string DynamicValueText(const JsonAny& value);
+
     // --- tokens ---
     // Keeps the header record of a header-caching response: token headers matched in any case; an empty
     // token header keeps the previous value (record, else preference); then the three values are stored.
