@@ -9,6 +9,7 @@
 #include "platform_client/entities/StatisticRecords.h"
 #include "platform_client/entities/TopicRecords.h"
 #include "platform_client/facade/SdkEntities.h"
+#include "platform_client/account/TovanaAndroidAppsGroup.h"
 #include "platform_client/account/TovanaSettings.h"
 #include "platform_client/requests/PlayerManager.h"
 #include "platform_client/requests/QuestionInterface.h"
@@ -516,6 +517,49 @@ public:
     // The text form of one remote value (above).
     static std::string DynamicValueText(const JsonAny& value);
 
+    // --- the shared credentials file and the storage permission, forwarded to TovanaAndroidAppsGroup ---
+    // Off Android "" without touching the file; any failure is logged by message and answers "".
+    std::string GetEmailFromAppsGroup();
+    std::string GetPassFromAppsGroup();
+    std::string GetAuthFromAppsGroup();
+    std::string GetRefreshFromAppsGroup();
+    // These throw CacheAccessError when the component was never created.
+    bool IsAppsGroupValid() const;
+    bool IsUserSignedOut();
+    bool IsAppsgroupDirectoryExist() const;
+    bool IsAppsgroupFileExist() const;
+    void DeleteAppsGroupFolder();
+    template <class T>
+    void WriteDataOnAppsGroupFolder(const T& dataObject) {
+        AppsGroup().CreateDirectory(dataObject);
+    }
+    bool IsPermissionGranted() const;
+    bool IsPermissionDeniedAndDontAskAgain() const;
+    void ResetDeniedAndDontAskPermission() const;
+    void RequestPermissions(TovanaAndroidAppsGroup::PermissionCallback GrantedPermission,
+                            TovanaAndroidAppsGroup::PermissionCallback DeniedPermission,
+                            TovanaAndroidAppsGroup::PermissionCallback DeniedPermissionAndDontAskAgain);
+
+    // Forgets the session: header record, user, player list, current player and current subtopic, so the
+    // token getters fall back to the preferences.
+    void SetUserServiceToNull();
+    void ResetNoOfAskedQuest() { noOfAskedQuest = 0; }
+
+    // --- 401 repairs. A request remembers how many repairs lie behind it: those started inside a
+    // RepairRetryScope carry its count, all others 0. The count of the request whose failure callback is
+    // running is FailingRequestRepairs() (0 outside such a callback), so a repair can tell a retried request.
+    static int FailingRequestRepairs() { return failingRepairs_; }
+    class RepairRetryScope {
+    public:
+        explicit RepairRetryScope(int repairs) : saved_(startRepairs_) { startRepairs_ = repairs; }
+        ~RepairRetryScope() { startRepairs_ = saved_; }
+        RepairRetryScope(const RepairRetryScope&) = delete;
+        RepairRetryScope& operator=(const RepairRetryScope&) = delete;
+
+    private:
+        int saved_;
+    };
+
     // --- tokens ---
     // Keeps the header record of a header-caching response: token headers matched in any case; an empty
     // token header keeps the previous value (record, else preference); then the three values are stored.
@@ -544,7 +588,10 @@ private:
     const Player40& PlayerAt(int index) const;  // throws as the positional accessors do
     engine::Sequence RequestSequence(std::shared_ptr<engine::net::Request> request, SdkEntities kind,
                                      bool cacheHeaders, SuccessCallback onSuccess, FailureCallback onFailure,
-                                     RouterCallback router, TokenCallBack tokenCallback);
+                                     RouterCallback router, TokenCallBack tokenCallback, int repairs);
+    TovanaAndroidAppsGroup& AppsGroup() const;  // throws CacheAccessError when absent
+    static inline int startRepairs_ = 0;
+    static inline int failingRepairs_ = 0;
     engine::Sequence HealthSequence(std::shared_ptr<engine::net::Request> request, HealthCallback callback);
     static engine::WaitUntil Transfer(std::shared_ptr<engine::net::Request> request);
 };
