@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/RuntimeState.h"
 #include "engine/core/Transform.h"
@@ -137,6 +138,7 @@ GameObject* Runtime::NewGameObject(std::string name, Transform* parent, int scen
         go->sceneHandle_ = sceneHandle;
         if (SceneRecord* r = s_->FindScene(sceneHandle)) r->roots.push_back(go);
     }
+    BumpHierarchyVersion();
     tp->Touch();
     if (activate) RefreshActive(go);
     return go;
@@ -412,6 +414,7 @@ void Runtime::DestroyGameObjectTree(GameObject* go, bool callbacks) {
     }
     if (freed.empty()) return;
     Transform::BumpChangeCount();
+    BumpHierarchyVersion();
     // Children before parents.
     for (auto it = freed.rbegin(); it != freed.rend(); ++it) {
         GameObject* g = it->Get();
