@@ -23,7 +23,8 @@ void Renderer::Reflect(Reflector<Renderer>& r) {
             detail::Read(j, name, ctx);
             if (!SortingLayer::Exists(name)) detail::LoadFail(ctx, "unknown sorting layer \"" + name + "\"");
         },
-        detail::OpsFor<std::string>().copy, detail::OpsFor<std::string>().remap};
+        detail::OpsFor<std::string>().copy, detail::OpsFor<std::string>().remap,
+        detail::OpsFor<std::string>().write};
     for (FieldInfo& f : r.Info().fields)
         if (f.name == "sortingLayerName") f.ops = kLayerOps;
 }
