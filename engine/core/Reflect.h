@@ -99,6 +99,10 @@ const TypeInfo& TypeInfoOf();
 
 namespace detail {
 std::string ShortTypeName(const std::type_info& t);
+// Text from a file as a message quotes it: in double quotes, control bytes escaped, at most a short prefix.
+std::string QuoteForMessage(const std::string& text);
+// The same without the quotes (names inside an object path).
+std::string ShortForMessage(const std::string& text);
 [[noreturn]] void LoadFail(LoadContext& ctx, const std::string& message);
 // Starts a by-name method's sequence on its owner (MonoBehaviour::StartCoroutine).
 void StartNamedSequence(MonoBehaviour* owner, Sequence sequence);
@@ -247,7 +251,7 @@ void Read(const nlohmann::json& j, std::shared_ptr<T>& v, LoadContext& ctx) {
     }
     std::string name = ReadAssetName(j, ctx);
     v = Assets::Get<T>(name);
-    if (!v) LoadFail(ctx, "unknown asset \"" + name + "\"");
+    if (!v) LoadFail(ctx, "unknown asset " + QuoteForMessage(name));
 }
 
 template <class T, class A>
@@ -273,7 +277,7 @@ void Read(const nlohmann::json& j, R& v, LoadContext& ctx) {
     const TypeInfo& info = TypeInfoOf<R>();
     ForEachMember(j, ctx, [&](const std::string& key, const nlohmann::json& value) {
         const FieldInfo* f = info.FindField(key);
-        if (!f) LoadFail(ctx, "unknown field \"" + key + "\" of " + info.name);
+        if (!f) LoadFail(ctx, "unknown field " + QuoteForMessage(key) + " of " + info.name);
         PushField(ctx, key);
         f->ops.read(value, f->address(&v), ctx);
         PopField(ctx);
