@@ -22,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "app/DesktopFrontend.h"
 #include "app/RegisterAppComponents.h"
 #include "platform_client/RegisterPlatformClientComponents.h"
 #include "platform_client/requests/SetupManager.h"
@@ -109,7 +110,8 @@ std::optional<engine::testing::TouchScript> ReadScript(const std::string& path) 
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: hospital [--headless] [--frames N] [--script FILE] [--assets DIR] [--data DIR]\n");
+    std::fprintf(stderr, "usage: hospital [--headless | --window] [--shot FILE] [--scale K] [--frames N] [--script FILE] "
+                         "[--assets DIR] [--data DIR]\n");
     return 2;
 }
 
@@ -122,7 +124,12 @@ int main(int argc, char** argv) {
     settings.persistentDataPath = DefaultDataDir();
     long frames = -1;
     std::string scriptPath;
+    DesktopFrontendOptions frontendOptions;
     for (int i = 1; i < argc; ++i) {
+        if (int taken = DesktopFrontend::ReadOption(argc, argv, i, frontendOptions)) {
+            if (taken < 0) return Usage();
+            continue;
+        }
         std::string a = argv[i];
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         if (a == "--headless") {
@@ -157,6 +164,9 @@ int main(int argc, char** argv) {
     backend::Server localBackend(backendOptions);
 
     engine::Runtime runtime(settings);
+    DesktopFrontend frontend(frontendOptions, settings.assetRoot);
+    frontend.Start();
+    if (frames < 0) frames = frontend.DefaultFrames();
     if (localBackend.Start(0) > 0) {
         SetupManager::Roots.localRoot = SetupManager::Roots.testRoot = localBackend.Origin();
         engine::Debug::Log("Local backend at " + localBackend.Origin());
@@ -185,10 +195,10 @@ int main(int argc, char** argv) {
         if (!scriptPath.empty()) {
             auto script = ReadScript(scriptPath);
             if (!script) return 1;
-            while (!runtime.IsQuitting() && script->Step([&] { runtime.Frame(step); })) ++f;
+            while (!runtime.IsQuitting() && script->Step([&] { frontend.Frame(runtime, step); })) ++f;
         }
-        for (; f < frames && !runtime.IsQuitting(); ++f) runtime.Frame(step);
-        return 0;
+        for (; f < frames && !runtime.IsQuitting(); ++f) frontend.Frame(runtime, step);
+        return frontend.Finish() ? 0 : 1;
     }
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
@@ -196,7 +206,7 @@ int main(int argc, char** argv) {
         auto now = clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
-        runtime.Frame(dt);
+        frontend.Frame(runtime, dt);
         int fps = engine::Application::GetTargetFrameRate();
         auto budget = std::chrono::duration<float>(1.0f / float(fps > 0 ? fps : 60));
         std::this_thread::sleep_until(now + std::chrono::duration_cast<clock::duration>(budget));
