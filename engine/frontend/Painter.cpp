@@ -160,6 +160,7 @@ void Painter::Draw(SDL_Renderer* renderer, const Letterbox& box, int outputWidth
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // untextured geometry blends too
     (void)outputWidth;
     (void)outputHeight;
     picture_ = {int(std::lround(box.offsetX)), int(std::lround(box.offsetY)), int(std::lround(box.PictureWidth())),
@@ -200,7 +201,9 @@ void Painter::DrawPass(const CameraPass& pass) {
         Flush();
         SDL_Color bg = ToSdl(cam->GetBackgroundColor());
         SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(renderer_, &clipped);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
     Projection view3 = CameraToOutput(cam);
     for (const engine::DrawItem& item : pass.items) DrawItem(item, view3);
