@@ -95,8 +95,9 @@ struct Crowd {
         sprite->name = "Square";
         sprite->size = {100, 100};
         GameObject::Create("Camera")->AddComponent<Camera>();
+        GameObject* parent = nullptr;
         for (int i = 0; i < sprites; ++i) {
-            GameObject* parent = GameObject::Create("Group" + std::to_string(i / 20));
+            if (i % 20 == 0) parent = GameObject::Create("Group" + std::to_string(i / 20));
             GameObject* go = GameObject::Create("S" + std::to_string(i), parent->GetTransform());
             go->GetTransform()->SetPosition({float(i % 40) * 0.5f, float(i / 40) * 0.3f, float(i % 7)});
             go->AddComponent<SpriteRenderer>()->sprite = sprite;
