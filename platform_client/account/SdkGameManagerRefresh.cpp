@@ -106,8 +106,9 @@ void SdkGameManager::ReLogin() {
 }
 
 void SdkGameManager::OnReLoginSucceeded(const std::string& response) {
-    RunRetries(response);
+    // The file first, as after a refresh: the retries read their token from it where it is in use.
     SaveDataOnAndroidAppsGroupFolder();
+    RunRetries(response);
     // The retries have started their requests: a hold left here would swallow the hide of a caller that
     // is not part of a longer chain and keep the app under the overlay.
     if (ITovanaWorkingScreen* overlay = ITovanaWorkingScreen::Current()) overlay->SetFreezeScreen(false);
