@@ -66,6 +66,8 @@ public:
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
     std::vector<std::string> requiredChildren;
+    // Rules on a loaded component's fields: "" when they hold, else what is wrong.
+    std::vector<std::function<std::string(const Component*)>> checks;
     std::function<Component*()> factory;  // null for abstract classes and records
     void* (*cast)(Object*) = nullptr;      // Object* -> this class, as void*; null when not one
     uint8_t hooks = 0;
@@ -325,12 +327,24 @@ public:
                                           }});
         }
         for (const auto& c : b.requiredChildren) info_.requiredChildren.push_back(c);
+        for (const auto& c : b.checks) info_.checks.push_back(c);
         return *this;
     }
 
     // The loader reports a scene object carrying this component without a descendant at `path`.
     Reflector& RequireChild(std::string path) {
         info_.requiredChildren.push_back(std::move(path));
+        return *this;
+    }
+
+    // A rule the loader applies once a scene or template is built: `check` answers "" when the component's
+    // fields are fine, else what is wrong, which becomes a load error naming the file and the object.
+    template <class F>
+    Reflector& Check(F check) {
+        info_.checks.push_back([check](const Component* c) -> std::string {
+            const T* t = dynamic_cast<const T*>(c);
+            return t ? std::string(check(*t)) : std::string();
+        });
         return *this;
     }
 
