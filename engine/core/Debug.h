@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,12 @@ public:
     static void ClearEntries();
     static void SetStderrMuted(bool muted);
     static bool IsStderrMuted();
+
+    // Calls `listener` with every entry written from now on, on the writing thread, after the entry is in
+    // the sink. A listener that writes to the log is not called again for its own entries. Returns the
+    // token that removes it; removing an unknown token does nothing.
+    static uint64_t AddLogListener(std::function<void(const LogEntry&)> listener);
+    static void RemoveLogListener(uint64_t token);
 };
 
 }  // namespace engine
