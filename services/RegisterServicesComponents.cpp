@@ -1,7 +1,86 @@
 #include "services/RegisterServicesComponents.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/tween/Ease.h"
+#include "services/uikit/ButtonBounceAnimationScript.h"
+#include "services/uikit/PlaneTweener.h"
+#include "services/uikit/TovanaInstantiateObject.h"
+#include "services/uikit/TovanaScrollSnap.h"
+#include "services/uikit/TweenMe.h"
+#include "services/uikit/TweenPanel.h"
+#include "services/uikit/effects/BalloonInflation.h"
+#include "services/uikit/effects/DebugConsole.h"
+#include "services/uikit/effects/ImageBlinker.h"
+#include "services/uikit/effects/ParticlePlayScript.h"
+#include "services/uikit/effects/ResetAnimator.h"
+#include "services/uikit/effects/RotatingBackground.h"
+#include "services/uikit/effects/RotationScript.h"
+#include "services/uikit/effects/ShowFPS.h"
+#include "services/uikit/effects/TovanaRotateUtility.h"
+#include "services/uikit/effects/ZibImage.h"
+#include "services/uikit/utility/TovanaTweenFollow.h"
+#include "services/uikit/utility/TweenButton.h"
+#include "services/uikit/utility/TweenPanel.h"
 
-void RegisterServicesComponents(engine::TypeRegistry&) {}
+#include <typeindex>
 
-void ResetServicesStatics() {}
+namespace {
+
+// The panel tweens' effect and axis enums, one copy per member, by the same names.
+template <class P>
+void RegisterPanelEnums() {
+    using E = typename P::ShowEffect;
+    using D = typename P::ScaleDimension;
+    engine::RegisterEnumNames<E>({{"None", E::None}, {"FromLeft", E::FromLeft}, {"FromRight", E::FromRight},
+                                  {"FromUp", E::FromUp}, {"FromBottom", E::FromBottom}, {"Scale0to1", E::Scale0to1},
+                                  {"Alpha", E::Alpha}});
+    engine::RegisterEnumNames<D>({{"ALL", D::ALL}, {"X", D::X}, {"Y", D::Y}, {"Z", D::Z}});
+}
+
+// The tween library's eases by their scene-file names.
+void RegisterEaseNames() {
+    std::vector<std::pair<std::string, int64_t>> names;
+    for (int i = 0; i <= int(engine::tween::Ease::Shake); ++i)
+        names.emplace_back(std::string(engine::tween::EaseName(engine::tween::Ease(i))), i);
+    engine::RegisterEnumNames(typeid(engine::tween::Ease), std::move(names));
+}
+
+void RegisterUiKit(engine::TypeRegistry& r) {
+    RegisterEaseNames();
+    RegisterPanelEnums<Tovana::Tween::Utility::TweenPanel>();
+    RegisterPanelEnums<TweenPanel>();
+    RegisterPanelEnums<TweenMe>();
+    r.Add<Tovana::Tween::Utility::TweenPanel>("Tovana::Tween::Utility::TweenPanel");
+    r.Add<Tovana::Tween::Utility::TweenButton>("Tovana::Tween::Utility::TweenButton");
+    r.Add<Tovana::Tween::Utility::TovanaTweenFollow>("Tovana::Tween::Utility::TovanaTweenFollow");
+    r.Add<TweenPanel>("TweenPanel");
+    r.Add<TweenMe>("TweenMe");
+    r.Add<PlaneTweener>("PlaneTweener");
+    r.Add<ButtonBounceAnimationScript>("ButtonBounceAnimationScript");
+    r.Add<TovanaScrollSnap>("TovanaScrollSnap");
+    r.Add<TovanaInstantiateObject>("TovanaInstantiateObject");
+    r.Add<TovanaRotateUtility>("TovanaRotateUtility");
+    r.Add<ZibImage>("ZibImage");
+    r.Add<ImageBlinker>("ImageBlinker");
+    r.Add<BalloonInflation>("BalloonInflation");
+    r.Add<ParticlePlayScript>("ParticlePlayScript");
+    r.Add<ResetAnimator>("ResetAnimator");
+    r.Add<Zib::RotatingBackground>("Zib::RotatingBackground");
+    r.Add<RotationScript>("RotationScript");
+    r.Add<ShowFPS>("ShowFPS");
+    r.Add<DebugConsole>("DebugConsole");
+}
+
+}  // namespace
+
+void RegisterServicesComponents(engine::TypeRegistry& r) {
+    RegisterUiKit(r);
+}
+
+void ResetServicesStatics() {
+    ButtonBounceAnimationScript::ResetStatics();
+    TovanaScrollSnap::ResetStatics();
+    TovanaInstantiateObject::ResetStatics();
+    ResetAnimator::ResetStatics();
+    DebugConsole::ResetStatics();
+}
