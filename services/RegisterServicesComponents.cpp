@@ -2,6 +2,10 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Ease.h"
+#include "services/gaming/InitializeGamingServices.h"
+#include "services/review/AndroidInAppRating.h"
+#include "services/review/TovanaAndroidReviewManager.h"
+#include "services/review/TovanaReview.h"
 #include "services/uikit/ButtonBounceAnimationScript.h"
 #include "services/uikit/PlaneTweener.h"
 #include "services/uikit/TovanaInstantiateObject.h"
@@ -71,10 +75,17 @@ void RegisterUiKit(engine::TypeRegistry& r) {
     r.Add<DebugConsole>("DebugConsole");
 }
 
+void RegisterReviewAndGaming(engine::TypeRegistry& r) {
+    r.Add<TovanaAndroidReviewManager>("TovanaAndroidReviewManager");
+    r.Add<TovanaReview>("TovanaReview");
+    r.Add<InitializeGamingServices>("InitializeGamingServices");
+}
+
 }  // namespace
 
 void RegisterServicesComponents(engine::TypeRegistry& r) {
     RegisterUiKit(r);
+    RegisterReviewAndGaming(r);
 }
 
 void ResetServicesStatics() {
@@ -83,4 +94,6 @@ void ResetServicesStatics() {
     TovanaInstantiateObject::ResetStatics();
     ResetAnimator::ResetStatics();
     DebugConsole::ResetStatics();
+    AndroidInAppRating::ResetStatics();
+    TovanaReview::ResetStatics();
 }
