@@ -9,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
+#include <thread>
+
 using namespace engine;
 
 namespace {
@@ -56,7 +58,10 @@ void DebugConsole::OnEnable() {
     Destroy(GetGameObject());
     instance = nullptr;
     Ref<DebugConsole> self(this);
-    listener_ = Debug::AddLogListener([self](const LogEntry& e) {
+    // Objects may only be touched on the main thread; lines logged elsewhere are not shown.
+    const std::thread::id mainThread = std::this_thread::get_id();
+    listener_ = Debug::AddLogListener([self, mainThread](const LogEntry& e) {
+        if (std::this_thread::get_id() != mainThread) return;
         if (DebugConsole* c = self.Get()) c->HandleLog(e.text, "", e.severity);
     });
 }
