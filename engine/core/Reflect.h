@@ -41,6 +41,9 @@ struct FieldOps {
     void (*read)(const nlohmann::json& j, void* field, LoadContext& ctx);
     void (*copy)(void* dst, const void* src);
     void (*remap)(void* field, const RemapTable& table);
+    // The field's current value in scene-file form (references as object paths, assets by name, enums by
+    // name where names are registered); scripted checks compare it.
+    void (*write)(const void* field, nlohmann::json& out);
 };
 }  // namespace detail
 
@@ -289,12 +292,60 @@ void Remap(T& v, const RemapTable& table) {
     }
 }
 
+void Write(bool v, nlohmann::json& out);
+void Write(int v, nlohmann::json& out);
+void Write(int64_t v, nlohmann::json& out);
+void Write(float v, nlohmann::json& out);
+void Write(double v, nlohmann::json& out);
+void Write(const std::string& v, nlohmann::json& out);
+void Write(const Vector2& v, nlohmann::json& out);
+void Write(const Vector3& v, nlohmann::json& out);
+void Write(const Vector4& v, nlohmann::json& out);
+void Write(const Quaternion& v, nlohmann::json& out);
+void Write(const Color& v, nlohmann::json& out);
+void Write(const Rect& v, nlohmann::json& out);
+void Write(const AnimationCurve& v, nlohmann::json& out);
+void WriteEnum(int64_t v, std::type_index type, nlohmann::json& out);
+// An object's path from its scene root (a component: its object's), or null.
+void WriteObject(const Object* o, nlohmann::json& out);
+void WriteNull(nlohmann::json& out);
+// Makes `out` an empty list and returns a new null element appended to it.
+void MakeArray(nlohmann::json& out);
+nlohmann::json& AppendElement(nlohmann::json& array);
+void MakeObject(nlohmann::json& out);
+nlohmann::json& MemberOf(nlohmann::json& object, const std::string& key);
+
+template <class T>
+void Write(const T& v, nlohmann::json& out) {
+    if constexpr (std::is_enum_v<T>) {
+        WriteEnum(int64_t(v), typeid(T), out);
+    } else if constexpr (IsRef<T>::value) {
+        WriteObject(detail::LookupObject(v.RefSlot(), v.RefGeneration()), out);
+    } else if constexpr (IsSharedPtr<T>::value) {
+        if (v) Write(v->name, out);
+        else WriteNull(out);
+    } else if constexpr (IsVector<T>::value) {
+        MakeArray(out);
+        for (const auto& e : v) {
+            if constexpr (std::is_same_v<T, std::vector<bool>>) Write(bool(e), AppendElement(out));
+            else Write(e, AppendElement(out));
+        }
+    } else if constexpr (Record<T>) {
+        MakeObject(out);
+        for (const FieldInfo& f : TypeInfoOf<T>().fields)
+            f.ops.write(f.address(const_cast<T*>(&v)), MemberOf(out, f.name));
+    } else {
+        WriteNull(out);  // a type with no scene-file form
+    }
+}
+
 template <class M>
 const FieldOps& OpsFor() {
     static const FieldOps ops{
         [](const nlohmann::json& j, void* f, LoadContext& ctx) { Read(j, *static_cast<M*>(f), ctx); },
         [](void* d, const void* s) { *static_cast<M*>(d) = *static_cast<const M*>(s); },
         [](void* f, const RemapTable& t) { Remap(*static_cast<M*>(f), t); },
+        [](const void* f, nlohmann::json& out) { Write(*static_cast<const M*>(f), out); },
     };
     return ops;
 }
