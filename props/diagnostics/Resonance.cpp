@@ -61,8 +61,11 @@ void ResonanceButton::Reflect(Reflector<ResonanceButton>& r) {
     r.Field("m_Snapper", &ResonanceButton::m_Snapper);
     r.Field("m_Beeps", &ResonanceButton::m_Beeps);
     r.Field("m_BeepsSource", &ResonanceButton::m_BeepsSource);
-    r.RequireField("m_Snapper", &ResonanceButton::m_Snapper);  // the bed
-    r.RequireField("m_MoveButton", &ResonanceButton::m_MoveButton);  // the bed slider
+    r.Check([](const ResonanceButton& b) -> std::string {
+        if (!b.m_Snapper.Get()) return "m_Snapper (the bed) is not set";
+        if (!b.m_MoveButton.Get()) return "m_MoveButton (the bed slider) is not set";
+        return "";
+    });
 }
 
 void ResonanceButton::OnEnable() {
