@@ -235,6 +235,13 @@ std::string ReadAssetName(const json& j, LoadContext& ctx) {
 
 std::vector<Component*> ComponentsOf(const GameObject* go) { return go->GetAllComponents(); }
 
+bool HasOtherComponent(const Component* self, const std::type_info& targetPointer) {
+    if (!self || !self->GetGameObject()) return false;
+    for (Component* c : self->GetGameObject()->GetAllComponents())
+        if (c != self && IsInstanceOf(c, targetPointer)) return true;
+    return false;
+}
+
 bool IsInstanceOf(const Object* o, const std::type_info& targetPointer) {
     if (!o) return false;
     auto* ptr = dynamic_cast<const abi::__pointer_type_info*>(&targetPointer);

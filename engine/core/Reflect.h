@@ -61,6 +61,13 @@ struct MethodInfo {
     std::function<void(void* self, const Value& arg)> call;
 };
 
+// A rule a loaded scene object carrying the class must meet, checked once its fields are set and its
+// references resolved: `what` names it in the load error.
+struct Requirement {
+    std::string what;
+    std::function<bool(void* self)> met;  // self: the component cast to the class (TypeInfo::cast)
+};
+
 // What the engine knows of a class: registered name, fields, methods, children its scene objects need.
 class TypeInfo {
 public:
@@ -69,6 +76,7 @@ public:
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
     std::vector<std::string> requiredChildren;
+    std::vector<Requirement> requirements;
     std::function<Component*()> factory;  // null for abstract classes and records
     void* (*cast)(Object*) = nullptr;      // Object* -> this class, as void*; null when not one
     uint8_t hooks = 0;
@@ -158,6 +166,32 @@ void Read(const nlohmann::json& j, E& v, LoadContext& ctx) {
     ReadEnum(j, n, typeid(E), ctx);
     v = E(n);
 }
+
+// Set entries of a field for RequireField: a reference or asset counts when it is not null, a text when it
+// is not empty, a list by its set entries.
+template <class M>
+size_t SetCount(const M& v) {
+    if constexpr (IsRef<M>::value) {
+        return v.IsValid() ? 1 : 0;
+    } else if constexpr (IsSharedPtr<M>::value) {
+        return v ? 1 : 0;
+    } else if constexpr (std::is_same_v<M, std::string>) {
+        return v.empty() ? 0 : 1;
+    } else if constexpr (IsVector<M>::value) {
+        if constexpr (IsRef<typename M::value_type>::value || IsSharedPtr<typename M::value_type>::value) {
+            size_t n = 0;
+            for (const auto& e : v) n += SetCount(e);
+            return n;
+        } else {
+            return v.size();
+        }
+    } else {
+        static_assert(IsVector<M>::value, "RequireField takes references, assets, texts and lists");
+        return 0;
+    }
+}
+// Whether another component of `self`'s object is `targetPointer`'s pointee or derives from it.
+bool HasOtherComponent(const Component* self, const std::type_info& targetPointer);
 
 // Whether the object's class is `targetPointer`'s pointee or derives from it (by the C++ runtime's own type
 // data), so reference fields work with the target class only declared where Reflect is written.
@@ -376,12 +410,44 @@ public:
                                           }});
         }
         for (const auto& c : b.requiredChildren) info_.requiredChildren.push_back(c);
+        for (const Requirement& q : b.requirements) {
+            auto inner = q.met;
+            info_.requirements.push_back(
+                Requirement{q.what, [inner](void* self) { return inner(static_cast<B*>(static_cast<T*>(self))); }});
+        }
         return *this;
     }
 
     // The loader reports a scene object carrying this component without a descendant at `path`.
     Reflector& RequireChild(std::string path) {
         info_.requiredChildren.push_back(std::move(path));
+        return *this;
+    }
+
+    // The loader reports a scene object whose component leaves `member` unset once loaded (see SetCount): a
+    // null reference or asset, an empty text, or a list with fewer than `minCount` set entries.
+    template <class C, class M>
+    Reflector& RequireField(std::string name, M C::*member, size_t minCount = 1) {
+        static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>);
+        std::string what = "field \"" + name + "\"";
+        if (minCount > 1) what += " with at least " + std::to_string(minCount) + " entries";
+        return Require(std::move(what), [member, minCount](T& self) {
+            return detail::SetCount(static_cast<C&>(self).*member) >= minCount;
+        });
+    }
+
+    // The loader reports a scene object carrying this component without a C (or a class derived from it)
+    // beside it on the same object.
+    template <class C>
+    Reflector& RequireComponent() {
+        return Require("component " + detail::ShortTypeName(typeid(C)) + " on the same object",
+                       [](T& self) { return detail::HasOtherComponent(&self, typeid(C*)); });
+    }
+
+    // Any other rule for loaded objects; `what` names it in the load error.
+    Reflector& Require(std::string what, std::function<bool(T&)> met) {
+        info_.requirements.push_back(
+            Requirement{std::move(what), [met = std::move(met)](void* self) { return met(*static_cast<T*>(self)); }});
         return *this;
     }
 

@@ -95,6 +95,7 @@ struct RuntimeState {
     std::vector<Ref<Component>> pendingStart;
     int activationSuspended = 0;
     std::vector<Ref<Object>> destroyQueue;
+    uint64_t teardownPasses = 0;
 
     // scheduler
     uint64_t nextId = 1;

@@ -15,6 +15,7 @@ namespace engine {
 
 namespace {
 RuntimeState& S() { return Runtime::Current().State(); }
+constexpr int kMaxUnloadRounds = 16;
 }  // namespace
 
 bool Scene::IsValid() const { return handle_ != 0 && S().FindScene(handle_) != nullptr; }
@@ -154,12 +155,23 @@ void Runtime::LoadPendingScene() {
     std::vector<int> unload;
     for (auto& [h, r] : s_->scenes)
         if (r.live && h != s_->dontDestroyScene) unload.push_back(h);
-    for (int h : unload) {
-        SceneRecord* r = s_->FindScene(h);
-        auto roots = r->roots;
-        for (GameObject* g : roots) MarkDestroy(g);
+    // An OnDestroy may make objects in the scenes going away: they are unloaded with them in the next round,
+    // and past the round limit freed without calls, so no object outlives its scene's record.
+    for (int round = 0; round < kMaxUnloadRounds; ++round) {
+        bool any = false;
+        for (int h : unload) {
+            auto roots = s_->FindScene(h)->roots;
+            for (GameObject* g : roots) MarkDestroy(g);
+            any = any || !roots.empty();
+        }
+        if (!any) break;
+        ProcessDestroyQueue();
     }
-    ProcessDestroyQueue();
+    for (int h : unload) {
+        auto roots = s_->FindScene(h)->roots;
+        if (!roots.empty()) Debug::LogError("Scene unload: objects kept being made in OnDestroy; freed without calls");
+        for (GameObject* g : roots) Teardown(g, false);
+    }
     for (int h : unload) s_->scenes.erase(h);
     int h = s_->nextSceneHandle++;
     SceneRecord rec;
