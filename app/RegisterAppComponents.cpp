@@ -1,7 +1,8 @@
 #include "app/RegisterAppComponents.h"
 
+#include "app/scene/SceneChecks.h"
 #include "engine/core/TypeRegistry.h"
 
-void RegisterAppComponents(engine::TypeRegistry&) {}
+void RegisterAppComponents(engine::TypeRegistry& registry) { SceneChecks::Register(registry); }
 
 void ResetAppStatics() {}

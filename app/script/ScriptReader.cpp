@@ -158,6 +158,24 @@ void Tolerance(Words& in, ScriptCheck& c) {
     if (c.tolerance < 0) throw Bad{"a tolerance cannot be negative"};
 }
 
+// position / scale: PATH X Y [Z] [tol T], or (position only) PATH finger F [tol T].
+void Coordinates(Words& w, ScriptCheck& c, Kind kind) {
+    c.kind = kind;
+    c.path = Path(w);
+    if (kind == Kind::Position && w.TakeIf("finger")) {
+        c.byFinger = true;
+        c.number = Finger(w);
+    } else {
+        for (int i = 0; i < 3; ++i) {
+            if (i == 2 && (w.Done() || w.Peek("tol"))) break;
+            const char* axis = i == 0 ? "x" : i == 1 ? "y" : "z";
+            std::string v = w.Take(axis);
+            if (v != "_") c.xyz[i] = Number(v, axis);
+        }
+    }
+    Tolerance(w, c);
+}
+
 // The body of a check, after "check" (and "not").
 ScriptCheck Check(Words& in) {
     ScriptCheck c;
@@ -167,22 +185,9 @@ ScriptCheck Check(Words& in) {
         {"active", [](Words& w, ScriptCheck& c) { c.kind = Kind::Active; c.path = Path(w); c.flag = Flag(w); }},
         {"activeself", [](Words& w, ScriptCheck& c) { c.kind = Kind::ActiveSelf; c.path = Path(w); c.flag = Flag(w); }},
         {"exists", [](Words& w, ScriptCheck& c) { c.kind = Kind::Exists; c.path = Path(w); }},
-        {"position",
-         [](Words& w, ScriptCheck& c) {
-             c.kind = Kind::Position;
-             c.path = Path(w);
-             if (w.TakeIf("finger")) {
-                 c.byFinger = true;
-                 c.number = Finger(w);
-             } else {
-                 for (int i = 0; i < 3; ++i) {
-                     if (i == 2 && (w.Done() || w.Peek("tol"))) break;
-                     std::string v = w.Take(i == 0 ? "x" : i == 1 ? "y" : "z");
-                     if (v != "_") c.xyz[i] = Number(v, i == 0 ? "x" : i == 1 ? "y" : "z");
-                 }
-             }
-             Tolerance(w, c);
-         }},
+        {"visible", [](Words& w, ScriptCheck& c) { c.kind = Kind::Visible; c.path = Path(w); }},
+        {"position", [](Words& w, ScriptCheck& c) { Coordinates(w, c, Kind::Position); }},
+        {"scale", [](Words& w, ScriptCheck& c) { Coordinates(w, c, Kind::Scale); }},
         {"parent", [](Words& w, ScriptCheck& c) { c.kind = Kind::Parent; c.path = Path(w); c.name = w.Take("the parent's path or none"); }},
         {"floor", [](Words& w, ScriptCheck& c) { c.kind = Kind::Floor; c.number = WholeNumber(w.Take("a floor"), "a floor", 0, 3); }},
         {"side",

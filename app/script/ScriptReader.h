@@ -44,8 +44,11 @@
 //   check active PATH [true|false]      the object is active in the hierarchy (what the player can see)
 //   check activeself PATH [true|false]  its own active flag
 //   check exists PATH                   an object lives at PATH
+//   check visible PATH                  active in the hierarchy and on screen: its target point (as for
+//                                       @PATH) lies inside the screen
 //   check position PATH X Y [Z] [tol T] world position within T (default 0.05); _ skips a coordinate
 //   check position PATH finger F [tol T]  x and y within T of the world point under finger F
+//   check scale PATH X Y [Z] [tol T]    local scale within T (default 0.05); _ skips a coordinate
 //   check parent PATH PARENT            PARENT is the parent's path, or none for a root
 //   check floor N                       the world's current floor (0-3)
 //   check side left|right               the half of the current floor the camera stands in
@@ -74,7 +77,7 @@ struct ScriptTarget {
 
 struct ScriptCheck {
     enum class Kind {
-        Active, ActiveSelf, Exists, Position, Parent, Floor, Side, CameraInside, CameraMoved, Scene, Screen,
+        Active, ActiveSelf, Exists, Visible, Position, Scale, Parent, Floor, Side, CameraInside, CameraMoved, Scene, Screen,
         Topmost, Log, Field, AnimatorParam, AnimatorState, Quit
     };
     Kind kind = Kind::Quit;
