@@ -129,7 +129,7 @@ struct Call {
     std::multimap<std::string, std::string> query;
     int64_t userId = 0;
     std::string accessToken;
-    std::string family;  // of the access token that authorised the call
+    std::string family;  // of the refresh token that authorised the call
     Issued out;
     std::optional<Body> parsed;
 
@@ -1114,7 +1114,6 @@ void Server::Impl::Serve(const Route& route, const httplib::Request& req, httpli
             auto owner = store->TokenOwner(Secrets::Sha256Hex(call.accessToken), "access", Now());
             if (!owner) throw HttpError(401, "Access token expired or invalid");
             call.userId = *owner;
-            call.family = store->TokenFamily(Secrets::Sha256Hex(call.accessToken), "access").value_or("");
         } else if (route.auth == Auth::Legacy) {
             if (!Secrets::Equal(req.get_header_value("Authorization"), options.legacyPassword) ||
                 !Secrets::Equal(req.get_header_value("Account"), options.legacyAccount))

@@ -155,6 +155,30 @@ void Health(benchmark::State& state, bool loaded) {
     if (posters) state.counters["solutions_posted"] = posters->posts.load();
 }
 
+// Another account reads its players while the posters load the store.
+void BM_OtherAccountReadUnderLoad(benchmark::State& state) {
+    Backend b;
+    httplib::Client c("127.0.0.1", b.port);
+    auto reg = c.Post("/apis/userservice/v1/register", json{{"email", "reader@example.com"}}.dump(), "application/json");
+    const httplib::Headers auth = {{"Authorization", reg->get_header_value("auth_token")}};
+    c.Post("/apis/userservice/v1/player", auth, json{{"nickname", "Reader"}, {"grade", 1}}.dump(), "application/json");
+    Posters posters(b.port, 8);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto began = Clock::now();
+        auto r = c.Get("/apis/userservice/v1/player", auth);
+        const double took = std::chrono::duration<double, std::milli>(Clock::now() - began).count();
+        if (!r || r->status != 200) state.SkipWithError("the read failed");
+        ms.push_back(took);
+        state.SetIterationTime(took / 1000.0);
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms.empty() ? 0 : ms[ms.size() / 2];
+    state.counters["solutions_posted"] = posters.posts.load();
+}
+BENCHMARK(BM_OtherAccountReadUnderLoad)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_HealthIdle(benchmark::State& state) { Health(state, false); }
 void BM_HealthUnderLoad(benchmark::State& state) { Health(state, true); }
 BENCHMARK(BM_HealthIdle)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
