@@ -12,6 +12,7 @@
 // errors exit 2.
 #include "app/DesktopFrontend.h"
 #include "app/RegisterAppComponents.h"
+#include "app/standins/LocalAccountStandIn.h"
 #include "app/script/ScriptReader.h"
 #include "app/script/ScriptRunner.h"
 #include "backend/Server.h"
@@ -174,6 +175,11 @@ int main(int argc, char** argv) {
     // The platform's backend runs in-process on loopback, so the app needs no server of its own.
     backend::ServerOptions backendOptions;
     backendOptions.dataDir = o.data + "/local-backend";
+    // The device's family account, made by the backend when its store lacks it.
+    if (auto account = LocalAccountStandIn::LoadFrom(o.assets + "/resources")) {
+        backendOptions.localAccountEmail = account->email;
+        backendOptions.localAccountPassword = account->password;
+    }
     if (auto bad = PrepareFolder(backendOptions.dataDir))
         return Fail("backend folder " + backendOptions.dataDir + ": " + *bad);
     std::optional<backend::Server> localBackend;

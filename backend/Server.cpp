@@ -220,6 +220,7 @@ struct Server::Impl {
             file = (std::filesystem::path(options.dataDir) / "backend.sqlite").string();
         }
         store = std::make_unique<Store>(file);
+        SeedLocalAccount();
         DefineRoutes();
         Wire();
     }
@@ -228,6 +229,40 @@ struct Server::Impl {
         ConnectionLimits limits = o.connectionLimits;
         limits.maxBodyBytes = o.maxBodyBytes;
         return limits;
+    }
+
+    // The app's own account with one player, so a new install can log in without a network.
+    void SeedLocalAccount() {
+        if (options.localAccountEmail.empty() || options.localAccountPassword.empty()) return;
+        if (store->FindUserByEmail(options.localAccountEmail)) return;
+        std::ifstream in(std::filesystem::path(options.seedDir) / "local_account.json");
+        const nlohmann::json seed = nlohmann::json::parse(in, nullptr, false);
+        if (seed.is_discarded() || !seed.is_object()) throw std::runtime_error("local_account.json is missing or malformed");
+        const nlohmann::json user = seed.value("user", nlohmann::json::object());
+        const nlohmann::json player = seed.value("player", nlohmann::json::object());
+        UserRow u;
+        u.email = options.localAccountEmail;
+        u.passwordHash = Secrets::HashPassword(options.localAccountPassword, options.passwordIterations);
+        u.language = user.value("language", "en_us");
+        u.locale = user.value("locale", "en-us");
+        u.game = user.value("game", "");
+        u.termsConfirmed = 1;
+        u.createDate = IsoDate(Now());
+        u.id = store->CreateUser(u);
+        PlayerRow p;
+        p.userId = u.id;
+        p.nickname = player.value("nickname", "Player");
+        p.gender = player.value("gender", "unknown");
+        p.grade = player.value("grade", 1);
+        p.subject = player.value("subject", "math");
+        p.avatarName = player.value("avatar_name", "");
+        p.avatarIndex = player.value("avatar_index", 0);
+        p.level = 1;
+        p.language = player.value("language", u.language);
+        p.questionPerSession = 3;
+        p.createdDate = u.createDate;
+        store->CreatePlayer(p);
+        Log("local account made: user " + std::to_string(u.id));
     }
 
     int64_t Now() const {

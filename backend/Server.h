@@ -33,6 +33,10 @@ struct ServerOptions {
     Throttle::Limits attemptLimits;       // wrong passwords and codes per account and per client address
     std::string legacyAccount = "local-account";    // the older action road's "Account" header
     std::string legacyPassword = "local-password";  // ... and its "Authorization" header
+    // The app's local account: made at start, with one player from the seed's "local_account.json", when
+    // both are set and the store has no user of that e-mail address. The password is never logged.
+    std::string localAccountEmail;
+    std::string localAccountPassword;
     std::function<int64_t()> clock;       // unix seconds; empty: the system clock
     std::function<void(const std::string&)> logSink;  // each server log line; empty: standard error
 };
