@@ -262,7 +262,7 @@ TEST_F(MriTest, ScannerWithoutItsBedFailsAtLoad) {
         SceneLoader::LoadSceneJson(doc, "mri.json", s);
         FAIL() << "loaded";
     } catch (const SceneLoadError& e) {
-        EXPECT_NE(std::string(e.what()).find("mri.json: object \"Power\": component ResonanceButton: m_Snapper"),
+        EXPECT_NE(std::string(e.what()).find("mri.json: object \"Power\": component ResonanceButton: missing required field \"m_Snapper\""),
                   std::string::npos)
             << e.what();
     }
