@@ -22,6 +22,12 @@
 #include "props/furniture/ToggleLamp.h"
 
 void RegisterPropsComponents(engine::TypeRegistry& r) {
+    engine::RegisterEnumNames<ResonanceChairHorizontal::MoveDirection>(
+        {{"Down", ResonanceChairHorizontal::MoveDirection::Down}, {"Up", ResonanceChairHorizontal::MoveDirection::Up}});
+    r.Add<ResonanceButton>("ResonanceButton");
+    r.Add<ResonanceChairHorizontal>("ResonanceChairHorizontal");
+    r.Add<ResonanceBedSnapper>("ResonanceBedSnapper");
+
     // furniture: lift buttons, appliances, doors, drawers, curtains and shelves
     r.Add<ElevatorButton>("ElevatorButton");
     r.Add<Radio>("Radio");
@@ -38,12 +44,6 @@ void RegisterPropsComponents(engine::TypeRegistry& r) {
     r.Add<ShelvesDoorTwoColl>("ShelvesDoorTwoColl");
     r.Add<ShelvesDoubleDoor>("ShelvesDoubleDoor");
     r.Add<GlassDoorSound>("GlassDoorSound");
-    // diagnostics: the MRI scanner
-    engine::RegisterEnumNames<ResonanceChairHorizontal::MoveDirection>(
-        {{"Down", ResonanceChairHorizontal::MoveDirection::Down}, {"Up", ResonanceChairHorizontal::MoveDirection::Up}});
-    r.Add<ResonanceButton>("ResonanceButton");
-    r.Add<ResonanceChairHorizontal>("ResonanceChairHorizontal");
-    r.Add<ResonanceBedSnapper>("ResonanceBedSnapper");
 }
 
 void ResetPropsStatics() {}

@@ -3,7 +3,9 @@
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
 
+#include <cstdint>
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,12 @@ public:
     // The queued lines, oldest first; the queue is empty afterwards.
     static std::vector<DebugLine> TakeLines();
     static bool IsStderrMuted();
+
+    // Calls `listener` with every entry written from now on, on the writing thread, after the entry is in
+    // the sink. A listener that writes to the log is not called again for its own entries. Returns the
+    // token that removes it; removing an unknown token does nothing.
+    static uint64_t AddLogListener(std::function<void(const LogEntry&)> listener);
+    static void RemoveLogListener(uint64_t token);
 };
 
 }  // namespace engine

@@ -44,8 +44,10 @@ void SickMode::Reflect(Reflector<SickMode>& r) {
     r.Field("m_SickType", &SickMode::m_SickType);
     r.Field("m_IndicatorsPath", &SickMode::m_IndicatorsPath);
     r.Field("m_EffectsPath", &SickMode::m_EffectsPath);
-    r.Require("one m_IndicatorsPath and one m_EffectsPath entry per condition (7 each)", [](SickMode& s) {
-        return s.m_IndicatorsPath.size() == 7 && s.m_EffectsPath.size() == 7;
+    r.Check([](const SickMode& s) -> std::string {
+        if (s.m_IndicatorsPath.size() != 7 || s.m_EffectsPath.size() != 7)
+            return "m_IndicatorsPath and m_EffectsPath need one entry per condition (7)";
+        return "";
     });
 }
 

@@ -42,8 +42,8 @@ void XmasGiftsEvent::Reflect(Reflector<XmasGiftsEvent>& r) {
     r.Field("m_Sounds", &XmasGiftsEvent::m_Sounds);
     r.Method("OnButtonPressed", &XmasGiftsEvent::OnButtonPressed);
     r.RequireField("m_Gifts", &XmasGiftsEvent::m_Gifts);
-    r.Require("gift placement for each gift (m_GiftPositions as long as m_Gifts)", [](XmasGiftsEvent& e) {
-        return e.m_GiftPositions.size() == e.m_Gifts.size();
+    r.Check([](const XmasGiftsEvent& e) -> std::string {
+        return e.m_Gifts.size() == e.m_GiftPositions.size() ? "" : "m_Gifts and m_GiftPositions differ in length";
     });
 }
 
