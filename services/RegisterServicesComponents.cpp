@@ -1,5 +1,10 @@
 #include "services/RegisterServicesComponents.h"
 
+#include "services/localisation/DeviceLanguage.h"
+#include "services/localisation/LocalisationHandler.h"
+#include "services/localisation/LocaliseText.h"
+#include "services/localisation/TovanaLocalisation.h"
+
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Ease.h"
 #include "services/gaming/InitializeGamingServices.h"
@@ -83,12 +88,25 @@ void RegisterReviewAndGaming(engine::TypeRegistry& r) {
 
 }  // namespace
 
-void RegisterServicesComponents(engine::TypeRegistry& r) {
-    RegisterUiKit(r);
-    RegisterReviewAndGaming(r);
+void RegisterServicesComponents(engine::TypeRegistry& registry) {
+    engine::RegisterEnumNames<DeviceLanguage>({{"EN_US", DeviceLanguage::EN_US}, {"EN_GB", DeviceLanguage::EN_GB},
+                                               {"SV", DeviceLanguage::SV},       {"NB", DeviceLanguage::NB},
+                                               {"DA", DeviceLanguage::DA},       {"ES", DeviceLanguage::ES},
+                                               {"NL", DeviceLanguage::NL},       {"IT", DeviceLanguage::IT},
+                                               {"FR", DeviceLanguage::FR},       {"ES_MX", DeviceLanguage::ES_MX},
+                                               {"DE", DeviceLanguage::DE},       {"PT_BR", DeviceLanguage::PT_BR},
+                                               {"EN_AU", DeviceLanguage::EN_AU}, {"UK_UA", DeviceLanguage::UK_UA},
+                                               {"DEFAULT", DeviceLanguage::DEFAULT}});
+    registry.Add<LocalisationHandler>("LocalisationHandler");
+    registry.Add<TovanaLocalisation>("TovanaLocalisation");
+    registry.Add<LocaliseText>("LocaliseText");
+    RegisterUiKit(registry);
+    RegisterReviewAndGaming(registry);
 }
 
 void ResetServicesStatics() {
+    LocalisationHandler::ResetStatics();
+    TovanaLocalisation::ResetStatics();
     ButtonBounceAnimationScript::ResetStatics();
     TovanaScrollSnap::ResetStatics();
     TovanaInstantiateObject::ResetStatics();

@@ -62,7 +62,9 @@ private:
     bool awoken_ = false;       // Awake has run (or would have, for non-behaviour components)
     bool live_ = false;         // OnEnable delivered and no OnDisable since
     bool started_ = false;      // Start has run
-    bool diedInCreation_ = false;
+    bool diedInCreation_ = false;  // destroyed during its own Awake or first OnEnable: no further calls
+    bool creating_ = false;        // inside its Awake or first OnEnable
+    bool destroyed_ = false;       // OnDestroy delivered (or due no more): at most once
     uint8_t hooks_ = 0;
     int listIndex_[3] = {-1, -1, -1};
 };

@@ -40,10 +40,11 @@ struct TypedMemberKey : MemberKey {
 };
 }  // namespace detail
 
-// Multicast event: Add appends (duplicates allowed), Remove takes
-// out the newest matching registration and does nothing when none matches, Raise runs over a snapshot (so a
-// handler may add or remove others or itself; those added run from the next raise). Member handlers whose
-// target is destroyed are skipped and dropped. An exception in a handler is logged; the rest still run.
+// Multicast event: Add appends (duplicates allowed), Remove takes out the newest matching registration and does
+// nothing when none matches. A raise calls the list as it was when the raise began: a handler may add or remove
+// others or itself, and that shows from the next raise on (a handler removed by an earlier one of the same raise
+// still runs in it). Member handlers whose target is destroyed are skipped and dropped. An exception in a
+// handler is logged; the rest still run.
 template <class... Args>
 class Event {
 public:
@@ -122,7 +123,6 @@ public:
         auto snapshot = handlers_;
         bool dead = false;
         for (auto& h : snapshot) {
-            if (h->removed) continue;  // removed by an earlier handler of this raise
             try {
                 if (!h->call(args...)) {
                     h->removed = true;

@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/RuntimeState.h"
 
@@ -38,12 +39,13 @@ void GameObject::SetActive(bool active) {
 
 Component* GameObject::Attach(std::unique_ptr<Component> c, const TypeInfo& type) {
     Component* p = c.get();
+    Ref<Component> self(p);
     p->gameObject_ = this;
     p->type_ = &type;
     components_.push_back(std::move(c));
     ++componentAdds_;
     Runtime::Current().OnComponentAttached(p);
-    return p;
+    return self ? p : nullptr;
 }
 
 Component* GameObject::ReplaceTransform(std::unique_ptr<Transform> t, const TypeInfo& type) {
@@ -61,8 +63,9 @@ Component* GameObject::ReplaceTransform(std::unique_ptr<Transform> t, const Type
     ++componentAdds_;
     transform_ = nt;
     nt->Touch();
+    Ref<Component> self(nt);
     Runtime::Current().OnComponentAttached(nt);
-    return nt;
+    return self ? nt : nullptr;
 }
 
 Component* GameObject::AddComponent(const std::string& typeName) {
@@ -222,6 +225,7 @@ void detail::SetSceneRecursive(GameObject* go, int handle) {
 }
 
 void detail::MoveToScene(GameObject* go, int handle) {
+    BumpHierarchyVersion();
     DetachFromScene(go);
     SetSceneRecursive(go, handle);
     if (SceneRecord* r = S().FindScene(handle)) r->roots.push_back(go);

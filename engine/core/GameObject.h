@@ -43,7 +43,8 @@ public:
     bool IsActiveInHierarchy() const { return activeInHierarchy_; }
 
     // Adds a T; Awake and OnEnable run at once when the object is active. A T derived from Transform replaces
-    // the object's transform, keeping its values, parent and children.
+    // the object's transform, keeping its values, parent and children. Null when those calls destroyed it at
+    // once (DestroyImmediate). On an object pending destroy the T gets no calls and goes with the object.
     template <class T>
     T* AddComponent();
     // By registered type name; null with an error log when the name is unknown.
@@ -103,6 +104,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     int sceneHandle_ = 0;
+    uint64_t teardownPass_ = 0;  // the destroy pass that last collected this object
 };
 
 // ---- templates ----
@@ -112,12 +114,13 @@ T* GameObject::AddComponent() {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component type");
     auto c = std::make_unique<T>();
     T* p = c.get();
+    Component* added;
     if constexpr (std::is_base_of_v<Transform, T>) {
-        ReplaceTransform(std::move(c), TypeInfoOf<T>());
+        added = ReplaceTransform(std::move(c), TypeInfoOf<T>());
     } else {
-        Attach(std::move(c), TypeInfoOf<T>());
+        added = Attach(std::move(c), TypeInfoOf<T>());
     }
-    return p;
+    return added ? p : nullptr;
 }
 
 template <class T>

@@ -80,10 +80,13 @@ GameObject* CloneDetached(GameObject* original, RemapTable& map) {
     return copy;
 }
 
-// Moves a holder root into place: under `parent`, or as a root of the active scene.
+// Moves a holder root into place: under `parent`, or as a root of the active scene. It is held inactive until
+// placed, so its Awake and OnEnable see the final position and rotation.
 void Place(GameObject* go, Transform* parent, const Vector3* position, const Quaternion* rotation) {
     RuntimeState& s = Runtime::Current().State();
     Transform* t = go->GetTransform();
+    const bool active = go->IsActiveSelf();
+    if (active) go->SetActive(false);
     if (parent) {
         t->SetParent(parent, false);
     } else {
@@ -91,6 +94,7 @@ void Place(GameObject* go, Transform* parent, const Vector3* position, const Qua
     }
     if (position) t->SetPosition(*position);
     if (rotation) t->SetRotation(*rotation);
+    if (active) go->SetActive(true);
 }
 
 Component* CloneAndFind(Component* original, Transform* parent, const Vector3* position, const Quaternion* rotation) {

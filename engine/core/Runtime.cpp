@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/RuntimeState.h"
 #include "engine/core/Transform.h"
@@ -62,7 +63,7 @@ Runtime::~Runtime() {
         auto it = s_->objects.begin();
         GameObject* root = it->first;
         while (root->GetTransform()->GetParent()) root = root->GetTransform()->GetParent()->GetGameObject();
-        DestroyGameObjectTree(root, false);
+        Teardown(root, false);
     }
     s_->templates.clear();
     while (!s_->services.empty()) s_->services.pop_back();
@@ -106,12 +107,14 @@ void Runtime::RunStage(FrameStage stage) {
 }
 
 void Runtime::CallGuarded(Component* c, const char* what, const std::function<void()>& fn) {
+    Ref<Component> self(c);
+    const TypeInfo* type = c->type_;
     try {
         fn();
     } catch (const std::exception& e) {
-        Report(c, what, e.what());
+        Report(self ? c : nullptr, type, what, e.what());
     } catch (...) {
-        Report(c, what, "unknown exception");
+        Report(self ? c : nullptr, type, what, "unknown exception");
     }
 }
 
@@ -133,10 +136,12 @@ GameObject* Runtime::NewGameObject(std::string name, Transform* parent, int scen
         go->sceneHandle_ = parent->GetGameObject()->sceneHandle_;
         tp->parent_ = parent;
         parent->children_.push_back(tp);
+        if (parent->GetGameObject()->destroyPending_) MarkDestroy(go);  // made under a dying tree: dies with it
     } else {
         go->sceneHandle_ = sceneHandle;
         if (SceneRecord* r = s_->FindScene(sceneHandle)) r->roots.push_back(go);
     }
+    BumpHierarchyVersion();
     tp->Touch();
     if (activate) RefreshActive(go);
     return go;
@@ -154,6 +159,10 @@ void Runtime::OnComponentAttached(Component* c) {
             }
         }
     }
+    if (c->gameObject_->destroyPending_) {  // added to a dying object: it goes with it and gets no calls
+        c->destroyPending_ = true;
+        return;
+    }
     if (c->gameObject_->activeInHierarchy_ && s_->activationSuspended == 0) ActivateComponent(c);
 }
 
@@ -163,33 +172,44 @@ void Runtime::ActivateIfLive(Component* c) {
     if (c && c->gameObject_->activeInHierarchy_) ActivateComponent(c);
 }
 
+// Every call below may destroy the component or its object at once (DestroyImmediate): each is followed by a
+// check of the handle before the component is read again.
 void Runtime::ActivateComponent(Component* c) {
     if (c->IsDestroyPending() || c->diedInCreation_) return;
+    Ref<Component> self(c);
     GameObject* go = c->gameObject_;
     auto* mb = dynamic_cast<MonoBehaviour*>(c);
     bool creating = !c->awoken_;
-    if (!c->awoken_) {
+    if (creating) {
         c->awoken_ = true;
+        c->creating_ = true;
         if (mb) {
             CallGuarded(c, "Awake", [mb] { mb->Awake(); });
+            if (!self) return;
             if (c->IsDestroyPending()) {
                 c->diedInCreation_ = true;
+                c->creating_ = false;
                 return;
             }
         }
     }
-    if (!go->activeInHierarchy_ || !c->enabled_ || c->live_) return;
+    if (!go->activeInHierarchy_ || !c->enabled_ || c->live_) {
+        c->creating_ = false;
+        return;
+    }
     c->live_ = true;
     CallGuarded(c, "OnEnable", [c, mb] {
         c->OnComponentEnable();
         if (mb) mb->OnEnable();
     });
+    if (!self) return;
+    c->creating_ = false;
     if (c->IsDestroyPending()) {
         if (creating) c->diedInCreation_ = true;
         c->runnable_ = false;
         return;
     }
-    if (mb && !c->started_) s_->pendingStart.push_back(Ref<Component>(c));
+    if (mb && !c->started_) s_->pendingStart.push_back(self);
     c->runnable_ = c->live_ && c->started_;
 }
 
@@ -199,49 +219,57 @@ void Runtime::DeactivateComponent(Component* c) {
     c->runnable_ = false;
     auto* mb = dynamic_cast<MonoBehaviour*>(c);
     if (c->diedInCreation_) return;
-    CallGuarded(c, "OnDisable", [c, mb] {
+    CallGuarded(c, "OnDisable", [c, mb, self = Ref<Component>(c)] {
         if (mb) mb->OnDisable();
-        c->OnComponentDisable();
+        if (self) c->OnComponentDisable();
     });
 }
 
-void Runtime::RefreshActive(GameObject* go) {
-    Transform* parent = go->transform_->parent_;
-    bool should;
-    if (parent) {
-        should = go->activeSelf_ && parent->GetGameObject()->activeInHierarchy_;
-    } else {
-        SceneRecord* r = s_->FindScene(go->sceneHandle_);
-        should = go->activeSelf_ && r && r->live;
-    }
-    if (go->IsDestroyPending() && should) should = go->activeInHierarchy_;  // a dying object is not woken
-    if (should == go->activeInHierarchy_) return;
-    go->activeInHierarchy_ = should;
-    Ref<GameObject> self(go);
-    // Snapshot: calls may add or destroy components.
+// Depth first, parents before children, without recursion. A child is visited only while it is still under the
+// parent that queued it, and every object re-checks its own state, so a call that deactivates, moves or destroys
+// an object of the walk takes effect for the rest of it.
+void Runtime::RefreshActive(GameObject* top) {
+    struct Visit {
+        Ref<GameObject> object;
+        const Transform* parent;  // the parent that queued it; null for the top
+    };
+    std::vector<Visit> stack{{Ref<GameObject>(top), nullptr}};
     std::vector<Ref<Component>> comps;
-    comps.reserve(go->components_.size());
-    for (auto& c : go->components_) comps.emplace_back(c.get());
-    if (should) {
-        for (auto& r : comps) {
-            if (!go->activeInHierarchy_) break;  // a call deactivated us
-            if (Component* c = r.Get()) ActivateComponent(c);
+    while (!stack.empty()) {
+        Visit v = stack.back();
+        stack.pop_back();
+        GameObject* go = v.object.Get();
+        if (!go || (v.parent && go->transform_->parent_ != v.parent)) continue;
+        Transform* parent = go->transform_->parent_;
+        bool should;
+        if (parent) {
+            should = go->activeSelf_ && parent->GetGameObject()->activeInHierarchy_;
+        } else {
+            SceneRecord* r = s_->FindScene(go->sceneHandle_);
+            should = go->activeSelf_ && r && r->live;
         }
-    } else {
-        for (auto& r : comps) {
-            if (go->activeInHierarchy_) break;
-            if (Component* c = r.Get()) {
+        if (go->IsDestroyPending() && should) should = go->activeInHierarchy_;  // a dying object is not woken
+        if (should == go->activeInHierarchy_) continue;
+        go->activeInHierarchy_ = should;
+        // Snapshot: calls may add or destroy components.
+        comps.clear();
+        for (auto& c : go->components_) comps.emplace_back(c.get());
+        for (size_t i = 0; i < comps.size(); ++i) {
+            if (!v.object || go->activeInHierarchy_ != should) break;  // destroyed, or a call flipped us back
+            Component* c = comps[i].Get();
+            if (!c) continue;
+            if (should) {
+                ActivateComponent(c);
+            } else {
                 DeactivateComponent(c);
-                StopSequencesOf(c);
+                if (comps[i]) StopSequencesOf(c);
             }
         }
+        if (!v.object) continue;
+        const auto& children = go->transform_->children_;
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            stack.push_back({Ref<GameObject>((*it)->GetGameObject()), go->transform_});
     }
-    if (!self) return;
-    std::vector<Ref<GameObject>> children;
-    for (Transform* t : go->transform_->children_) children.emplace_back(t->GetGameObject());
-    for (auto& ch : children)
-        if (GameObject* g = ch.Get())
-            if (g->transform_->parent_ == go->transform_) RefreshActive(g);
 }
 
 void Runtime::SetComponentEnabled(Component* c, bool enabled) {
@@ -256,6 +284,17 @@ void Runtime::SetComponentEnabled(Component* c, bool enabled) {
 }
 
 // ---- destruction ----
+//
+// Destroy marks an object with its subtree (or one component) and queues it; the end of the frame tears the
+// queue down through Teardown, the one path DestroyImmediate, scene unloads and the runtime's own end share.
+// A dying mark is never taken back: an object made under a dying one, moved under one, or moved out of one
+// before the end of the frame dies at the end of the frame too, wherever it is then.
+
+void Runtime::MarkComponent(Component* c) {
+    c->destroyPending_ = true;
+    c->runnable_ = false;
+    if (c->creating_) c->diedInCreation_ = true;
+}
 
 void Runtime::MarkDestroy(Object* o) {
     if (!o || o->destroyPending_) return;
@@ -264,11 +303,9 @@ void Runtime::MarkDestroy(Object* o) {
         while (!stack.empty()) {
             GameObject* g = stack.back();
             stack.pop_back();
+            if (g->destroyPending_ && g != go) continue;  // marked (and queued) before, with its subtree
             g->destroyPending_ = true;
-            for (auto& c : g->components_) {
-                c->destroyPending_ = true;
-                c->runnable_ = false;
-            }
+            for (auto& c : g->components_) MarkComponent(c.get());
             for (Transform* t : g->transform_->children_) stack.push_back(t->GetGameObject());
         }
     } else if (auto* c = dynamic_cast<Component*>(o)) {
@@ -276,41 +313,40 @@ void Runtime::MarkDestroy(Object* o) {
             Debug::LogError("Destroy refused: a transform goes only with its game object");
             return;
         }
-        c->destroyPending_ = true;
-        c->runnable_ = false;
+        MarkComponent(c);
     } else {
         o->destroyPending_ = true;
     }
     s_->destroyQueue.emplace_back(o);
 }
 
+void Runtime::OnReparented(GameObject* go) {
+    if (go->destroyPending_) {
+        s_->destroyQueue.emplace_back(go);  // it may have left its dying tree: it still goes this frame
+    } else if (Transform* p = go->transform_->parent_; p && p->GetGameObject()->destroyPending_) {
+        MarkDestroy(go);
+    }
+}
+
 void Runtime::DestroyNow(Object* o) {
+    if (auto* c = dynamic_cast<Component*>(o); c && c == c->gameObject_->transform_) {
+        Debug::LogError("Destroy refused: a transform goes only with its game object");
+        return;
+    }
     if (auto* go = dynamic_cast<GameObject*>(o)) {
         MarkDestroy(go);
-        DestroyGameObjectTree(go, true);
     } else if (auto* c = dynamic_cast<Component*>(o)) {
-        if (c == c->gameObject_->transform_) {
-            Debug::LogError("Destroy refused: a transform goes only with its game object");
-            return;
-        }
-        c->destroyPending_ = true;
-        DestroyComponent(c, true);
+        MarkComponent(c);
     }
+    Teardown(o, true);
 }
 
 void Runtime::ProcessDestroyQueue() {
     for (int round = 0; round < kMaxDestroyRounds && !s_->destroyQueue.empty(); ++round) {
         auto queue = std::move(s_->destroyQueue);
         s_->destroyQueue.clear();
-        for (auto& r : queue) {
-            Object* o = r.Get();
-            if (!o) continue;
-            if (auto* go = dynamic_cast<GameObject*>(o)) {
-                DestroyGameObjectTree(go, true);
-            } else if (auto* c = dynamic_cast<Component*>(o)) {
-                DestroyComponent(c, true);
-            }
-        }
+        for (auto& r : queue)
+            if (Object* o = r.Get()) Teardown(o, true);
     }
 }
 
@@ -324,118 +360,154 @@ void Runtime::RemoveFromLists(Component* c) {
     }
 }
 
-void Runtime::DestroyComponent(Component* c, bool callbacks) {
-    Ref<Component> ref(c);
-    if (callbacks) {
-        DeactivateComponent(c);
-        if (ref && c->awoken_ && !c->diedInCreation_) {
-            auto* mb = dynamic_cast<MonoBehaviour*>(c);
-            CallGuarded(c, "OnDestroy", [c, mb] {
-                if (mb) mb->OnDestroy();
-                c->OnComponentDestroy();
-            });
-        }
-    }
-    if (!ref) return;
-    StopSequencesOf(c);
-    RemoveFromLists(c);
-    GameObject* go = c->gameObject_;
-    auto& comps = go->components_;
-    for (size_t i = 0; i < comps.size(); ++i) {
-        if (comps[i].get() == c) {
-            auto owned = std::move(comps[i]);
-            comps.erase(comps.begin() + long(i));
-            owned.reset();
-            break;
-        }
-    }
+void Runtime::CallOnDestroy(Component* c) {
+    if (!c->awoken_ || c->diedInCreation_ || c->destroyed_) return;
+    c->destroyed_ = true;
+    auto* mb = dynamic_cast<MonoBehaviour*>(c);
+    CallGuarded(c, "OnDestroy", [c, mb, self = Ref<Component>(c)] {
+        if (mb) mb->OnDestroy();
+        if (self) c->OnComponentDestroy();
+    });
 }
 
-void Runtime::DestroyGameObjectTree(GameObject* go, bool callbacks) {
-    std::vector<Ref<GameObject>> order;
-    std::vector<GameObject*> stack{go};
-    while (!stack.empty()) {
-        GameObject* g = stack.back();
-        stack.pop_back();
-        order.emplace_back(g);
-        auto& ch = g->transform_->children_;
-        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back((*it)->GetGameObject());
-    }
-    if (callbacks) {
-        for (auto& r : order)
-            if (GameObject* g = r.Get()) {
-                g->activeInHierarchy_ = false;
-                std::vector<Ref<Component>> comps;
-                for (auto& c : g->components_) comps.emplace_back(c.get());
-                for (auto& cr : comps)
-                    if (Component* c = cr.Get()) DeactivateComponent(c);
+void Runtime::ReleaseComponent(Component* c) {
+    c->destroyPending_ = true;
+    c->runnable_ = false;
+    c->destroyed_ = true;
+    StopSequencesOf(c);
+    RemoveFromLists(c);
+}
+
+void Runtime::Teardown(Object* o, bool callbacks) {
+    if (auto* c = dynamic_cast<Component*>(o)) {
+        Ref<Component> self(c);
+        if (callbacks) {
+            DeactivateComponent(c);
+            if (self) CallOnDestroy(c);
+        }
+        if (!self) return;  // a nested destroy took it
+        ReleaseComponent(c);
+        auto& comps = c->gameObject_->components_;
+        for (size_t i = 0; i < comps.size(); ++i) {
+            if (comps[i].get() == c) {
+                auto owned = std::move(comps[i]);
+                comps.erase(comps.begin() + long(i));
+                owned.reset();
+                break;
             }
-        for (auto& r : order)
-            if (GameObject* g = r.Get()) {
-                std::vector<Ref<Component>> comps;
-                for (auto& c : g->components_) comps.emplace_back(c.get());
-                for (auto& cr : comps) {
-                    Component* c = cr.Get();
-                    if (!c || !c->awoken_ || c->diedInCreation_) continue;
-                    auto* mb = dynamic_cast<MonoBehaviour*>(c);
-                    CallGuarded(c, "OnDestroy", [c, mb] {
-                        if (mb) mb->OnDestroy();
-                        c->OnComponentDestroy();
-                    });
+        }
+        return;
+    }
+    auto* top = dynamic_cast<GameObject*>(o);
+    if (!top) return;
+    const uint64_t pass = ++s_->teardownPasses;
+    auto collected = [pass](const GameObject* g) { return g->teardownPass_ == pass; };
+    // Objects of this teardown in the order they are told, parents before children, each once.
+    std::vector<Ref<GameObject>> told;
+    std::vector<Ref<GameObject>> batch;
+    std::vector<GameObject*> stack;
+    // Adds to `batch` what hangs under `from` and was not collected yet; walks through collected objects.
+    auto gather = [&](GameObject* from) {
+        stack.assign(1, from);
+        while (!stack.empty()) {
+            GameObject* g = stack.back();
+            stack.pop_back();
+            if (!collected(g)) {
+                g->teardownPass_ = pass;
+                batch.emplace_back(g);
+            }
+            const auto& ch = g->transform_->children_;
+            for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back((*it)->GetGameObject());
+        }
+    };
+    // Told objects not under another told one: their subtrees together hold everything of this teardown.
+    auto forEachTop = [&](const auto& fn) {
+        for (size_t i = 0; i < told.size(); ++i) {
+            GameObject* g = told[i].Get();
+            if (!g) continue;
+            Transform* p = g->transform_->parent_;
+            if (p && collected(p->GetGameObject())) continue;
+            fn(g);
+        }
+    };
+    gather(top);
+    std::vector<Ref<Component>> comps;
+    for (int round = 0; round < kMaxDestroyRounds && !batch.empty(); ++round) {
+        if (callbacks) {
+            // OnDisable for the whole batch first, then OnDestroy; each component gets each call at most once.
+            for (auto& r : batch)
+                if (GameObject* g = r.Get()) {
+                    g->destroyPending_ = true;
+                    g->activeInHierarchy_ = false;
+                    comps.clear();
+                    for (auto& c : g->components_) comps.emplace_back(c.get());
+                    for (auto& cr : comps)
+                        if (Component* c = cr.Get()) {
+                            MarkComponent(c);
+                            DeactivateComponent(c);
+                        }
                 }
-            }
+            for (auto& r : batch)
+                if (GameObject* g = r.Get()) {
+                    comps.clear();
+                    for (auto& c : g->components_) comps.emplace_back(c.get());
+                    for (auto& cr : comps)
+                        if (Component* c = cr.Get()) CallOnDestroy(c);
+                }
+        }
+        told.insert(told.end(), batch.begin(), batch.end());
+        batch.clear();
+        if (!callbacks) break;
+        // The calls may have put objects under told ones: those are told in the next round.
+        forEachTop(gather);
     }
-    // The callbacks may have created objects under the tree or moved some of it elsewhere: free what hangs
-    // under the root now, and every object told OnDestroy wherever it went, each moved one detached first.
-    std::vector<Ref<GameObject>> freed;
-    std::unordered_set<GameObject*> seen;
-    for (auto& start : order) {
-        GameObject* top = start.Get();
-        if (!top || seen.count(top)) continue;
-        Transform* t = top->transform_;
+    told.insert(told.end(), batch.begin(), batch.end());  // past the round limit: freed without calls
+    // Free every told object wherever it is now (a call may have moved it) with whatever hangs under it,
+    // children before parents.
+    bool freedAny = false;
+    std::vector<GameObject*> order;
+    forEachTop([&](GameObject* g) {
+        Transform* t = g->transform_;
         if (t->parent_) {
             auto& sib = t->parent_->children_;
             sib.erase(std::remove(sib.begin(), sib.end(), t), sib.end());
             t->parent_ = nullptr;
         } else {
-            detail::DetachFromScene(top);
+            detail::DetachFromScene(g);
         }
-        stack.assign(1, top);
+        order.clear();
+        stack.assign(1, g);
         while (!stack.empty()) {
-            GameObject* g = stack.back();
+            GameObject* x = stack.back();
             stack.pop_back();
-            if (!seen.insert(g).second) continue;
-            freed.emplace_back(g);
-            auto& ch = g->transform_->children_;
-            for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back((*it)->GetGameObject());
+            order.push_back(x);
+            for (Transform* ch : x->transform_->children_) stack.push_back(ch->GetGameObject());
         }
-    }
-    if (freed.empty()) return;
-    Transform::BumpChangeCount();
-    // Children before parents.
-    for (auto it = freed.rbegin(); it != freed.rend(); ++it) {
-        GameObject* g = it->Get();
-        if (!g) continue;
-        for (auto& c : g->components_) {
-            StopSequencesOf(c.get());
-            RemoveFromLists(c.get());
+        for (auto it = order.rbegin(); it != order.rend(); ++it) {
+            GameObject* x = *it;
+            for (auto& c : x->components_) ReleaseComponent(c.get());
+            x->transform_->children_.clear();
+            auto found = s_->objects.find(x);
+            if (found != s_->objects.end()) {
+                auto owned = std::move(found->second);
+                s_->objects.erase(found);
+                owned.reset();
+            }
         }
-        for (auto& [key, tmpl] : s_->templates)
-            if (tmpl == g) tmpl = nullptr;
-        g->transform_->children_.clear();
-        auto found = s_->objects.find(g);
-        if (found != s_->objects.end()) {
-            auto owned = std::move(found->second);
-            s_->objects.erase(found);
-            owned.reset();
-        }
+        freedAny = true;
+    });
+    if (freedAny) {
+        Transform::BumpChangeCount();
+        BumpHierarchyVersion();
     }
 }
 
 // ---- frame ----
 
-void Runtime::Report(Component* c, const char* what, const char* message) {
-    Debug::LogError(std::string("Exception in ") + what + " of " + Describe(c) + ": " + message);
+// `c` is null when the call destroyed its own component before throwing.
+void Runtime::Report(Component* c, const TypeInfo* type, const char* what, const char* message) {
+    std::string who = c ? Describe(c) : "a destroyed " + (type ? type->name : std::string("component"));
+    Debug::LogError(std::string("Exception in ") + what + " of " + who + ": " + message);
 }
 
 template <int K>
@@ -453,9 +525,9 @@ void Runtime::RunList() {
             if constexpr (K == kListUpdate) b->Update();
             if constexpr (K == kListLate) b->LateUpdate();
         } catch (const std::exception& e) {
-            Report(b, kNames[K], e.what());
+            Report(list[i] == b ? b : nullptr, nullptr, kNames[K], e.what());  // a freed one left its slot
         } catch (...) {
-            Report(b, kNames[K], "unknown exception");
+            Report(list[i] == b ? b : nullptr, nullptr, kNames[K], "unknown exception");
         }
     }
     --s.listDepth;

@@ -110,6 +110,8 @@ public:
     void SetComponentEnabled(Component* c, bool enabled);
     void MarkDestroy(Object* o);
     void DestroyNow(Object* o);
+    // After a reparent: an object moved under a dying one dies with it; a dying one moved away still dies.
+    void OnReparented(GameObject* go);
     void CallGuarded(Component* c, const char* what, const std::function<void()>& fn);
     void CallMethod(Component* c, const std::string& name, const Value& arg);
     void StopSequencesOf(const Component* c);
@@ -123,13 +125,15 @@ private:
     void RunUpdates(int list);
     template <int K>
     void RunList();
-    void Report(Component* c, const char* what, const char* message);
+    void Report(Component* c, const TypeInfo* type, const char* what, const char* message);
     void EndOfFrame();
     void ProcessDestroyQueue();
     void ActivateComponent(Component* c);
     void DeactivateComponent(Component* c);
-    void DestroyGameObjectTree(GameObject* go, bool callbacks);
-    void DestroyComponent(Component* c, bool callbacks);
+    void MarkComponent(Component* c);
+    void Teardown(Object* o, bool callbacks);
+    void CallOnDestroy(Component* c);
+    void ReleaseComponent(Component* c);
     void RemoveFromLists(Component* c);
     void LoadPendingScene();
 

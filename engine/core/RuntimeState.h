@@ -95,6 +95,7 @@ struct RuntimeState {
     std::vector<Ref<Component>> pendingStart;
     int activationSuspended = 0;
     std::vector<Ref<Object>> destroyQueue;
+    uint64_t teardownPasses = 0;
 
     // scheduler
     uint64_t nextId = 1;
@@ -113,6 +114,7 @@ struct RuntimeState {
     std::optional<int> pendingLoad;
     std::optional<std::string> pendingLoadName;
     Event<Scene> sceneLoaded;
+    Event<std::string> sceneLoadFailed;
 
     // resources
     std::string resourcesRoot;

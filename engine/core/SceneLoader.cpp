@@ -275,11 +275,18 @@ struct Loader {
         for (auto& ref : built) {
             GameObject* go = ref.Get();
             if (!go) continue;
-            for (Component* c : go->GetAllComponents())
-                for (const std::string& p : c->GetTypeInfo().requiredChildren)
+            for (Component* c : go->GetAllComponents()) {
+                const TypeInfo& info = c->GetTypeInfo();
+                for (const std::string& p : info.requiredChildren)
                     if (!go->GetTransform()->Find(p))
                         throw SceneLoadError(ctx.file + ": object \"" + go->GetPath() + "\": component " + c->GetTypeName() +
                                              ": missing required child \"" + p + "\"");
+                void* self = info.cast ? info.cast(c) : nullptr;
+                for (const Requirement& q : info.requirements)
+                    if (self && !q.met(self))
+                        throw SceneLoadError(ctx.file + ": object \"" + go->GetPath() + "\": component " + c->GetTypeName() +
+                                             ": missing required " + q.what);
+            }
         }
     }
 };

@@ -15,6 +15,7 @@ namespace engine {
 
 namespace {
 RuntimeState& S() { return Runtime::Current().State(); }
+constexpr int kMaxUnloadRounds = 16;
 }  // namespace
 
 bool Scene::IsValid() const { return handle_ != 0 && S().FindScene(handle_) != nullptr; }
@@ -123,6 +124,16 @@ void SceneManager::AddBuildScene(const std::string& name, std::function<void(Sce
 }
 
 Event<Scene>& SceneManager::SceneLoaded() { return S().sceneLoaded; }
+Event<std::string>& SceneManager::SceneLoadFailed() { return S().sceneLoadFailed; }
+
+std::vector<Scene> SceneManager::GetLoadedScenes() {
+    auto& s = S();
+    std::vector<Scene> out;
+    if (SceneRecord* a = s.FindScene(s.activeScene); a && a->live) out.emplace_back(a->handle);
+    for (auto& [h, r] : s.scenes)
+        if (r.live && h != s.activeScene && h != s.holderScene) out.emplace_back(h);
+    return out;
+}
 
 void DontDestroyOnLoad(GameObject* object) {
     if (!object) return;
@@ -144,12 +155,23 @@ void Runtime::LoadPendingScene() {
     std::vector<int> unload;
     for (auto& [h, r] : s_->scenes)
         if (r.live && h != s_->dontDestroyScene) unload.push_back(h);
-    for (int h : unload) {
-        SceneRecord* r = s_->FindScene(h);
-        auto roots = r->roots;
-        for (GameObject* g : roots) MarkDestroy(g);
+    // An OnDestroy may make objects in the scenes going away: they are unloaded with them in the next round,
+    // and past the round limit freed without calls, so no object outlives its scene's record.
+    for (int round = 0; round < kMaxUnloadRounds; ++round) {
+        bool any = false;
+        for (int h : unload) {
+            auto roots = s_->FindScene(h)->roots;
+            for (GameObject* g : roots) MarkDestroy(g);
+            any = any || !roots.empty();
+        }
+        if (!any) break;
+        ProcessDestroyQueue();
     }
-    ProcessDestroyQueue();
+    for (int h : unload) {
+        auto roots = s_->FindScene(h)->roots;
+        if (!roots.empty()) Debug::LogError("Scene unload: objects kept being made in OnDestroy; freed without calls");
+        for (GameObject* g : roots) Teardown(g, false);
+    }
     for (int h : unload) s_->scenes.erase(h);
     int h = s_->nextSceneHandle++;
     SceneRecord rec;
@@ -168,6 +190,7 @@ void Runtime::LoadPendingScene() {
         }
     } catch (const std::exception& e) {
         Debug::LogError(std::string("Scene load failed: ") + e.what());
+        s_->sceneLoadFailed.Raise(std::string(e.what()));
         return;  // the scene stays empty and active; no loaded event
     }
     s_->sceneLoaded.Raise(scene);

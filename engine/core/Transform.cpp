@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/RuntimeState.h"
 
@@ -158,8 +159,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localRotation_ = parent ? (Quaternion::Inverse(parent->GetRotation()) * wr).normalized() : wr;
         localScale_ = parent ? Div(ws, parent->GetLossyScale()) : ws;
     }
+    BumpHierarchyVersion();
     Touch();
-    Runtime::Current().RefreshActive(go);
+    Runtime& rt = Runtime::Current();
+    rt.OnReparented(go);
+    rt.RefreshActive(go);
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -209,6 +213,7 @@ void Transform::SetSiblingIndex(int index) {
     } else if (SceneRecord* r = Runtime::Current().State().FindScene(GetGameObject()->GetScene().GetHandle())) {
         move(r->roots, GetGameObject());
     }
+    BumpHierarchyVersion();
     Touch();
 }
 

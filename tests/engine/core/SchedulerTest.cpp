@@ -352,3 +352,26 @@ TEST(Event, HandlerRemovingItselfAndThrowingDuringRaise) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Event, RaiseCallsTheListAsItWasWhenItBegan) {
+    TestRuntime rt;
+    engine::Event<> e;
+    std::vector<std::string> calls;
+    engine::EventToken second, added;
+    e.Add([&] {
+        calls.push_back("first");
+        e.Remove(second);
+        added = e.Add([&] { calls.push_back("added"); });
+    });
+    second = e.Add([&] { calls.push_back("second"); });
+    e.Raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"})) << "removed and added handlers show next raise";
+    calls.clear();
+    e.Remove(added);
+    e.Raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+}
+
+}  // namespace
