@@ -8,7 +8,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Ease.h"
 #include "services/gaming/InitializeGamingServices.h"
-#include "services/review/AndroidInAppRating.h"
 #include "services/review/TovanaAndroidReviewManager.h"
 #include "services/review/TovanaReview.h"
 #include "services/uikit/ButtonBounceAnimationScript.h"
@@ -112,6 +111,5 @@ void ResetServicesStatics() {
     TovanaInstantiateObject::ResetStatics();
     ResetAnimator::ResetStatics();
     DebugConsole::ResetStatics();
-    AndroidInAppRating::ResetStatics();
     TovanaReview::ResetStatics();
 }
