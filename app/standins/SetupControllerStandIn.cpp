@@ -132,6 +132,8 @@ void SetupControllerStandIn::Overlay(bool show, bool freeze) {
 }
 
 engine::Sequence SetupControllerStandIn::StartUp() {
+    // The platform canvas's own first-frame steps (the pop-up closes itself) come before anything is shown.
+    co_await engine::NextFrame{};
     TovanaObservabilityHandler::InitializeEmbrace();
     SetupTovana();
     if (engine::Application::GetInternetReachability() == engine::NetworkReachability::NotReachable) {
@@ -149,8 +151,11 @@ engine::Sequence SetupControllerStandIn::StartUp() {
     auto answer = std::make_shared<Answer>();
     auto ok = [answer](const std::string& text) { answer->done = answer->ok = true, answer->text = text; };
     auto fail = [answer](const std::string& text, int) { answer->done = true, answer->ok = false, answer->text = text; };
+    // A named awaitable: a temporary holding a callable inside a co_await expression is destroyed twice by
+    // this compiler.
+    engine::WaitUntil answered{[answer] { return answer->done; }};
     facade->BackendServerStatus(ok, fail);
-    co_await engine::WaitUntil{[answer] { return answer->done; }};
+    co_await answered;
     if (!answer->ok) {
         ShowStartFailure();
         co_return;
@@ -167,14 +172,14 @@ engine::Sequence SetupControllerStandIn::StartUp() {
 
     *answer = Answer{};
     facade->LangConverter(CurrentLocale(), Constants::CurrentGameID, TovanaSettings::VERSION, ok, fail);
-    co_await engine::WaitUntil{[answer] { return answer->done; }};
+    co_await answered;
     if (!answer->ok) {
         ShowStartFailure();
         co_return;
     }
     *answer = Answer{};
     facade->DynamicLanguageJson(Constants::CurrentGameID, ok, fail);
-    co_await engine::WaitUntil{[answer] { return answer->done; }};
+    co_await answered;
     if (!answer->ok) {
         ShowStartFailure();
         co_return;
