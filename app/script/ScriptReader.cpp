@@ -357,7 +357,7 @@ std::string ScriptReader::Quote(const std::string& line) {
     return out;
 }
 
-ScriptReader::Result ScriptReader::Read(const std::string& text, const std::string& label) {
+ScriptReader::Result ScriptReader::Read(const std::string& text, const std::string& label, int depth) {
     Result result;
     std::istringstream lines(text);
     std::string line;
@@ -368,6 +368,19 @@ ScriptReader::Result ScriptReader::Read(const std::string& text, const std::stri
             Words in(Split(line));
             if (in.Done()) continue;
             std::string name = in.Take("a command");
+            if (name == "include") {
+                std::string file = in.Take("a script file");
+                if (!in.Done()) throw Bad{"include takes one file"};
+                if (depth >= kMaxIncludeDepth) throw Bad{"includes nested deeper than " + std::to_string(kMaxIncludeDepth)};
+                std::filesystem::path target = std::filesystem::path(label).parent_path() / file;
+                Result inner = ReadFile(target.string(), depth + 1);
+                if (!inner.ok()) throw Bad{inner.error};
+                for (ScriptCommand& c : inner.commands) {
+                    if (c.file.empty()) c.file = target.string();
+                    result.commands.push_back(std::move(c));
+                }
+                continue;
+            }
             auto it = Commands().find(name);
             if (it == Commands().end()) throw Bad{"unknown command " + Q(name)};
             ScriptCommand c;
@@ -384,7 +397,7 @@ ScriptReader::Result ScriptReader::Read(const std::string& text, const std::stri
     return result;
 }
 
-ScriptReader::Result ScriptReader::ReadFile(const std::string& path) {
+ScriptReader::Result ScriptReader::ReadFile(const std::string& path, int depth) {
     Result r;
     std::error_code ec;
     auto status = std::filesystem::status(path, ec);
@@ -407,5 +420,5 @@ ScriptReader::Result ScriptReader::ReadFile(const std::string& path) {
         r.error = "script " + path + ": cannot be read";
         return r;
     }
-    return Read(text.str(), path);
+    return Read(text.str(), path, depth);
 }

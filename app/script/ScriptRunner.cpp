@@ -510,7 +510,7 @@ bool ScriptRunner::Run(const std::vector<ScriptCommand>& commands, const std::st
             if (runtime_.IsQuitting() && !quitCheck) throw Failure{"the game quit before this line"};
             Execute(c);
         } catch (const Failure& f) {
-            error_ = label + ":" + std::to_string(c.line) + ": " + f.message + ": " + ScriptReader::Quote(c.text);
+            error_ = (c.file.empty() ? label : c.file) + ":" + std::to_string(c.line) + ": " + f.message + ": " + ScriptReader::Quote(c.text);
             return false;
         }
     }

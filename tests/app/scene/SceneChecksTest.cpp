@@ -1,3 +1,4 @@
+#include "app/GameComponents.h"
 #include "app/scene/SceneChecks.h"
 #include "engine/core/SceneError.h"
 #include "engine/core/SceneLoader.h"
@@ -40,15 +41,7 @@ protected:
     void SetUp() override {
         ResetWorldStatics();
         auto& types = rt_.GetRuntime().Types();
-        engine::RegisterPhysicsComponents(types);
-        engine::RegisterRenderComponents(types);
-        engine::RegisterCameraComponents(types);
-        engine::RegisterUiComponents(types);
-        engine::RegisterAudioComponents(types);
-        engine::RegisterAnimationComponents(types);
-        RegisterWorldComponents(types);
-        RegisterPropsComponents(types);
-        SceneChecks::Register(types);
+        RegisterGameComponents(types);
     }
     void TearDown() override { ResetWorldStatics(); }
 
