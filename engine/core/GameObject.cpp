@@ -55,9 +55,13 @@ Component* GameObject::ReplaceTransform(std::unique_ptr<Transform> t, const Type
     nt->CopyStateFrom(*old);
     nt->parent_ = old->parent_;
     nt->children_ = std::move(old->children_);
-    old->children_.clear();
+    old->children_.Clear();
     for (Transform* ch : nt->children_) ch->parent_ = nt;
-    if (nt->parent_) std::replace(nt->parent_->children_.begin(), nt->parent_->children_.end(), old, nt);
+    if (nt->parent_) {
+        nt->parent_->children_.Replace(old, nt);
+    } else if (SceneRecord* r = S().FindScene(sceneHandle_)) {
+        r->roots.Replace(old, nt);
+    }
     components_[0] = std::move(t);  // the old transform dies here
     ++componentAdds_;
     transform_ = nt;
@@ -146,7 +150,8 @@ GameObject* GameObject::Find(const std::string& nameOrPath) {
     for (int h : order) {
         SceneRecord* r = s.FindScene(h);
         if (!r) continue;
-        for (GameObject* root : r->roots) {
+        for (Transform* rootTransform : r->roots) {
+            GameObject* root = rootTransform->GetGameObject();
             if (isPath) {
                 size_t slash = path.find('/');
                 std::string first = path.substr(0, slash);
@@ -168,7 +173,7 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& t
     std::vector<GameObject*> stack;
     for (auto& [h, r] : s.scenes) {
         if (!r.live) continue;
-        for (auto it = r.roots.rbegin(); it != r.roots.rend(); ++it) stack.push_back(*it);
+        for (auto it = r.roots.rbegin(); it != r.roots.rend(); ++it) stack.push_back((*it)->GetGameObject());
         while (!stack.empty()) {
             GameObject* g = stack.back();
             stack.pop_back();
@@ -206,10 +211,7 @@ void detail::CopyEnabled(const Component* from, Component* to) { to->enabled_ = 
 
 void detail::DetachFromScene(GameObject* go) {
     RuntimeState& s = S();
-    if (SceneRecord* r = s.FindScene(go->GetScene().GetHandle())) {
-        auto& roots = r->roots;
-        roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
-    }
+    if (SceneRecord* r = s.FindScene(go->GetScene().GetHandle())) r->roots.Remove(go->GetTransform());
 }
 
 void detail::SetSceneRecursive(GameObject* go, int handle) {
@@ -226,7 +228,7 @@ void detail::SetSceneRecursive(GameObject* go, int handle) {
 void detail::MoveToScene(GameObject* go, int handle) {
     DetachFromScene(go);
     SetSceneRecursive(go, handle);
-    if (SceneRecord* r = S().FindScene(handle)) r->roots.push_back(go);
+    if (SceneRecord* r = S().FindScene(handle)) r->roots.PushBack(go->GetTransform());
     Runtime::Current().RefreshActive(go);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Application.h"
+#include "engine/core/FunctionRef.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeRegistry.h"
@@ -114,7 +115,7 @@ public:
     void DestroyNow(Object* o);
     // After a reparent: an object moved under a dying one dies with it; a dying one moved away still dies.
     void OnReparented(GameObject* go);
-    void CallGuarded(Component* c, const char* what, const std::function<void()>& fn);
+    void CallGuarded(Component* c, const char* what, detail::FunctionRef<void()> fn);
     void CallMethod(Component* c, const std::string& name, const Value& arg);
     void StopSequencesOf(const Component* c);
 
