@@ -9,12 +9,12 @@
 namespace engine {
 
 namespace {
-RuntimeState& S() { return Runtime::Current().State(); }
+RuntimeState& S() { return detail::CurrentState(); }
 }  // namespace
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     Runtime& rt = Runtime::Current();
-    return rt.NewGameObject(std::move(name), parent, rt.State().activeScene, true);
+    return detail::RuntimeAccess::NewGameObject(rt, std::move(name), parent, detail::RuntimeAccess::State(rt).activeScene, true);
 }
 
 GameObject::~GameObject() {
@@ -33,7 +33,7 @@ void GameObject::SetLayer(int layer) {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    Runtime::Current().RefreshActive(this);
+    detail::RuntimeAccess::RefreshActive(Runtime::Current(), this);
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> c, const TypeInfo& type) {
@@ -43,7 +43,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> c, const TypeInfo& type
     p->type_ = &type;
     components_.push_back(std::move(c));
     ++componentAdds_;
-    Runtime::Current().OnComponentAttached(p);
+    detail::RuntimeAccess::OnComponentAttached(Runtime::Current(), p);
     return self ? p : nullptr;
 }
 
@@ -67,7 +67,7 @@ Component* GameObject::ReplaceTransform(std::unique_ptr<Transform> t, const Type
     transform_ = nt;
     nt->Touch();
     Ref<Component> self(nt);
-    Runtime::Current().OnComponentAttached(nt);
+    detail::RuntimeAccess::OnComponentAttached(Runtime::Current(), nt);
     return self ? nt : nullptr;
 }
 
@@ -104,7 +104,7 @@ void GameObject::SendMessage(const std::string& name, Value arg) {
     for (auto& c : components_) comps.emplace_back(c.get());
     for (auto& r : comps)
         if (Component* c = r.Get())
-            if (!c->IsDestroyPending() && c->GetTypeInfo().FindMethod(name)) rt.CallMethod(c, name, arg);
+            if (!c->IsDestroyPending() && c->GetTypeInfo().FindMethod(name)) detail::RuntimeAccess::CallMethod(rt, c, name, arg);
 }
 
 void GameObject::BroadcastMessage(const std::string& name, Value arg) {
@@ -229,7 +229,7 @@ void detail::MoveToScene(GameObject* go, int handle) {
     DetachFromScene(go);
     SetSceneRecursive(go, handle);
     if (SceneRecord* r = S().FindScene(handle)) r->roots.PushBack(go->GetTransform());
-    Runtime::Current().RefreshActive(go);
+    detail::RuntimeAccess::RefreshActive(Runtime::Current(), go);
 }
 
 // ---- Component / Behaviour ----
@@ -249,21 +249,21 @@ const std::string& Component::GetTag() const { return gameObject_->GetTag(); }
 bool Component::CompareTag(const std::string& tag) const { return gameObject_->CompareTag(tag); }
 const std::string& Component::GetTypeName() const { return type_->name; }
 
-void Behaviour::SetEnabled(bool enabled) { Runtime::Current().SetComponentEnabled(this, enabled); }
+void Behaviour::SetEnabled(bool enabled) { detail::RuntimeAccess::SetComponentEnabled(Runtime::Current(), this, enabled); }
 
 bool Behaviour::IsActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->IsActiveInHierarchy(); }
 
 void MonoBehaviour::DispatchTriggerEnter2D(MonoBehaviour* target, Collider2D* other) {
     if (!target || target->IsDestroyPending()) return;
-    Runtime::Current().CallGuarded(target, "OnTriggerEnter2D", [&] { target->OnTriggerEnter2D(other); });
+    detail::RuntimeAccess::CallGuarded(Runtime::Current(), target, "OnTriggerEnter2D", [&] { target->OnTriggerEnter2D(other); });
 }
 void MonoBehaviour::DispatchTriggerStay2D(MonoBehaviour* target, Collider2D* other) {
     if (!target || target->IsDestroyPending()) return;
-    Runtime::Current().CallGuarded(target, "OnTriggerStay2D", [&] { target->OnTriggerStay2D(other); });
+    detail::RuntimeAccess::CallGuarded(Runtime::Current(), target, "OnTriggerStay2D", [&] { target->OnTriggerStay2D(other); });
 }
 void MonoBehaviour::DispatchTriggerExit2D(MonoBehaviour* target, Collider2D* other) {
     if (!target) return;
-    Runtime::Current().CallGuarded(target, "OnTriggerExit2D", [&] { target->OnTriggerExit2D(other); });
+    detail::RuntimeAccess::CallGuarded(Runtime::Current(), target, "OnTriggerExit2D", [&] { target->OnTriggerExit2D(other); });
 }
 
 }  // namespace engine

@@ -158,6 +158,28 @@ struct RuntimeState {
 };
 
 namespace detail {
+// The runtime's internals, for engine/core sources only.
+struct RuntimeAccess {
+    static RuntimeState& State(Runtime& rt) { return rt.State(); }
+    static GameObject* NewGameObject(Runtime& rt, std::string name, Transform* parent, int scene, bool activate) {
+        return rt.NewGameObject(std::move(name), parent, scene, activate);
+    }
+    static void OnComponentAttached(Runtime& rt, Component* c) { rt.OnComponentAttached(c); }
+    static void RefreshActive(Runtime& rt, GameObject* go) { rt.RefreshActive(go); }
+    static void SetComponentEnabled(Runtime& rt, Component* c, bool enabled) { rt.SetComponentEnabled(c, enabled); }
+    static void MarkDestroy(Runtime& rt, Object* o) { rt.MarkDestroy(o); }
+    static void DestroyNow(Runtime& rt, Object* o) { rt.DestroyNow(o); }
+    static void OnReparented(Runtime& rt, GameObject* go) { rt.OnReparented(go); }
+    static void CallGuarded(Runtime& rt, Component* c, const char* what, FunctionRef<void()> fn) {
+        rt.CallGuarded(c, what, fn);
+    }
+    static void CallMethod(Runtime& rt, Component* c, const std::string& name, const Value& arg) {
+        rt.CallMethod(c, name, arg);
+    }
+    static void StopSequencesOf(Runtime& rt, const Component* c) { rt.StopSequencesOf(c); }
+};
+inline RuntimeState& CurrentState() { return RuntimeAccess::State(Runtime::Current()); }
+
 void ForEachBehaviour(RuntimeState& s, const std::function<void(MonoBehaviour*)>& fn);
 void MoveToScene(GameObject* go, int handle);
 void DetachFromScene(GameObject* go);

@@ -14,7 +14,7 @@
 namespace engine {
 
 namespace {
-RuntimeState& S() { return Runtime::Current().State(); }
+RuntimeState& S() { return detail::CurrentState(); }
 constexpr int kMaxUnloadRounds = 16;
 }  // namespace
 

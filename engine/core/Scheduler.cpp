@@ -10,7 +10,7 @@
 namespace engine {
 
 namespace {
-RuntimeState& S() { return Runtime::Current().State(); }
+RuntimeState& S() { return detail::CurrentState(); }
 constexpr int kMaxRepeatsPerPass = 1000;
 
 bool OwnerUsable(const detail::SequenceTask& t) { return detail::TaskOwnerUsable(t); }
@@ -141,7 +141,7 @@ void MonoBehaviour::StopCoroutine(Coroutine coroutine) {
     }
 }
 
-void MonoBehaviour::StopAllCoroutines() { Runtime::Current().StopSequencesOf(this); }
+void MonoBehaviour::StopAllCoroutines() { detail::RuntimeAccess::StopSequencesOf(Runtime::Current(), this); }
 
 // Touches only the component: each of its sequences sees the new epoch at its next step and ends there (its
 // frame is freed by the next pass over the sequences, or when the component goes).
@@ -200,7 +200,7 @@ void Unindex(E* entry, std::vector<E*> detail::OwnerWork::*list) {
 }  // namespace
 
 void detail::ResumeSequences(Runtime& rt, WaitKind stage) {
-    RuntimeState& s = rt.State();
+    RuntimeState& s = detail::RuntimeAccess::State(rt);
     uint64_t pass = ++s.passCounter;
     std::vector<SequenceTask*> due;
     size_t n = s.tasks.size();
@@ -264,7 +264,7 @@ void CompactInvokes(RuntimeState& s) {
 }  // namespace
 
 void detail::CompactScheduler(Runtime& rt) {
-    RuntimeState& s = rt.State();
+    RuntimeState& s = detail::RuntimeAccess::State(rt);
     if (s.taskDepth == 0)
         std::erase_if(s.tasks, [&](const std::unique_ptr<SequenceTask>& t) {
             if (!t->finished || t->running) return false;
@@ -326,7 +326,7 @@ bool MonoBehaviour::IsInvoking() const {
 }
 
 void detail::RunInvokes(Runtime& rt) {
-    RuntimeState& s = rt.State();
+    RuntimeState& s = detail::RuntimeAccess::State(rt);
     uint64_t pass = ++s.passCounter;
     // Delayed destroys.
     if (!s.delayedDestroys.empty()) {
@@ -337,7 +337,7 @@ void detail::RunInvokes(Runtime& rt) {
             return true;
         });
         for (auto& r : now)
-            if (Object* o = r.Get()) rt.MarkDestroy(o);
+            if (Object* o = r.Get()) detail::RuntimeAccess::MarkDestroy(rt, o);
     }
     if (s.invokes.empty()) return;
     // Entries are only appended while the pass runs (removal waits for its end), so the pointers stay valid.
@@ -371,7 +371,7 @@ void detail::RunInvokes(Runtime& rt) {
             if (!m) {
                 Debug::LogWarning("Invoke: " + mb->GetTypeName() + " has no method \"" + name + "\"");
             } else {
-                rt.CallMethod(mb, name, Value{});
+                detail::RuntimeAccess::CallMethod(rt, mb, name, Value{});
             }
         }
     }

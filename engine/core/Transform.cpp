@@ -203,7 +203,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         scene = parent->GetGameObject()->GetScene().GetHandle();
         detail::SetSceneRecursive(go, scene);
     } else {
-        RuntimeState& s = Runtime::Current().State();
+        RuntimeState& s = detail::CurrentState();
         if (!s.FindScene(scene)) scene = s.activeScene;
         detail::SetSceneRecursive(go, scene);
         if (SceneRecord* r = s.FindScene(scene)) r->roots.PushBack(this);
@@ -215,8 +215,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     Touch();
     Runtime& rt = Runtime::Current();
-    rt.OnReparented(go);
-    rt.RefreshActive(go);
+    detail::RuntimeAccess::OnReparented(rt, go);
+    detail::RuntimeAccess::RefreshActive(rt, go);
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -244,14 +244,14 @@ Transform* Transform::Find(const std::string& path) const {
 
 int Transform::GetSiblingIndex() const {
     if (parent_) return parent_->children_.IndexOf(this);
-    SceneRecord* r = Runtime::Current().State().FindScene(GetGameObject()->GetScene().GetHandle());
+    SceneRecord* r = detail::CurrentState().FindScene(GetGameObject()->GetScene().GetHandle());
     return r ? r->roots.IndexOf(this) : 0;
 }
 
 void Transform::SetSiblingIndex(int index) {
     if (parent_) {
         parent_->children_.Move(this, index);
-    } else if (SceneRecord* r = Runtime::Current().State().FindScene(GetGameObject()->GetScene().GetHandle())) {
+    } else if (SceneRecord* r = detail::CurrentState().FindScene(GetGameObject()->GetScene().GetHandle())) {
         r->roots.Move(this, index);
     }
     Touch();
