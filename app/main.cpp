@@ -1,41 +1,49 @@
 // hospital: loads the build list and scene 0, then runs frames.
-//   hospital                      headless until the game quits, paced to the target frame rate
+//   hospital                         until the game quits, paced to the target frame rate
 //   hospital --headless --frames N   N frames of 1/60 s as fast as possible
-//   hospital --headless --frames N --script FILE   scripted touches, one command a line:
-//       frame | wait N | down F X Y | move F X Y | up F | cancel F | tap F X Y [HOLD] | # comment
-//     (F finger id, X Y screen pixels); the script's frames run first, then the rest of the N frames.
+//   hospital --headless --frames N --script FILE
+//                                    FILE's playthrough commands first (format: app/script/ScriptReader.h),
+//                                    then the rest of the N frames; exit status 1 when a check fails
 // Options: --assets DIR (default $HOSPITAL_ASSETS or the source tree's assets), --data DIR (persistent data
-// folder, default $XDG_DATA_HOME/hospital or ~/.local/share/hospital). The local backend runs in-process on
-// 127.0.0.1 with its store in <data>/local-backend.
+// folder, default $XDG_DATA_HOME/hospital or ~/.local/share/hospital), --seed N (the game's random sequence).
+// The local backend runs in-process on 127.0.0.1 with its store in <data>/local-backend.
+// Bad input (an option's value, the data folder, the backend's store, a script, a scene that fails to load
+// in a headless run) is one line on standard error naming it and the cause, and exit status 1; usage
+// errors exit 2.
+#include "app/DesktopFrontend.h"
+#include "app/RegisterAppComponents.h"
+#include "app/script/ScriptReader.h"
+#include "app/script/ScriptRunner.h"
 #include "backend/Server.h"
 #include "engine/animation/RegisterAnimationComponents.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Files.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/RegisterDeviceComponents.h"
-#include "engine/input/TouchScript.h"
 #include "engine/net/NetService.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/ui/UiComponents.h"
-#include "app/RegisterAppComponents.h"
 #include "platform_client/RegisterPlatformClientComponents.h"
 #include "platform_client/requests/SetupManager.h"
 #include "props/RegisterPropsComponents.h"
 #include "services/RegisterServicesComponents.h"
 #include "world/RegisterWorldComponents.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -61,145 +69,187 @@ std::string DefaultDataDir() {
     return "hospital-data";
 }
 
-// Reads a touch script; nullopt (with the line logged) when a line is malformed.
-std::optional<engine::testing::TouchScript> ReadScript(const std::string& path) {
-    auto text = engine::Files::ReadFile(path);
-    if (!text) {
-        engine::Debug::LogError("Script " + path + " cannot be read");
-        return std::nullopt;
-    }
-    engine::testing::TouchScript script;
-    std::istringstream lines(*text);
-    std::string line;
-    int number = 0;
-    while (std::getline(lines, line)) {
-        ++number;
-        std::istringstream in(line);
-        std::string cmd;
-        if (!(in >> cmd) || cmd[0] == '#') continue;
-        int finger = 0, n = 0;
-        float x = 0, y = 0;
-        bool ok = true;
-        if (cmd == "frame") {
-            script.Frame();
-        } else if (cmd == "wait") {
-            ok = bool(in >> n) && n >= 0;
-            if (ok) script.Wait(n);
-        } else if (cmd == "down" || cmd == "move") {
-            ok = bool(in >> finger >> x >> y);
-            if (ok && cmd == "down") script.Down(finger, {x, y});
-            if (ok && cmd == "move") script.Move(finger, {x, y});
-        } else if (cmd == "up" || cmd == "cancel") {
-            ok = bool(in >> finger);
-            if (ok && cmd == "up") script.Up(finger);
-            if (ok && cmd == "cancel") script.Cancel(finger);
-        } else if (cmd == "tap") {
-            ok = bool(in >> finger >> x >> y);
-            if (!(in >> n)) n = 0;
-            if (ok) script.Tap(finger, {x, y}, n);
-        } else {
-            ok = false;
-        }
-        if (!ok) {
-            engine::Debug::LogError("Script " + path + " line " + std::to_string(number) + " is malformed: " + line);
-            return std::nullopt;
-        }
-    }
-    return script;
+struct Options {
+    long frames = -1;  // -1: until the game quits
+    std::string scriptPath;
+    std::string assets;
+    std::string data;
+    std::optional<int> seed;
+    DesktopFrontendOptions frontend;
+};
+
+// Bad input: one line and exit status 1.
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "hospital: %s\n", message.c_str());
+    return 1;
 }
 
-int Usage() {
-    std::fprintf(stderr, "usage: hospital [--headless] [--frames N] [--script FILE] [--assets DIR] [--data DIR]\n");
+int Usage(const std::string& problem) {
+    std::fprintf(stderr, "hospital: %s\nusage: hospital [--headless | --window] [--shot FILE] [--scale K] [--frames N] "
+                         "[--script FILE] [--seed N] [--assets DIR] [--data DIR]\n", problem.c_str());
     return 2;
+}
+
+// Plain decimal digits only, within range: no sign, no spaces, no empty text.
+template <class T>
+bool Digits(const char* text, T& out) {
+    size_t n = std::strlen(text);
+    if (n == 0 || text[0] < '0' || text[0] > '9') return false;
+    auto [end, ec] = std::from_chars(text, text + n, out);
+    return ec == std::errc() && end == text + n;
+}
+
+// Parses argv; returns an exit status when the run must stop.
+std::optional<int> Parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        if (int taken = DesktopFrontend::ReadOption(argc, argv, i, o.frontend)) {
+            if (taken < 0) return Usage(std::string("bad value for ") + argv[i]);
+            continue;
+        }
+        std::string a = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        if (a == "--frames" || a == "--seed") {
+            const char* v = value();
+            if (!v) return Usage(a + " needs a value");
+            bool ok = false;
+            if (a == "--frames") {
+                ok = Digits(v, o.frames);
+            } else {
+                int seed = 0;
+                ok = Digits(v, seed);
+                if (ok) o.seed = seed;
+            }
+            if (!ok) return Fail(a + " \"" + v + "\": expected plain decimal digits within range");
+        } else if (a == "--script" || a == "--assets" || a == "--data") {
+            const char* v = value();
+            if (!v) return Usage(a + " needs a value");
+            if (!*v) return Fail(a + " \"\": an empty path");
+            (a == "--script" ? o.scriptPath : a == "--assets" ? o.assets : o.data) = v;
+        } else {
+            return Usage("unknown argument \"" + a + "\"");
+        }
+    }
+    return std::nullopt;
+}
+
+// The folder exists (made when missing) and takes a file; otherwise the cause, for one line.
+std::optional<std::string> PrepareFolder(const std::string& dir) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    auto st = fs::status(dir, ec);
+    if (fs::exists(st) && !fs::is_directory(st)) return "not a folder";
+    if (!fs::exists(st)) {
+        fs::create_directories(dir, ec);
+        if (ec) return "cannot be made: " + ec.message();
+    }
+    fs::directory_iterator it(dir, ec);
+    if (ec) return "cannot be read: " + ec.message();
+    std::string probe = (fs::path(dir) / ".hospital-write-check").string();
+    {
+        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+        if (!out || !(out << "x") || !out.flush()) {
+            int err = errno;
+            return std::string("cannot be written: ") + (err ? std::strerror(err) : "write failed");
+        }
+    }
+    fs::remove(probe, ec);
+    return std::nullopt;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    engine::RuntimeSettings settings;
-    const char* assets = std::getenv("HOSPITAL_ASSETS");
-    settings.assetRoot = assets && *assets ? assets : std::string(HOSPITAL_SOURCE_DIR) + "/assets";
-    settings.persistentDataPath = DefaultDataDir();
-    long frames = -1;
-    std::string scriptPath;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        if (a == "--headless") {
-            continue;
-        } else if (a == "--frames") {
-            const char* v = next();
-            char* end = nullptr;
-            if (!v || (frames = std::strtol(v, &end, 10), *end != '\0') || frames < 0) return Usage();
-        } else if (a == "--script") {
-            const char* v = next();
-            if (!v) return Usage();
-            scriptPath = v;
-        } else if (a == "--assets") {
-            const char* v = next();
-            if (!v) return Usage();
-            settings.assetRoot = v;
-        } else if (a == "--data") {
-            const char* v = next();
-            if (!v) return Usage();
-            settings.persistentDataPath = v;
-        } else {
-            return Usage();
-        }
+    Options o;
+    const char* assetsEnv = std::getenv("HOSPITAL_ASSETS");
+    o.assets = assetsEnv && *assetsEnv ? assetsEnv : std::string(HOSPITAL_SOURCE_DIR) + "/assets";
+    o.data = DefaultDataDir();
+    if (auto status = Parse(argc, argv, o)) return *status;
+    std::optional<ScriptReader::Result> script;
+    if (!o.scriptPath.empty()) {
+        script = ScriptReader::ReadFile(o.scriptPath);
+        if (!script->ok()) return Fail(script->error);
     }
-    std::error_code ec;
-    std::filesystem::create_directories(settings.persistentDataPath, ec);
+    if (auto bad = PrepareFolder(o.data)) return Fail("data folder " + o.data + ": " + *bad);
 
     // The platform's backend runs in-process on loopback, so the app needs no server of its own.
     backend::ServerOptions backendOptions;
-    backendOptions.dataDir = settings.persistentDataPath + "/local-backend";
-    std::filesystem::create_directories(backendOptions.dataDir, ec);
-    backend::Server localBackend(backendOptions);
+    backendOptions.dataDir = o.data + "/local-backend";
+    if (auto bad = PrepareFolder(backendOptions.dataDir))
+        return Fail("backend folder " + backendOptions.dataDir + ": " + *bad);
+    std::optional<backend::Server> localBackend;
+    try {
+        localBackend.emplace(backendOptions);
+    } catch (const std::exception& e) {
+        return Fail("backend store in " + backendOptions.dataDir + " cannot be opened: " + e.what());
+    }
 
+    engine::RuntimeSettings settings;
+    settings.assetRoot = o.assets;
+    settings.persistentDataPath = o.data;
     engine::Runtime runtime(settings);
-    if (localBackend.Start(0) > 0) {
-        SetupManager::Roots.localRoot = SetupManager::Roots.testRoot = localBackend.Origin();
-        engine::Debug::Log("Local backend at " + localBackend.Origin());
+    DesktopFrontend frontend(o.frontend, o.assets);
+    frontend.Start();
+    if (o.frames < 0) o.frames = frontend.DefaultFrames();
+    // Without a window a scene that fails to load ends the run; a window shows the error and stays open.
+    const bool headless = !frontend.HasWindow();
+    if (o.seed) engine::Random::InitState(*o.seed);
+    if (localBackend->Start(0) > 0) {
+        SetupManager::Roots.localRoot = SetupManager::Roots.testRoot = localBackend->Origin();
+        engine::Debug::Log("Local backend at " + localBackend->Origin());
     } else {
         engine::Debug::LogError("The local backend did not start; requests will fail");
     }
     RegisterComponents(runtime.Types());
     engine::net::NetService::InstallReachabilityProvider();
-    if (!engine::SceneManager::LoadBuildList(settings.assetRoot + "/scenes/build.json")) return 1;
-    if (engine::SceneManager::GetSceneCountInBuildSettings() == 0) {
-        engine::Debug::LogError("The build list names no scenes");
-        return 1;
-    }
+    if (!engine::SceneManager::LoadBuildList(o.assets + "/scenes/build.json"))
+        return Fail("build list " + o.assets + "/scenes/build.json cannot be read");
+    if (engine::SceneManager::GetSceneCountInBuildSettings() == 0) return Fail("the build list names no scenes");
     bool loaded = false;
+    std::optional<std::string> sceneError;
     engine::SceneManager::SceneLoaded().Add([&loaded](engine::Scene s) {
         loaded = true;
         engine::Debug::Log("Loaded scene " + s.GetName() + " (" + std::to_string(s.GetRootCount()) + " root objects)");
     });
+    engine::SceneManager::SceneLoadFailed().Add([&sceneError](std::string message) {
+        if (!sceneError) sceneError = std::move(message);
+    });
     engine::SceneManager::LoadScene(0);
 
     const float step = 1.0f / 60.0f;
-    if (frames >= 0) {
-        runtime.Frame(0.0f);  // loads scene 0 at its end
-        if (!loaded) return 1;
-        long f = 0;
-        if (!scriptPath.empty()) {
-            auto script = ReadScript(scriptPath);
-            if (!script) return 1;
-            while (!runtime.IsQuitting() && script->Step([&] { runtime.Frame(step); })) ++f;
+    struct SceneFailed {};
+    auto frame = [&] {
+        frontend.Frame(runtime, step);
+        if (sceneError && headless) throw SceneFailed{};
+    };
+    try {
+        if (o.frames >= 0 || script) {
+            runtime.Frame(0.0f);  // loads scene 0 at its end
+            if (sceneError) throw SceneFailed{};
+            if (!loaded) return Fail("scene 0 did not load");
+            long f = 0;
+            if (script) {
+                ScriptRunner runner(runtime, frame);
+                bool ok = runner.Run(script->commands, o.scriptPath);
+                f = runner.Frames();
+                if (!ok) return Fail(runner.Error());
+            }
+            for (; f < o.frames && !runtime.IsQuitting(); ++f) frame();
+            return frontend.Finish() ? 0 : Fail("the picture could not be written");
         }
-        for (; f < frames && !runtime.IsQuitting(); ++f) runtime.Frame(step);
-        return 0;
-    }
-    using clock = std::chrono::steady_clock;
-    auto last = clock::now();
-    while (!runtime.IsQuitting()) {
-        auto now = clock::now();
-        float dt = std::chrono::duration<float>(now - last).count();
-        last = now;
-        runtime.Frame(dt);
-        int fps = engine::Application::GetTargetFrameRate();
-        auto budget = std::chrono::duration<float>(1.0f / float(fps > 0 ? fps : 60));
-        std::this_thread::sleep_until(now + std::chrono::duration_cast<clock::duration>(budget));
+        using clock = std::chrono::steady_clock;
+        auto last = clock::now();
+        while (!runtime.IsQuitting()) {
+            auto now = clock::now();
+            float dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+            frontend.Frame(runtime, dt);
+            if (sceneError && headless) throw SceneFailed{};
+            int fps = engine::Application::GetTargetFrameRate();
+            auto budget = std::chrono::duration<float>(1.0f / float(fps > 0 ? fps : 60));
+            std::this_thread::sleep_until(now + std::chrono::duration_cast<clock::duration>(budget));
+        }
+    } catch (const SceneFailed&) {
+        return Fail("scene load failed: " + *sceneError);
     }
     return 0;
 }

@@ -1,7 +1,49 @@
 #include "props/RegisterPropsComponents.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/core/TypeRegistry.h"
+#include "props/diagnostics/ResonanceBedSnapper.h"
+#include "props/diagnostics/ResonanceButton.h"
+#include "props/diagnostics/ResonanceChairHorizontal.h"
+#include "props/furniture/Curtains.h"
+#include "props/furniture/Curtains2.h"
+#include "props/furniture/Drawer.h"
+#include "props/furniture/DrawerOpen.h"
+#include "props/furniture/ElevatorButton.h"
+#include "props/furniture/FridgeDoor.h"
+#include "props/furniture/GlassDoorSound.h"
+#include "props/furniture/Radio.h"
+#include "props/furniture/Shelf.h"
+#include "props/furniture/ShelvesDoorTwoColl.h"
+#include "props/furniture/ShelvesDoubleDoor.h"
+#include "props/furniture/TVScreen.h"
+#include "props/furniture/TVToggle.h"
+#include "props/furniture/ToggleDoors.h"
+#include "props/furniture/ToggleLamp.h"
 
-void RegisterPropsComponents(engine::TypeRegistry&) {}
+void RegisterPropsComponents(engine::TypeRegistry& r) {
+    engine::RegisterEnumNames<ResonanceChairHorizontal::MoveDirection>(
+        {{"Down", ResonanceChairHorizontal::MoveDirection::Down}, {"Up", ResonanceChairHorizontal::MoveDirection::Up}});
+    r.Add<ResonanceButton>("ResonanceButton");
+    r.Add<ResonanceChairHorizontal>("ResonanceChairHorizontal");
+    r.Add<ResonanceBedSnapper>("ResonanceBedSnapper");
+
+    // furniture: lift buttons, appliances, doors, drawers, curtains and shelves
+    r.Add<ElevatorButton>("ElevatorButton");
+    r.Add<Radio>("Radio");
+    r.Add<ToggleLamp>("ToggleLamp");
+    r.Add<TVToggle>("TVToggle");
+    r.Add<TVScreen>("TVScreen");
+    r.Add<FridgeDoor>("FridgeDoor");
+    r.Add<ToggleDoors>("ToggleDoors");
+    r.Add<Drawer>("Drawer");
+    r.Add<DrawerOpen>("DrawerOpen");
+    r.Add<Curtains>("Curtains");
+    r.Add<Curtains2>("Curtains2");
+    r.Add<Shelf>("Shelf");
+    r.Add<ShelvesDoorTwoColl>("ShelvesDoorTwoColl");
+    r.Add<ShelvesDoubleDoor>("ShelvesDoubleDoor");
+    r.Add<GlassDoorSound>("GlassDoorSound");
+}
 
 void ResetPropsStatics() {}

@@ -21,6 +21,7 @@ void Texture2D::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
     if (rgba.size() < size_t(width) * size_t(height) * 4) rgba.resize(size_t(width) * size_t(height) * 4);
     size_t i = (size_t(y) * size_t(width) + size_t(x)) * 4;
+    ++revision_;
     auto b = [](float v) { return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     rgba[i] = b(c.r);
     rgba[i + 1] = b(c.g);
@@ -93,6 +94,7 @@ bool Assets::LoadManifest(const std::string& path) {
             a->width = t.value("width", 0);
             a->height = t.value("height", 0);
             a->rgba.assign(size_t(std::max(0, a->width)) * size_t(std::max(0, a->height)) * 4, 255);
+            a->byName = true;
             s.textures[a->name] = a;
         }
         for (const auto& t : doc.value("sprites", json::array())) {

@@ -11,16 +11,26 @@
 
 namespace engine {
 
-// Pixels in RGBA8, row by row from the bottom.
+// Pixels in RGBA8, row by row from the bottom. A texture from a manifest is art by name (`byName`): the front
+// end draws the art file or placeholder of that name; any other texture is drawn from its pixels, uploaded again
+// whenever its revision changes.
 struct Texture2D {
     std::string name;
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;
+    bool byName = false;
 
     // Transparent black outside the texture or when it has no pixels.
     Color GetPixel(int x, int y) const;
+    // Also counts as a change (see GetRevision).
     void SetPixel(int x, int y, Color c);
+    // Marks the pixels as changed after writing `rgba` directly, so a drawn copy is refreshed.
+    void Apply() { ++revision_; }
+    uint64_t GetRevision() const { return revision_; }
+
+private:
+    uint64_t revision_ = 0;
 };
 
 struct Sprite {

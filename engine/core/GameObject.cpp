@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/RuntimeState.h"
 
@@ -226,6 +227,7 @@ void detail::SetSceneRecursive(GameObject* go, int handle) {
 }
 
 void detail::MoveToScene(GameObject* go, int handle) {
+    BumpHierarchyVersion();
     DetachFromScene(go);
     SetSceneRecursive(go, handle);
     if (SceneRecord* r = S().FindScene(handle)) r->roots.PushBack(go->GetTransform());

@@ -292,6 +292,13 @@ std::string ReadAssetName(const json& j, LoadContext& ctx) {
 
 std::vector<Component*> ComponentsOf(const GameObject* go) { return go->GetAllComponents(); }
 
+bool HasOtherComponent(const Component* self, const std::type_info& targetPointer) {
+    if (!self || !self->GetGameObject()) return false;
+    for (Component* c : self->GetGameObject()->GetAllComponents())
+        if (c != self && IsInstanceOf(c, targetPointer)) return true;
+    return false;
+}
+
 bool IsInstanceOf(const Object* o, const std::type_info& targetPointer) {
     if (!o) return false;
     auto* ptr = dynamic_cast<const abi::__pointer_type_info*>(&targetPointer);
@@ -309,6 +316,48 @@ std::pair<uint32_t, uint32_t> HandleOf(const Object* o) {
 
 const Object* AsObject(const GameObject* go) { return go; }
 const Object* AsObject(const Component* c) { return c; }
+
+void Write(bool v, json& out) { out = v; }
+void Write(int v, json& out) { out = v; }
+void Write(int64_t v, json& out) { out = v; }
+void Write(float v, json& out) { out = v; }
+void Write(double v, json& out) { out = v; }
+void Write(const std::string& v, json& out) { out = v; }
+void Write(const Vector2& v, json& out) { out = json::array({v.x, v.y}); }
+void Write(const Vector3& v, json& out) { out = json::array({v.x, v.y, v.z}); }
+void Write(const Vector4& v, json& out) { out = json::array({v.x, v.y, v.z, v.w}); }
+void Write(const Quaternion& v, json& out) { Write(v.eulerAngles(), out); }
+void Write(const Color& v, json& out) { out = json::array({v.r, v.g, v.b, v.a}); }
+void Write(const Rect& v, json& out) { out = json::array({v.x, v.y, v.width, v.height}); }
+void Write(const AnimationCurve& v, json& out) {
+    out = json::array();
+    for (const Keyframe& k : v.keys()) out.push_back(json::array({k.time, k.value, k.inTangent, k.outTangent}));
+}
+void WriteEnum(int64_t v, std::type_index type, json& out) {
+    auto it = EnumTable().find(type);
+    if (it != EnumTable().end())
+        for (auto& [name, value] : it->second)
+            if (value == v) {
+                out = name;
+                return;
+            }
+    out = v;
+}
+void WriteObject(const Object* o, json& out) {
+    const GameObject* go = dynamic_cast<const GameObject*>(o);
+    if (!go)
+        if (const auto* c = dynamic_cast<const Component*>(o)) go = c->GetGameObject();
+    if (go) out = go->GetPath();
+    else out = nullptr;
+}
+void WriteNull(json& out) { out = nullptr; }
+void MakeArray(json& out) { out = json::array(); }
+json& AppendElement(json& array) {
+    array.push_back(nullptr);
+    return array.back();
+}
+void MakeObject(json& out) { out = json::object(); }
+json& MemberOf(json& object, const std::string& key) { return object[key]; }
 
 }  // namespace detail
 }  // namespace engine

@@ -41,6 +41,9 @@ struct FieldOps {
     void (*read)(const nlohmann::json& j, void* field, LoadContext& ctx);
     void (*copy)(void* dst, const void* src);
     void (*remap)(void* field, const RemapTable& table);
+    // The field's current value in scene-file form (references as object paths, assets by name, enums by
+    // name where names are registered); scripted checks compare it.
+    void (*write)(const void* field, nlohmann::json& out);
 };
 }  // namespace detail
 
@@ -66,6 +69,8 @@ public:
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
     std::vector<std::string> requiredChildren;
+    // Rules on a loaded component's fields: "" when they hold, else what is wrong.
+    std::vector<std::function<std::string(const Component*)>> checks;
     std::function<Component*()> factory;  // null for abstract classes and records
     void* (*cast)(Object*) = nullptr;      // Object* -> this class, as void*; null when not one
     uint8_t hooks = 0;
@@ -159,6 +164,32 @@ void Read(const nlohmann::json& j, E& v, LoadContext& ctx) {
     ReadEnum(j, n, typeid(E), ctx);
     v = E(n);
 }
+
+// Set entries of a field for RequireField: a reference or asset counts when it is not null, a text when it
+// is not empty, a list by its set entries.
+template <class M>
+size_t SetCount(const M& v) {
+    if constexpr (IsRef<M>::value) {
+        return v.IsValid() ? 1 : 0;
+    } else if constexpr (IsSharedPtr<M>::value) {
+        return v ? 1 : 0;
+    } else if constexpr (std::is_same_v<M, std::string>) {
+        return v.empty() ? 0 : 1;
+    } else if constexpr (IsVector<M>::value) {
+        if constexpr (IsRef<typename M::value_type>::value || IsSharedPtr<typename M::value_type>::value) {
+            size_t n = 0;
+            for (const auto& e : v) n += SetCount(e);
+            return n;
+        } else {
+            return v.size();
+        }
+    } else {
+        static_assert(IsVector<M>::value, "RequireField takes references, assets, texts and lists");
+        return 0;
+    }
+}
+// Whether another component of `self`'s object is `targetPointer`'s pointee or derives from it.
+bool HasOtherComponent(const Component* self, const std::type_info& targetPointer);
 
 // Whether the object's class is `targetPointer`'s pointee or derives from it (by the C++ runtime's own type
 // data), so reference fields work with the target class only declared where Reflect is written.
@@ -265,12 +296,60 @@ void Remap(T& v, const RemapTable& table) {
     }
 }
 
+void Write(bool v, nlohmann::json& out);
+void Write(int v, nlohmann::json& out);
+void Write(int64_t v, nlohmann::json& out);
+void Write(float v, nlohmann::json& out);
+void Write(double v, nlohmann::json& out);
+void Write(const std::string& v, nlohmann::json& out);
+void Write(const Vector2& v, nlohmann::json& out);
+void Write(const Vector3& v, nlohmann::json& out);
+void Write(const Vector4& v, nlohmann::json& out);
+void Write(const Quaternion& v, nlohmann::json& out);
+void Write(const Color& v, nlohmann::json& out);
+void Write(const Rect& v, nlohmann::json& out);
+void Write(const AnimationCurve& v, nlohmann::json& out);
+void WriteEnum(int64_t v, std::type_index type, nlohmann::json& out);
+// An object's path from its scene root (a component: its object's), or null.
+void WriteObject(const Object* o, nlohmann::json& out);
+void WriteNull(nlohmann::json& out);
+// Makes `out` an empty list and returns a new null element appended to it.
+void MakeArray(nlohmann::json& out);
+nlohmann::json& AppendElement(nlohmann::json& array);
+void MakeObject(nlohmann::json& out);
+nlohmann::json& MemberOf(nlohmann::json& object, const std::string& key);
+
+template <class T>
+void Write(const T& v, nlohmann::json& out) {
+    if constexpr (std::is_enum_v<T>) {
+        WriteEnum(int64_t(v), typeid(T), out);
+    } else if constexpr (IsRef<T>::value) {
+        WriteObject(detail::LookupObject(v.RefSlot(), v.RefGeneration()), out);
+    } else if constexpr (IsSharedPtr<T>::value) {
+        if (v) Write(v->name, out);
+        else WriteNull(out);
+    } else if constexpr (IsVector<T>::value) {
+        MakeArray(out);
+        for (const auto& e : v) {
+            if constexpr (std::is_same_v<T, std::vector<bool>>) Write(bool(e), AppendElement(out));
+            else Write(e, AppendElement(out));
+        }
+    } else if constexpr (Record<T>) {
+        MakeObject(out);
+        for (const FieldInfo& f : TypeInfoOf<T>().fields)
+            f.ops.write(f.address(const_cast<T*>(&v)), MemberOf(out, f.name));
+    } else {
+        WriteNull(out);  // a type with no scene-file form
+    }
+}
+
 template <class M>
 const FieldOps& OpsFor() {
     static const FieldOps ops{
         [](const nlohmann::json& j, void* f, LoadContext& ctx) { Read(j, *static_cast<M*>(f), ctx); },
         [](void* d, const void* s) { *static_cast<M*>(d) = *static_cast<const M*>(s); },
         [](void* f, const RemapTable& t) { Remap(*static_cast<M*>(f), t); },
+        [](const void* f, nlohmann::json& out) { Write(*static_cast<const M*>(f), out); },
     };
     return ops;
 }
@@ -329,6 +408,7 @@ public:
                                           }});
         }
         for (const auto& c : b.requiredChildren) info_.requiredChildren.push_back(c);
+        for (const auto& c : b.checks) info_.checks.push_back(c);
         return *this;
     }
 
@@ -336,6 +416,38 @@ public:
     Reflector& RequireChild(std::string path) {
         info_.requiredChildren.push_back(std::move(path));
         return *this;
+    }
+
+    // A rule the loader applies once a scene or template is built: `check` answers "" when the component's
+    // fields are fine, else what is wrong, which becomes a load error naming the file and the object.
+    template <class F>
+    Reflector& Check(F check) {
+        info_.checks.push_back([check](const Component* c) -> std::string {
+            const T* t = dynamic_cast<const T*>(c);
+            return t ? std::string(check(*t)) : std::string();
+        });
+        return *this;
+    }
+
+    // A load error when the component leaves `member` unset (see SetCount): a null reference or asset, an
+    // empty text, or a list with fewer than `minCount` set entries.
+    template <class C, class M>
+    Reflector& RequireField(std::string name, M C::*member, size_t minCount = 1) {
+        static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>);
+        std::string what = "missing required field \"" + name + "\"";
+        if (minCount > 1) what += " with at least " + std::to_string(minCount) + " entries";
+        return Check([member, minCount, what](const T& self) {
+            return detail::SetCount(static_cast<const C&>(self).*member) >= minCount ? std::string() : what;
+        });
+    }
+
+    // A load error when no other component of the object is a C (or derives from it).
+    template <class C>
+    Reflector& RequireComponent() {
+        std::string what = "missing required component " + detail::ShortTypeName(typeid(C)) + " on the same object";
+        return Check([what](const T& self) {
+            return detail::HasOtherComponent(&self, typeid(C*)) ? std::string() : what;
+        });
     }
 
     TypeInfo& Info() { return info_; }

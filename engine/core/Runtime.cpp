@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/RuntimeState.h"
 #include "engine/core/Transform.h"
@@ -146,6 +147,7 @@ GameObject* Runtime::NewGameObject(std::string name, Transform* parent, int scen
         go->sceneHandle_ = sceneHandle;
         if (SceneRecord* r = s_->FindScene(sceneHandle)) r->roots.PushBack(tp);
     }
+    BumpHierarchyVersion();
     tp->Touch();
     if (activate) RefreshActive(go);
     return go;
@@ -512,7 +514,10 @@ void Runtime::Teardown(Object* o, bool callbacks) {
         }
         freedAny = true;
     });
-    if (freedAny) Transform::BumpChangeCount();
+    if (freedAny) {
+        Transform::BumpChangeCount();
+        BumpHierarchyVersion();
+    }
 }
 
 // ---- frame ----

@@ -139,6 +139,7 @@ struct RuntimeState {
     std::optional<int> pendingLoad;
     std::optional<std::string> pendingLoadName;
     Event<Scene> sceneLoaded;
+    Event<std::string> sceneLoadFailed;
 
     // resources
     std::string resourcesRoot;

@@ -334,6 +334,11 @@ struct Loader {
                     if (!go->GetTransform()->Find(p))
                         throw SceneLoadError(ctx.file + ": object \"" + go->GetPath() + "\": component " + c->GetTypeName() +
                                              ": missing required child \"" + p + "\"");
+            for (Component* c : go->GetAllComponents())
+                for (const auto& check : c->GetTypeInfo().checks)
+                    if (std::string wrong = check(c); !wrong.empty())
+                        throw SceneLoadError(ctx.file + ": object \"" + go->GetPath() + "\": component " +
+                                             c->GetTypeName() + ": " + wrong);
         }
     }
 };

@@ -124,6 +124,16 @@ void SceneManager::AddBuildScene(const std::string& name, std::function<void(Sce
 }
 
 Event<Scene>& SceneManager::SceneLoaded() { return S().sceneLoaded; }
+Event<std::string>& SceneManager::SceneLoadFailed() { return S().sceneLoadFailed; }
+
+std::vector<Scene> SceneManager::GetLoadedScenes() {
+    auto& s = S();
+    std::vector<Scene> out;
+    if (SceneRecord* a = s.FindScene(s.activeScene); a && a->live) out.emplace_back(a->handle);
+    for (auto& [h, r] : s.scenes)
+        if (r.live && h != s.activeScene && h != s.holderScene) out.emplace_back(h);
+    return out;
+}
 
 void DontDestroyOnLoad(GameObject* object) {
     if (!object) return;
@@ -180,6 +190,7 @@ void Runtime::LoadPendingScene() {
         }
     } catch (const std::exception& e) {
         Debug::LogError(std::string("Scene load failed: ") + e.what());
+        s_->sceneLoadFailed.Raise(std::string(e.what()));
         return;  // the scene stays empty and active; no loaded event
     }
     s_->sceneLoaded.Raise(scene);

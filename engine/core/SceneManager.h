@@ -29,6 +29,11 @@ public:
     static void AddBuildScene(const std::string& name, std::function<void(Scene)> build);
     // Raised after a scene has been loaded and activated (not when its file failed to load).
     static Event<Scene>& SceneLoaded();
+    // Raised with the error's message when a scene failed to load (that scene stays empty and active).
+    static Event<std::string>& SceneLoadFailed();
+    // The live scenes a player sees: the active one first, then the others in the order they were made, the
+    // one that survives loads among them; never the holder of templates.
+    static std::vector<Scene> GetLoadedScenes();
 };
 
 // Moves a root object (with its subtree) to the scene that survives loads. Non-roots are refused with a warning.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/RuntimeState.h"
 
@@ -213,6 +214,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localRotation_ = parent ? (Quaternion::Inverse(parent->GetRotation()) * wr).normalized() : wr;
         localScale_ = parent ? Div(ws, parent->GetLossyScale()) : ws;
     }
+    BumpHierarchyVersion();
     Touch();
     Runtime& rt = Runtime::Current();
     detail::RuntimeAccess::OnReparented(rt, go);
@@ -254,6 +256,7 @@ void Transform::SetSiblingIndex(int index) {
     } else if (SceneRecord* r = detail::CurrentState().FindScene(GetGameObject()->GetScene().GetHandle())) {
         r->roots.Move(this, index);
     }
+    BumpHierarchyVersion();
     Touch();
 }
 

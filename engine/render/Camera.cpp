@@ -116,6 +116,11 @@ Ray Camera::ViewportPointToRay(Vector3 v) const {
 
 Ray Camera::ScreenPointToRay(Vector3 s) const { return ViewportPointToRay(ScreenToViewportPoint(s)); }
 
-void RegisterCameraComponents(TypeRegistry& registry) { registry.Add<Camera>("Camera"); }
+void RegisterCameraComponents(TypeRegistry& registry) {
+    registry.Add<Camera>("Camera");
+    RegisterEnumNames<CameraClearFlags>({{"SolidColor", CameraClearFlags::SolidColor},
+                                         {"Depth", CameraClearFlags::Depth},
+                                         {"Nothing", CameraClearFlags::Nothing}});
+}
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Color.h"
 #include "engine/core/MonoBehaviour.h"  // defines the lifecycle probe TypeInfoOf needs
 #include "engine/core/Rect.h"
 #include "engine/core/Reflect.h"
@@ -12,6 +13,10 @@
 namespace engine {
 
 class TypeRegistry;
+
+// What a camera does to its viewport before drawing: fill it with the background colour, or draw over what
+// cameras before it drew (Depth and Nothing both keep the picture; there is no depth buffer to clear).
+enum class CameraClearFlags { SolidColor, Depth, Nothing };
 
 // An orthographic camera looking along its transform's forward (+z unrotated). The view is
 // 2 x orthographicSize high and aspect times that wide; the aspect comes from the screen size in the
@@ -27,6 +32,9 @@ public:
         r.Field("farClipPlane", &Camera::farClipPlane_);
         r.Field("rect", &Camera::rect_);
         r.Field("depth", &Camera::depth_);
+        r.Field("clearFlags", &Camera::clearFlags_);
+        r.Field("backgroundColor", &Camera::backgroundColor_);
+        r.Field("cullingMask", &Camera::cullingMask_);
     }
 
     // The first camera (in enable order) that is active and enabled and whose object is tagged
@@ -49,6 +57,14 @@ public:
     // Drawing order: cameras with a larger depth draw later, on top.
     float GetDepth() const { return depth_; }
     void SetDepth(float depth) { depth_ = depth; }
+    CameraClearFlags GetClearFlags() const { return clearFlags_; }
+    void SetClearFlags(CameraClearFlags f) { clearFlags_ = f; }
+    Color GetBackgroundColor() const { return backgroundColor_; }
+    void SetBackgroundColor(Color c) { backgroundColor_ = c; }
+    // Bit n set: objects on layer n are drawn by this camera (all layers by default).
+    int GetCullingMask() const { return cullingMask_; }
+    void SetCullingMask(int mask) { cullingMask_ = mask; }
+    bool Sees(int layer) const { return layer >= 0 && layer < 32 && ((unsigned(cullingMask_) >> layer) & 1u) != 0; }
 
     // The viewport rect in pixels, clipped to the screen.
     Rect GetPixelRect() const;
@@ -78,6 +94,9 @@ private:
     float farClipPlane_ = 1000.0f;
     Rect rect_{0, 0, 1, 1};
     float depth_ = 0;
+    CameraClearFlags clearFlags_ = CameraClearFlags::SolidColor;
+    Color backgroundColor_{0.19f, 0.30f, 0.47f, 1.0f};
+    int cullingMask_ = -1;
 };
 
 // Scene-file name of the camera component.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 
 #include <vector>
@@ -43,6 +44,8 @@ public:
     // Box around the points (world points taken as they are), widened by half the larger width.
     Bounds GetBounds() const override;
     Bounds GetLocalBounds() const override;
+
+    std::optional<DrawKind> GetDrawKind() const override { return DrawKind::Line; }
 
 protected:
     bool HasGeometry() const override { return GetPositionCount() > 0; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -11,6 +12,8 @@ public:
 
     // The mesh's own bounds (as last recalculated or set).
     Bounds GetLocalBounds() const override;
+
+    std::optional<DrawKind> GetDrawKind() const override { return DrawKind::Mesh; }
 
 protected:
     bool HasGeometry() const override;

@@ -4,6 +4,8 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/MonoBehaviour.h"  // LifecycleHooks, needed by reflection of any component
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
@@ -84,7 +86,7 @@ void ParticleSystem::StopSelf(ParticleSystemStopBehavior behavior) {
     emitting_ = false;
     paused_ = false;
     pending_ = 0.0;
-    if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) ages_.clear();
+    if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) particles_.clear();
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -97,27 +99,42 @@ void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior
 
 void ParticleSystem::Pause(bool withChildren) {
     ForTree(withChildren, [](ParticleSystem* ps) {
-        if (ps->playing_ || !ps->ages_.empty()) ps->paused_ = true;
+        if (ps->playing_ || !ps->particles_.empty()) ps->paused_ = true;
     });
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    ForTree(withChildren, [](ParticleSystem* ps) { ps->ages_.clear(); });
+    ForTree(withChildren, [](ParticleSystem* ps) { ps->particles_.clear(); });
 }
 
 void ParticleSystem::Emit(int count) {
     int room = std::max(0, main.maxParticles - GetParticleCount());
-    ages_.insert(ages_.end(), static_cast<size_t>(std::clamp(count, 0, room)), 0.0f);
-    if (!ages_.empty()) Runtime::Current().Service<RenderSystem>().Add(this);
+    Spawn(static_cast<size_t>(std::clamp(count, 0, room)));
+    if (!particles_.empty()) Runtime::Current().Service<RenderSystem>().Add(this);
+}
+
+void ParticleSystem::Spawn(size_t count) {
+    constexpr double kGoldenAngle = 2.399963229728653;
+    Transform* t = GetTransform();
+    Vector3 origin = t ? t->GetPosition() : Vector3{};
+    for (size_t i = 0; i < count; ++i) {
+        double a = double(emitted_++) * kGoldenAngle;
+        Vector3 dir{float(std::cos(a)), float(std::sin(a)), 0.0f};
+        if (t) dir = t->TransformDirection(dir);
+        particles_.push_back({origin, dir * main.startSpeed, 0.0f});
+    }
 }
 
 void ParticleSystem::Simulate(float scaledDt, float unscaledDt) {
     if (paused_) return;
     float dt = (main.useUnscaledTime ? unscaledDt : scaledDt) * main.simulationSpeed;
     if (dt <= 0.0f) return;
-    for (float& a : ages_) a += dt;
+    for (Particle& p : particles_) {
+        p.age += dt;
+        p.position += p.velocity * dt;
+    }
     float life = main.startLifetime;
-    ages_.erase(std::remove_if(ages_.begin(), ages_.end(), [life](float a) { return a >= life; }), ages_.end());
+    particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [life](const Particle& p) { return p.age >= life; }), particles_.end());
     if (!playing_) return;
     float emitFor = dt;
     if (!main.loop) {
@@ -132,15 +149,20 @@ void ParticleSystem::Simulate(float scaledDt, float unscaledDt) {
         int whole = static_cast<int>(std::floor(pending_));
         pending_ -= whole;
         int room = std::max(0, main.maxParticles - GetParticleCount());
-        ages_.insert(ages_.end(), static_cast<size_t>(std::min(whole, room)), 0.0f);
+        Spawn(static_cast<size_t>(std::min(whole, room)));
     }
-    if (!emitting_ && ages_.empty()) playing_ = false;  // a finished cycle ends once its particles are gone
+    if (!emitting_ && particles_.empty()) playing_ = false;  // a finished cycle ends once its particles are gone
 }
 
 void ParticleSystem::OnComponentEnable() {
+    Runtime::Current().Service<DrawList>().Add(this, DrawKind::Particles);
     if (main.playOnAwake) PlaySelf();
 }
 
-void ParticleSystem::OnComponentDisable() { StopSelf(ParticleSystemStopBehavior::StopEmittingAndClear); }
+void ParticleSystem::OnComponentDisable() {
+    StopSelf(ParticleSystemStopBehavior::StopEmittingAndClear);
+    if (!Runtime::HasCurrent()) return;
+    if (DrawList* list = Runtime::Current().FindService<DrawList>()) list->Remove(this);
+}
 
 }  // namespace engine

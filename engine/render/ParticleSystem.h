@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/MonoBehaviour.h"  // AddComponent<T> needs LifecycleHooks
 #include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
 
 #include <vector>
 
@@ -35,8 +36,16 @@ struct ParticleSystemEmissionSettings {
 
 enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
 
-// A simulated emitter: it counts live particles (each lives `startLifetime`) emitted at `rateOverTime`
-// while playing with emission on; nothing is drawn here. Steps after each frame's LateUpdate.
+// One live particle, in world space. Particles leave the emitter's position at `startSpeed` along directions
+// spread by the golden angle in the emitter's xy plane, one after the other, so runs are reproducible.
+struct Particle {
+    Vector3 position;
+    Vector3 velocity;  // units per second
+    float age = 0.0f;  // seconds
+};
+
+// A simulated emitter: live particles (each lives `startLifetime`) emitted at `rateOverTime` while playing with
+// emission on, moving in straight lines; the front end draws them. Steps after each frame's LateUpdate.
 // States: stopped -> Play -> playing (emitting until `duration` unless looping) -> Stop -> no new
 // particles; the live ones age out, then it is stopped. Pause freezes everything; Play resumes.
 // Deactivating the object stops and clears it.
@@ -99,10 +108,11 @@ public:
     bool IsEmitting() const { return IsPlaying() && emitting_; }
     bool IsPaused() const { return paused_; }
     // Not playing, not paused and no live particle.
-    bool IsStopped() const { return !playing_ && !paused_ && ages_.empty(); }
+    bool IsStopped() const { return !playing_ && !paused_ && particles_.empty(); }
     // Playing or holding live particles.
-    bool IsAlive() const { return playing_ || !ages_.empty(); }
-    int GetParticleCount() const { return static_cast<int>(ages_.size()); }
+    bool IsAlive() const { return playing_ || !particles_.empty(); }
+    int GetParticleCount() const { return static_cast<int>(particles_.size()); }
+    const std::vector<Particle>& GetParticles() const { return particles_; }
     // Seconds into the current cycle.
     float GetTime() const { return time_; }
 
@@ -110,6 +120,7 @@ public:
     void Simulate(float scaledDt, float unscaledDt);
 
 protected:
+    // Also in the draw list while active.
     void OnComponentEnable() override;
     void OnComponentDisable() override;
 
@@ -117,10 +128,12 @@ private:
     template <class F>
     void ForTree(bool withChildren, F&& f);
     void PlaySelf();
+    void Spawn(size_t count);
     void StopSelf(ParticleSystemStopBehavior behavior);
 
     friend class RenderSystem;
-    std::vector<float> ages_;
+    std::vector<Particle> particles_;
+    uint64_t emitted_ = 0;  // particles made so far: picks each one's direction
     float time_ = 0.0f;
     double pending_ = 0.0;   // fractional particles owed by the rate
     bool playing_ = false;

@@ -4,6 +4,10 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/MonoBehaviour.h"  // LifecycleHooks, needed by reflection of any component
 #include "engine/core/Transform.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SortingLayer.h"
+
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -12,6 +16,26 @@ void Renderer::Reflect(Reflector<Renderer>& r) {
     r.Field("materials", &Renderer::materials);
     r.Field("sortingOrder", &Renderer::sortingOrder);
     r.Field("sortingLayerName", &Renderer::sortingLayerName);
+    // Scene data may only name the project's layers.
+    static const detail::FieldOps kLayerOps{
+        [](const nlohmann::json& j, void* field, detail::LoadContext& ctx) {
+            auto& name = *static_cast<std::string*>(field);
+            detail::Read(j, name, ctx);
+            if (!SortingLayer::Exists(name)) detail::LoadFail(ctx, "unknown sorting layer \"" + name + "\"");
+        },
+        detail::OpsFor<std::string>().copy, detail::OpsFor<std::string>().remap,
+        detail::OpsFor<std::string>().write};
+    for (FieldInfo& f : r.Info().fields)
+        if (f.name == "sortingLayerName") f.ops = kLayerOps;
+}
+
+void Renderer::OnComponentEnable() {
+    if (auto kind = GetDrawKind()) Runtime::Current().Service<DrawList>().Add(this, *kind);
+}
+
+void Renderer::OnComponentDisable() {
+    if (!Runtime::HasCurrent()) return;
+    if (DrawList* list = Runtime::Current().FindService<DrawList>()) list->Remove(this);
 }
 
 void Renderer::EnsureDefault() {

@@ -6,10 +6,13 @@
 #include "engine/core/Bounds.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+enum class DrawKind;
 
 // Base of everything drawn. Holds material slots: a slot is either shared (the asset, seen by every
 // renderer that uses it) or this renderer's own instance. GetMaterial() on a shared slot copies it
@@ -41,7 +44,13 @@ public:
     // The same box in the object's own space.
     virtual Bounds GetLocalBounds() const { return Bounds{}; }
 
+    // What the draw list draws it as; none for renderers the front end does not draw.
+    virtual std::optional<DrawKind> GetDrawKind() const { return std::nullopt; }
+
 protected:
+    // Enabled and active: in the draw list; otherwise out of it.
+    void OnComponentEnable() override;
+    void OnComponentDisable() override;
     // Material used when the renderer has no slot (sprites share one per runtime).
     virtual std::shared_ptr<Material> DefaultMaterial() const { return nullptr; }
     // True when GetLocalBounds() describes something; false gives the zero box at the position.

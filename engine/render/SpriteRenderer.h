@@ -2,6 +2,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Color.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 
 #include <memory>
@@ -30,6 +31,8 @@ public:
 
     // The sprite's rectangle in world units around its pivot, mirrored by the flips; z extent 0.
     Bounds GetLocalBounds() const override;
+
+    std::optional<DrawKind> GetDrawKind() const override { return DrawKind::Sprite; }
 
 protected:
     std::shared_ptr<Material> DefaultMaterial() const override;

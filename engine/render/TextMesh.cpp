@@ -2,6 +2,8 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/core/MonoBehaviour.h"  // LifecycleHooks, needed by reflection of any component
+#include "engine/core/Runtime.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 
@@ -16,6 +18,13 @@ void TextMesh::Reflect(Reflector<TextMesh>& r) {
     r.Field("anchor", &TextMesh::anchor);
     r.Field("alignment", &TextMesh::alignment);
     r.Field("richText", &TextMesh::richText);
+}
+
+void TextMesh::OnComponentEnable() { Runtime::Current().Service<DrawList>().Add(this, DrawKind::Text); }
+
+void TextMesh::OnComponentDisable() {
+    if (!Runtime::HasCurrent()) return;
+    if (DrawList* list = Runtime::Current().FindService<DrawList>()) list->Remove(this);
 }
 
 }  // namespace engine

@@ -31,6 +31,11 @@ public:
     void SetText(std::string t) { text = std::move(t); }
     Color GetColor() const { return color; }
     void SetColor(Color c) { color = c; }
+
+protected:
+    // In the draw list while active.
+    void OnComponentEnable() override;
+    void OnComponentDisable() override;
 };
 
 }  // namespace engine

@@ -55,6 +55,9 @@ Bounds TrailRenderer::GetBounds() const {
     return b;
 }
 
-void TrailRenderer::OnComponentEnable() { Runtime::Current().Service<RenderSystem>().Add(this); }
+void TrailRenderer::OnComponentEnable() {
+    Renderer::OnComponentEnable();
+    Runtime::Current().Service<RenderSystem>().Add(this);
+}
 
 }  // namespace engine

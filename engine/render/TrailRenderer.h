@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 
 #include <vector>
@@ -46,6 +47,8 @@ public:
 
     // Called by RenderSystem once per frame with the game time.
     void Record(float now);
+
+    std::optional<DrawKind> GetDrawKind() const override { return DrawKind::Trail; }
 
 protected:
     void OnComponentEnable() override;

@@ -60,6 +60,22 @@ void Canvas::UpdateRootRect() {
     if (rt->GetAnchorMin() != Vector2{0.0f, 0.0f}) rt->SetAnchorMin({0.0f, 0.0f});
     if (rt->GetAnchorMax() != Vector2{0.0f, 0.0f}) rt->SetAnchorMax({0.0f, 0.0f});
     if (rt->GetPivot() != Vector2{0.5f, 0.5f}) rt->SetPivot({0.5f, 0.5f});
+    Camera* cam = renderMode_ == RenderMode::ScreenSpaceCamera ? GetWorldCamera() : nullptr;
+    if (cam) {
+        // Over the camera's view, facing it, at the plane distance; one canvas unit is `f` screen pixels.
+        Rect px = cam->GetPixelRect();
+        if (px.width <= 0.0f || px.height <= 0.0f) return;
+        Vector2 size{px.width / f, px.height / f};
+        if (rt->GetSizeDelta() != size) rt->SetSizeDelta(size);
+        Vector3 centre = cam->ViewportToWorldPoint({0.5f, 0.5f, planeDistance_});
+        if (rt->GetPosition() != centre) rt->SetPosition(centre);
+        Quaternion turn = cam->GetTransform()->GetRotation();
+        if (rt->GetRotation() != turn) rt->SetRotation(turn);
+        float unit = f * 2.0f * cam->GetOrthographicSize() / px.height;
+        Vector3 scale{unit, unit, unit};
+        if (rt->GetLocalScale() != scale) rt->SetLocalScale(scale);
+        return;
+    }
     rt->SetSizeDelta({screen.x / f, screen.y / f});
     if (renderMode_ == RenderMode::ScreenSpaceOverlay || !GetWorldCamera()) {
         Vector3 centre{screen.x * 0.5f, screen.y * 0.5f, 0.0f};
@@ -68,6 +84,21 @@ void Canvas::UpdateRootRect() {
         Vector3 scale{f, f, f};
         if (rt->GetLocalScale() != scale) rt->SetLocalScale(scale);
     }
+}
+
+void Canvas::SetRenderMode(RenderMode mode) {
+    if (mode != renderMode_) Runtime::Current().Service<UiService>().MarkDirty();
+    renderMode_ = mode;
+}
+
+void Canvas::SetSortingOrder(int order) {
+    if (order != sortingOrder_) Runtime::Current().Service<UiService>().MarkDirty();
+    sortingOrder_ = order;
+}
+
+void Canvas::SetOverrideSorting(bool v) {
+    if (v != overrideSorting_) Runtime::Current().Service<UiService>().MarkDirty();
+    overrideSorting_ = v;
 }
 
 void Canvas::ForceUpdateCanvases() { Runtime::Current().Service<UiService>().UpdateCanvases(); }

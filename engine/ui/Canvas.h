@@ -29,15 +29,15 @@ public:
     }
 
     RenderMode GetRenderMode() const;  // a nested canvas reports its root's mode
-    void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
+    void SetRenderMode(RenderMode mode);
     Camera* GetWorldCamera() const;
     void SetWorldCamera(Camera* camera);
     float GetPlaneDistance() const { return planeDistance_; }
     void SetPlaneDistance(float d) { planeDistance_ = d; }
     int GetSortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order);
     bool IsOverrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool v) { overrideSorting_ = v; }
+    void SetOverrideSorting(bool v);
     // Root canvases own their scale factor; a nested canvas reports its root's.
     float GetScaleFactor() const;
     void SetScaleFactor(float f);
@@ -51,7 +51,8 @@ public:
     Camera* GetEventCamera() const;
     RectTransform* GetRectTransform() const;
 
-    // Sizes and places the root canvas's rectangle for the current screen (done each frame).
+    // Sizes and places the root canvas's rectangle for the current screen (done each frame): a screen-overlay
+    // canvas over the screen's pixels, a camera canvas over its camera's view at the plane distance.
     void UpdateRootRect();
     // Runs the per-frame interface pass now: scalers, root rectangles, layout.
     static void ForceUpdateCanvases();

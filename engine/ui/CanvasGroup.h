@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/ui/UiService.h"
 
 namespace engine {
 
@@ -26,12 +27,19 @@ public:
     bool GetBlocksRaycasts() const { return blocksRaycasts_; }
     void SetBlocksRaycasts(bool v) { blocksRaycasts_ = v; }
     bool GetIgnoreParentGroups() const { return ignoreParentGroups_; }
-    void SetIgnoreParentGroups(bool v) { ignoreParentGroups_ = v; }
+    void SetIgnoreParentGroups(bool v) {
+        if (v != ignoreParentGroups_) MarkInterfaceDirty();
+        ignoreParentGroups_ = v;
+    }
 
     // The product of the alphas of the groups on `go` and above it.
     static float EffectiveAlpha(const GameObject* go);
     // Whether the groups on `go` and above it allow interaction.
     static bool AllowsInteraction(const GameObject* go);
+
+protected:
+    void OnComponentEnable() override { MarkInterfaceDirty(); }
+    void OnComponentDisable() override { MarkInterfaceDirty(); }
 
 private:
     float alpha_ = 1.0f;

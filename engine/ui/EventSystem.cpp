@@ -74,8 +74,7 @@ PointerEventData& EventSystem::DataFor(int id, bool& created) {
 }
 
 void EventSystem::Raycast(PointerEventData& data) {
-    auto hits = RaycastAll(data.position);
-    data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    data.pointerCurrentRaycast = Runtime::Current().Service<UiService>().Raycast(data.position);
     if (data.pointerCurrentRaycast.IsValid()) overThisFrame_.push_back(data.pointerId);
 }
 

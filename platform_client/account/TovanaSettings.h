@@ -74,11 +74,14 @@ public:
     bool EnabledWebEngage = false;
     bool isToddlerGame = false;
     std::string AppIdiOS;
+    // The 40-character pass phrase of the credentials file shared with the maker's other apps: a secret,
+    // never logged. Empty: the shared file is neither read nor written.
+    std::string AppsGroupPassPhrase;
     std::optional<std::vector<QuestionEntity>> Avatars;  // absent and empty differ: see SetupAvatarLists
 
     TOVANA_RECORD(TovanaSettings, TestServerEnabled, LocalHost, TovanaLogLevel, TovanaGameName, TovanaAccountName,
                   TovanaAccountPassword, TovanaBundleIdIOS, TovanaBundleIdAndroid, EnabledWebEngage, isToddlerGame,
-                  AppIdiOS, Avatars)
+                  AppIdiOS, AppsGroupPassPhrase, Avatars)
 
     // Fills the six default avatars when Avatars is absent; an existing list, even empty, is kept.
     void SetupAvatarLists();

@@ -43,7 +43,7 @@ void TovanaDLLManager::StartRequest(std::shared_ptr<Request> request, SdkEntitie
         if (TovanaDLLManager* facade = self.Get()) facade->OnSuccessEntities(text, k);
     };
     StartCoroutine(RequestSequence(std::move(request), kind, cacheHeaders, std::move(onSuccess),
-                                   std::move(onFailure), std::move(router), std::move(tokenCallback)));
+                                   std::move(onFailure), std::move(router), std::move(tokenCallback), startRepairs_));
 }
 
 void TovanaDLLManager::StartHealthRequest(std::shared_ptr<Request> request, HealthCallback callback) {
@@ -57,7 +57,7 @@ void TovanaDLLManager::StartHealthRequest(std::shared_ptr<Request> request, Heal
 engine::Sequence TovanaDLLManager::RequestSequence(std::shared_ptr<Request> request, SdkEntities kind,
                                                    bool cacheHeaders, SuccessCallback onSuccess,
                                                    FailureCallback onFailure, RouterCallback router,
-                                                   TokenCallBack tokenCallback) {
+                                                   TokenCallBack tokenCallback, int repairs) {
     (void)tokenCallback;  // kept with the request, never called
     std::string text;
     engine::net::Headers headers;
@@ -78,8 +78,15 @@ engine::Sequence TovanaDLLManager::RequestSequence(std::shared_ptr<Request> requ
     Debug::Log("RESPONSE ERROR:: " + request->GetError());
     Debug::Log(std::string("PROTOCOL ERROR:: ") + Flag(protocolError) + ", NETWORK ERROR:: " + Flag(networkError));
 
+    // The failure callback sees this request's repair count (a 401 repair reads it).
+    struct FailingScope {
+        int saved = failingRepairs_;
+        explicit FailingScope(int n) { failingRepairs_ = n; }
+        ~FailingScope() { failingRepairs_ = saved; }
+    };
     auto fail = [&] {
         if (status == 400) Debug::Log(secret ? std::string("BAD REQUEST  ") : "BAD REQUEST  " + text);
+        FailingScope scope(repairs);
         if (onFailure) onFailure(text, static_cast<int>(status));
         else Debug::LogWarning("Request failed with status " + std::to_string(status) + " and no failure callback");
     };
@@ -96,6 +103,7 @@ engine::Sequence TovanaDLLManager::RequestSequence(std::shared_ptr<Request> requ
     } catch (const std::exception& e) {
         // A body the router rejects must not leave the caller waiting: report it as a failure.
         Debug::LogError(std::string("Response of kind ") + SdkEntitiesName(kind) + " rejected: " + e.what());
+        FailingScope scope(repairs);
         if (onFailure) onFailure(text, static_cast<int>(status));
         co_return;
     }

@@ -9,6 +9,7 @@
 #include "platform_client/entities/StatisticRecords.h"
 #include "platform_client/entities/TopicRecords.h"
 #include "platform_client/facade/SdkEntities.h"
+#include "platform_client/account/TovanaAndroidAppsGroup.h"
 #include "platform_client/account/TovanaSettings.h"
 #include "platform_client/requests/PlayerManager.h"
 #include "platform_client/requests/QuestionInterface.h"
@@ -483,6 +484,82 @@ public:
     // The settings record the avatar default comes from; loaded from the resources on first need when unset.
     mutable std::shared_ptr<TovanaSettings> tovanaSettings;
 
+    // --- remote texts, switches and onboarding content: lookups over dynamicJsonLangData, keys, types and
+    // subtypes compared byte for byte. A value's text is the text itself, a number's digits, "True"/"False",
+    // an array's JSON text, "" for none. Nothing here logs or raises the error event; "throws" means
+    // CacheMissError.
+    // Over all groups: the first entry of each group with the key; a later group wins, even with an empty
+    // value, and an empty result gives the key back. The key itself when nothing is cached.
+    std::string LocalizeText(std::string_view localizeKey) const;
+    bool HasLocalizeKey(std::string_view localizeKey) const;  // false when nothing is cached
+    std::vector<std::string> OnboardingImagesURL() const;      // every image address, in order; throws
+    std::vector<std::string> OnboardingDataKeys() const;       // every plain text value (not key); throws
+    std::string OnboardingVideoURL() const;                    // the last video address or ""; throws
+    // In the first group of that Type and SubType; each throws when nothing is cached or no group matches.
+    // The typed ones take the last entry of their type with the key; other types are ignored.
+    std::string GetImageUrl(const std::string& type, const std::string& subtype, const std::string& key) const;
+    std::vector<std::string> OnboardingImagesURL(const std::string& type, const std::string& subtype) const;
+    std::vector<std::string> OnboardingDataImageKeys(const std::string& type, const std::string& subtype) const;
+    std::vector<std::string> OnboardingValues(const std::string& type, const std::string& subtype) const;
+    std::vector<std::string> OnboardingKey(const std::string& type, const std::string& subtype) const;
+    bool GetBoolValueFromDynamicJson(const std::string& type, const std::string& subtype, const std::string& key) const;
+    // A number outside 32 bits reads 0, with a log line.
+    int GetIntValueFromDynamicJson(const std::string& type, const std::string& subtype, const std::string& key) const;
+    bool IsMetaDataAvailableForKey(const std::string& type, const std::string& subtype, const std::string& key) const;
+    // The Value (Color) of the first metadata record named metaDatakey, per matching entry, the last entry
+    // with such a record winning; "" when none. Metadata that is not an array of records is skipped.
+    std::string GetValueFromMetadataKey(const std::string& type, const std::string& subtype, const std::string& key,
+                                        const std::string& metaDatakey) const;
+    std::string GiftBadgeImageColor(const std::string& type, const std::string& subtype, const std::string& key,
+                                    const std::string& metaDatakey) const;
+    bool IsKeyAvailableInMetadata(const std::string& type, const std::string& subtype, const std::string& key,
+                                  const std::string& metaDatakey) const;
+    // The text form of one remote value (above).
+    static std::string DynamicValueText(const JsonAny& value);
+
+    // --- the shared credentials file and the storage permission, forwarded to TovanaAndroidAppsGroup ---
+    // Off Android "" without touching the file; any failure is logged by message and answers "".
+    std::string GetEmailFromAppsGroup();
+    std::string GetPassFromAppsGroup();
+    std::string GetAuthFromAppsGroup();
+    std::string GetRefreshFromAppsGroup();
+    // These throw CacheAccessError when the component was never created.
+    bool IsAppsGroupValid() const;
+    bool IsUserSignedOut();
+    bool IsAppsgroupDirectoryExist() const;
+    bool IsAppsgroupFileExist() const;
+    void DeleteAppsGroupFolder();
+    template <class T>
+    void WriteDataOnAppsGroupFolder(const T& dataObject) {
+        AppsGroup().CreateDirectory(dataObject);
+    }
+    bool IsPermissionGranted() const;
+    bool IsPermissionDeniedAndDontAskAgain() const;
+    void ResetDeniedAndDontAskPermission() const;
+    void RequestPermissions(TovanaAndroidAppsGroup::PermissionCallback GrantedPermission,
+                            TovanaAndroidAppsGroup::PermissionCallback DeniedPermission,
+                            TovanaAndroidAppsGroup::PermissionCallback DeniedPermissionAndDontAskAgain);
+
+    // Forgets the session: header record, user, player list, current player and current subtopic, so the
+    // token getters fall back to the preferences.
+    void SetUserServiceToNull();
+    void ResetNoOfAskedQuest() { noOfAskedQuest = 0; }
+
+    // --- 401 repairs. A request remembers how many repairs lie behind it: those started inside a
+    // RepairRetryScope carry its count, all others 0. The count of the request whose failure callback is
+    // running is FailingRequestRepairs() (0 outside such a callback), so a repair can tell a retried request.
+    static int FailingRequestRepairs() { return failingRepairs_; }
+    class RepairRetryScope {
+    public:
+        explicit RepairRetryScope(int repairs) : saved_(startRepairs_) { startRepairs_ = repairs; }
+        ~RepairRetryScope() { startRepairs_ = saved_; }
+        RepairRetryScope(const RepairRetryScope&) = delete;
+        RepairRetryScope& operator=(const RepairRetryScope&) = delete;
+
+    private:
+        int saved_;
+    };
+
     // --- tokens ---
     // Keeps the header record of a header-caching response: token headers matched in any case; an empty
     // token header keeps the previous value (record, else preference); then the three values are stored.
@@ -511,7 +588,10 @@ private:
     const Player40& PlayerAt(int index) const;  // throws as the positional accessors do
     engine::Sequence RequestSequence(std::shared_ptr<engine::net::Request> request, SdkEntities kind,
                                      bool cacheHeaders, SuccessCallback onSuccess, FailureCallback onFailure,
-                                     RouterCallback router, TokenCallBack tokenCallback);
+                                     RouterCallback router, TokenCallBack tokenCallback, int repairs);
+    TovanaAndroidAppsGroup& AppsGroup() const;  // throws CacheAccessError when absent
+    static inline int startRepairs_ = 0;
+    static inline int failingRepairs_ = 0;
     engine::Sequence HealthSequence(std::shared_ptr<engine::net::Request> request, HealthCallback callback);
     static engine::WaitUntil Transfer(std::shared_ptr<engine::net::Request> request);
 };
