@@ -383,6 +383,7 @@ TEST_F(AccountState, RefusedRefreshAsksForALoginAndTheTapServesEveryWaitingReque
     EXPECT_EQ(Count("POST", kLogin), 1);
     EXPECT_EQ(parental.retries, 1);
     EXPECT_EQ(popUp->shown.size(), 1u) << "one pop-up for both requests";
+    EXPECT_FALSE(overlay->freeze) << "the hold of the re-login is released once the retries are sent";
     EXPECT_NE(SharedRecord(), fileBefore) << "rewritten with the login's tokens";
     for (const auto& req : server.RequestLog())
         if (req.path == kLogin) {
