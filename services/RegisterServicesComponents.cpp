@@ -1,8 +1,11 @@
 #include "services/RegisterServicesComponents.h"
 
+#include "engine/core/TypeRegistry.h"
+#include "engine/tween/Ease.h"
 #include "services/analytics/AnalyticsHandler.h"
 #include "services/analytics/FirebaseAnalytics.h"
 #include "services/analytics/WebEngageAnalytics.h"
+#include "services/gaming/InitializeGamingServices.h"
 #include "services/localisation/DeviceLanguage.h"
 #include "services/localisation/LocalisationHandler.h"
 #include "services/localisation/LocaliseHyperText.h"
@@ -14,10 +17,87 @@
 #include "services/monitoring/TovanaObservabilityHandler.h"
 #include "services/overlays/TovanaPopUp.h"
 #include "services/overlays/TovanaWorkingScreen.h"
+#include "services/review/AndroidInAppRating.h"
+#include "services/review/TovanaAndroidReviewManager.h"
+#include "services/review/TovanaReview.h"
+#include "services/uikit/ButtonBounceAnimationScript.h"
+#include "services/uikit/PlaneTweener.h"
+#include "services/uikit/TovanaInstantiateObject.h"
+#include "services/uikit/TovanaScrollSnap.h"
+#include "services/uikit/TweenMe.h"
+#include "services/uikit/TweenPanel.h"
+#include "services/uikit/effects/BalloonInflation.h"
+#include "services/uikit/effects/DebugConsole.h"
+#include "services/uikit/effects/ImageBlinker.h"
+#include "services/uikit/effects/ParticlePlayScript.h"
+#include "services/uikit/effects/ResetAnimator.h"
+#include "services/uikit/effects/RotatingBackground.h"
+#include "services/uikit/effects/RotationScript.h"
+#include "services/uikit/effects/ShowFPS.h"
+#include "services/uikit/effects/TovanaRotateUtility.h"
+#include "services/uikit/effects/ZibImage.h"
+#include "services/uikit/utility/TovanaTweenFollow.h"
+#include "services/uikit/utility/TweenButton.h"
+#include "services/uikit/utility/TweenPanel.h"
 
-#include "engine/core/TypeRegistry.h"
+#include <typeindex>
 
-void RegisterServicesComponents(engine::TypeRegistry& registry) {
+namespace {
+
+// The panel tweens' effect and axis enums, one copy per member, by the same names.
+template <class P>
+void RegisterPanelEnums() {
+    using E = typename P::ShowEffect;
+    using D = typename P::ScaleDimension;
+    engine::RegisterEnumNames<E>({{"None", E::None}, {"FromLeft", E::FromLeft}, {"FromRight", E::FromRight},
+                                  {"FromUp", E::FromUp}, {"FromBottom", E::FromBottom}, {"Scale0to1", E::Scale0to1},
+                                  {"Alpha", E::Alpha}});
+    engine::RegisterEnumNames<D>({{"ALL", D::ALL}, {"X", D::X}, {"Y", D::Y}, {"Z", D::Z}});
+}
+
+// The tween library's eases by their scene-file names.
+void RegisterEaseNames() {
+    std::vector<std::pair<std::string, int64_t>> names;
+    for (int i = 0; i <= int(engine::tween::Ease::Shake); ++i)
+        names.emplace_back(std::string(engine::tween::EaseName(engine::tween::Ease(i))), i);
+    engine::RegisterEnumNames(typeid(engine::tween::Ease), std::move(names));
+}
+
+void RegisterUiKit(engine::TypeRegistry& r) {
+    RegisterEaseNames();
+    RegisterPanelEnums<Tovana::Tween::Utility::TweenPanel>();
+    RegisterPanelEnums<TweenPanel>();
+    RegisterPanelEnums<TweenMe>();
+    r.Add<Tovana::Tween::Utility::TweenPanel>("Tovana::Tween::Utility::TweenPanel");
+    r.Add<Tovana::Tween::Utility::TweenButton>("Tovana::Tween::Utility::TweenButton");
+    r.Add<Tovana::Tween::Utility::TovanaTweenFollow>("Tovana::Tween::Utility::TovanaTweenFollow");
+    r.Add<TweenPanel>("TweenPanel");
+    r.Add<TweenMe>("TweenMe");
+    r.Add<PlaneTweener>("PlaneTweener");
+    r.Add<ButtonBounceAnimationScript>("ButtonBounceAnimationScript");
+    r.Add<TovanaScrollSnap>("TovanaScrollSnap");
+    r.Add<TovanaInstantiateObject>("TovanaInstantiateObject");
+    r.Add<TovanaRotateUtility>("TovanaRotateUtility");
+    r.Add<ZibImage>("ZibImage");
+    r.Add<ImageBlinker>("ImageBlinker");
+    r.Add<BalloonInflation>("BalloonInflation");
+    r.Add<ParticlePlayScript>("ParticlePlayScript");
+    r.Add<ResetAnimator>("ResetAnimator");
+    r.Add<Zib::RotatingBackground>("Zib::RotatingBackground");
+    r.Add<RotationScript>("RotationScript");
+    r.Add<ShowFPS>("ShowFPS");
+    r.Add<DebugConsole>("DebugConsole");
+}
+
+void RegisterReviewAndGaming(engine::TypeRegistry& r) {
+    r.Add<TovanaAndroidReviewManager>("TovanaAndroidReviewManager");
+    r.Add<TovanaReview>("TovanaReview");
+    r.Add<InitializeGamingServices>("InitializeGamingServices");
+}
+
+}  // namespace
+
+void RegisterServicesComponents(engine::TypeRegistry& r) {
     engine::RegisterEnumNames<DeviceLanguage>({{"EN_US", DeviceLanguage::EN_US}, {"EN_GB", DeviceLanguage::EN_GB},
                                                {"SV", DeviceLanguage::SV},       {"NB", DeviceLanguage::NB},
                                                {"DA", DeviceLanguage::DA},       {"ES", DeviceLanguage::ES},
@@ -28,20 +108,22 @@ void RegisterServicesComponents(engine::TypeRegistry& registry) {
                                                {"DEFAULT", DeviceLanguage::DEFAULT}});
     engine::RegisterEnumNames<WorkingScreenMsgEnum>(
         {{"SIMPLE", WorkingScreenMsgEnum::SIMPLE}, {"GENERIC", WorkingScreenMsgEnum::GENERIC}});
-    registry.Add<LocalisationHandler>("LocalisationHandler");
-    registry.Add<TovanaLocalisation>("TovanaLocalisation");
-    registry.Add<LocaliseText>("LocaliseText");
-    registry.Add<LocaliseHyperText>("LocaliseHyperText");
-    registry.Add<Underline>("Underline");
-    registry.Add<TextToLocalize>("TextToLocalize");
-    registry.Add<SpriteToLocalize>("SpriteToLocalize");
-    registry.Add<TovanaWorkingScreen>("TovanaWorkingScreen");
-    registry.Add<TovanaPopUp>("TovanaPopUp");
-    registry.Add<AnalyticsHandler>("AnalyticsHandler");
-    registry.Add<WebEngageAnalytics>("WebEngageAnalytics");
-    registry.Add<FirebaseAnalytics>("FirebaseAnalytics");
+    r.Add<LocalisationHandler>("LocalisationHandler");
+    r.Add<TovanaLocalisation>("TovanaLocalisation");
+    r.Add<LocaliseText>("LocaliseText");
+    r.Add<LocaliseHyperText>("LocaliseHyperText");
+    r.Add<Underline>("Underline");
+    r.Add<TextToLocalize>("TextToLocalize");
+    r.Add<SpriteToLocalize>("SpriteToLocalize");
+    r.Add<TovanaWorkingScreen>("TovanaWorkingScreen");
+    r.Add<TovanaPopUp>("TovanaPopUp");
+    r.Add<AnalyticsHandler>("AnalyticsHandler");
+    r.Add<WebEngageAnalytics>("WebEngageAnalytics");
+    r.Add<FirebaseAnalytics>("FirebaseAnalytics");
     // The account state reaches the monitoring wrappers through this seam.
     ITovanaObservabilityHandler::SetCurrent(&TovanaObservabilityHandler::Seam());
+    RegisterUiKit(r);
+    RegisterReviewAndGaming(r);
 }
 
 void ResetServicesStatics() {
@@ -50,4 +132,11 @@ void ResetServicesStatics() {
     TovanaWorkingScreen::ResetStatics();
     TovanaPopUp::ResetStatics();
     AnalyticsHandler::ResetStatics();
+    ButtonBounceAnimationScript::ResetStatics();
+    TovanaScrollSnap::ResetStatics();
+    TovanaInstantiateObject::ResetStatics();
+    ResetAnimator::ResetStatics();
+    DebugConsole::ResetStatics();
+    AndroidInAppRating::ResetStatics();
+    TovanaReview::ResetStatics();
 }

@@ -14,19 +14,62 @@ std::vector<LogEntry>& Sink() {
     static auto* entries = new std::vector<LogEntry>();
     return *entries;
 }
+std::vector<DebugLine>& Lines() {
+    static auto* lines = new std::vector<DebugLine>();
+    return *lines;
+}
+constexpr size_t kMaxLines = 10000;  // nothing takes them in a headless run
 bool muted = false;
+struct Listener {
+    uint64_t token;
+    std::function<void(const LogEntry&)> fn;
+};
+std::vector<Listener>& Listeners() {
+    static auto* listeners = new std::vector<Listener>();
+    return *listeners;
+}
+uint64_t nextToken = 1;
+thread_local bool inListener = false;
 constexpr size_t kMaxEntries = 100000;  // the sink keeps the newest entries of a long run
 }  // namespace
 
 void Debug::Write(LogSeverity severity, const std::string& message) {
-    std::lock_guard lock(LogMutex());
-    auto& sink = Sink();
-    if (sink.size() >= kMaxEntries) sink.erase(sink.begin(), sink.begin() + kMaxEntries / 10);
-    sink.push_back({severity, message});
-    if (!muted) {
-        const char* prefix = severity == LogSeverity::Error ? "[error] " : severity == LogSeverity::Warning ? "[warning] " : "";
-        std::fprintf(stderr, "%s%s\n", prefix, message.c_str());
+    std::vector<Listener> listeners;
+    {
+        std::lock_guard lock(LogMutex());
+        auto& sink = Sink();
+        if (sink.size() >= kMaxEntries) sink.erase(sink.begin(), sink.begin() + kMaxEntries / 10);
+        sink.push_back({severity, message});
+        if (!muted) {
+            const char* prefix = severity == LogSeverity::Error ? "[error] " : severity == LogSeverity::Warning ? "[warning] " : "";
+            std::fprintf(stderr, "%s%s\n", prefix, message.c_str());
+        }
+        if (!inListener) listeners = Listeners();
     }
+    if (listeners.empty()) return;
+    const LogEntry entry{severity, message};
+    inListener = true;
+    for (const Listener& l : listeners) {
+        try {
+            l.fn(entry);
+        } catch (...) {
+            // a broken listener must not take the log down with it
+        }
+    }
+    inListener = false;
+}
+
+uint64_t Debug::AddLogListener(std::function<void(const LogEntry&)> listener) {
+    std::lock_guard lock(LogMutex());
+    if (!listener) return 0;
+    uint64_t token = nextToken++;
+    Listeners().push_back({token, std::move(listener)});
+    return token;
+}
+
+void Debug::RemoveLogListener(uint64_t token) {
+    std::lock_guard lock(LogMutex());
+    std::erase_if(Listeners(), [token](const Listener& l) { return l.token == token; });
 }
 
 void Debug::Log(const std::string& message) { Write(LogSeverity::Log, message); }
@@ -47,6 +90,20 @@ void Debug::ClearEntries() {
 void Debug::SetStderrMuted(bool m) {
     std::lock_guard lock(LogMutex());
     muted = m;
+}
+
+void Debug::DrawLine(Vector3 start, Vector3 end, Color color) {
+    std::lock_guard lock(LogMutex());
+    auto& lines = Lines();
+    if (lines.size() >= kMaxLines) lines.erase(lines.begin(), lines.begin() + kMaxLines / 10);
+    lines.push_back({start, end, color});
+}
+
+std::vector<DebugLine> Debug::TakeLines() {
+    std::lock_guard lock(LogMutex());
+    std::vector<DebugLine> out;
+    out.swap(Lines());
+    return out;
 }
 
 bool Debug::IsStderrMuted() {

@@ -1,6 +1,7 @@
 #include "engine/device/DeepLinks.h"
 
 #include "engine/device/Later.h"
+#include "engine/device/SdkRecorder.h"
 
 namespace engine::device {
 
@@ -20,6 +21,7 @@ void DeepLinks::Activate(const std::string& url) {
 }
 
 void OnlineServices::InitializeAsync(std::function<void(bool, const std::string&)> done) {
+    SdkRecorder::Record(SdkCall{"online", "InitializeAsync", {}, {}, false});
     ++Online().starts_;
     Later::Post([done = std::move(done)] {
         const std::string error = Online().failure_;

@@ -22,7 +22,8 @@ private:
     Event<std::string> activated_;
 };
 
-// The engine's online-services layer: an asynchronous start that answers on a later frame.
+// The engine's online-services layer: an asynchronous start that answers on a later frame. Each start is
+// recorded as sdk "online" in SdkRecorder (and throws when FailNext armed it).
 class OnlineServices : public RuntimeService {
 public:
     static void InitializeAsync(std::function<void(bool ok, const std::string& error)> done);

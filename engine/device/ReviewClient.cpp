@@ -1,6 +1,7 @@
 #include "engine/device/ReviewClient.h"
 
 #include "engine/device/Later.h"
+#include "engine/device/SdkRecorder.h"
 
 namespace engine::device {
 
@@ -9,6 +10,7 @@ ReviewClient& Current() { return Runtime::Current().Service<ReviewClient>(); }
 }  // namespace
 
 void ReviewClient::RequestReviewFlow(std::function<void(std::optional<ReviewInfo>, ReviewErrorCode)> done) {
+    SdkRecorder::Record(SdkCall{"review", "RequestReviewFlow", {}, {}, false});
     Later::Post([done = std::move(done)] {
         ReviewClient& self = Current();
         if (!done) return;
@@ -21,6 +23,7 @@ void ReviewClient::RequestReviewFlow(std::function<void(std::optional<ReviewInfo
 }
 
 void ReviewClient::LaunchReviewFlow(std::optional<ReviewInfo> info, std::function<void(ReviewErrorCode)> done) {
+    SdkRecorder::Record(SdkCall{"review", "LaunchReviewFlow", {info ? std::to_string(info->id) : ""}, {}, false});
     Later::Post([info, done = std::move(done)] {
         ReviewClient& self = Current();
         ReviewErrorCode code = info ? self.launchOutcome_ : ReviewErrorCode::NoReviewInfo;

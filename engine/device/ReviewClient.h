@@ -25,7 +25,8 @@ struct RatingPromptSettings {
 };
 
 // The store's review client. Both operations answer on a later frame with the scripted outcome
-// (NoError unless set). Launching without review information answers NoReviewInfo.
+// (NoError unless set). Launching without review information answers NoReviewInfo. Each call is
+// recorded as sdk "review" in SdkRecorder (and throws when FailNext armed it).
 class ReviewClient : public RuntimeService {
 public:
     static void RequestReviewFlow(std::function<void(std::optional<ReviewInfo>, ReviewErrorCode)> done);
