@@ -417,6 +417,8 @@ TEST_F(AccountState, FailedOrImpossibleReLoginSignsOutCleanly) {
         RunUntil([&] { return controller->Called("ResetScenes"); });
         server.ClearKnobs();
         EXPECT_EQ(Count("POST", kLogin), r.loginsSent);
+        RunUntil([&] { return Count("POST", "/apis/userservice/v1/logout") == 1; });
+        EXPECT_EQ(Count("POST", "/apis/userservice/v1/logout"), 1) << "the backend hears of the sign-out";
         EXPECT_EQ(a.failures, std::vector<std::string>{"Failure"});
         EXPECT_EQ(b.failures, std::vector<std::string>{"Failure"});
         EXPECT_EQ(a.retries + b.retries, 0);
