@@ -446,13 +446,16 @@ TEST_F(AccountState, RequestThatKeepsAnswering401FailsAfterOneRepair) {
 }
 
 TEST_F(AccountState, BrokenRefreshAnswerShowsThePopUpWithoutHanging) {
-    struct Row { const char* name; int status; bool cut; };
-    for (const Row& r : {Row{"Status500", 500, false}, Row{"CutOff", 0, true}}) {
+    struct Row { const char* name; int status; bool cut; bool late; };
+    for (const Row& r : {Row{"Status500", 500, false, false}, Row{"CutOff", 0, true, false},
+                         Row{"PastTheDeadline", 0, false, true}}) {
         SCOPED_TRACE(r.name);
         PlayerPrefs::DeleteAll();
         Register(std::string(r.name) + "@example.org");
         server.ExpireAccessTokens();
+        TovanaBackend::RequestTimeoutSeconds = r.late ? 1 : TovanaBackend::kDefaultRequestTimeoutSeconds;
         if (r.cut) server.CloseConnection(kRefresh);
+        else if (r.late) server.DelayAnswers(kRefresh, std::chrono::milliseconds(2500));
         else server.ForceStatus(kRefresh, r.status, R"({"Message":"down"})");
         Restart();
         popUp->shown.clear();
@@ -460,6 +463,7 @@ TEST_F(AccountState, BrokenRefreshAnswerShowsThePopUpWithoutHanging) {
         manager->GetUserProfile();
         RunUntil([&] { return popUp->open; });
         server.ClearKnobs();
+        TovanaBackend::RequestTimeoutSeconds = TovanaBackend::kDefaultRequestTimeoutSeconds;
         ASSERT_EQ(popUp->shown.size(), 1u);
         EXPECT_EQ(popUp->shown[0].header, "ERROR");
         EXPECT_TRUE(manager->IsRepairing());
@@ -468,6 +472,29 @@ TEST_F(AccountState, BrokenRefreshAnswerShowsThePopUpWithoutHanging) {
         Remember();
         EXPECT_FALSE(manager->IsRepairing());
     }
+}
+
+TEST_F(AccountState, ProfileTellsTheMarketingSdkWhoLoggedInAndSurvivesItsFailure) {
+    Register("gil@example.org");
+    AddPlayer("Kid", "math");
+    controller->settings->EnabledWebEngage = true;
+    for (bool fail : {false, true}) {
+        SCOPED_TRACE(fail);
+        Restart();
+        engine::device::SdkRecorder::Clear();
+        if (fail) engine::device::SdkRecorder::FailNext("marketing", "setEmail", "dashboard down");
+        manager->GetUserProfile();
+        RunUntil([&] { return controller->Called("LoadQuestionsPanel math"); });
+        EXPECT_TRUE(controller->Called("LoadQuestionsPanel math")) << "the chain goes on";
+        auto calls = engine::device::SdkRecorder::CallsOf("marketing");
+        ASSERT_GE(calls.size(), 2u);
+        EXPECT_EQ(calls[0].method, "login");
+        EXPECT_EQ(calls[0].args[0], std::to_string(facade->GetUserID()));
+        EXPECT_EQ(calls[1].method, "setEmail");
+        EXPECT_EQ(calls[1].args[0], "gil@example.org");
+        EXPECT_EQ(rt.HasLog("Failed to set email to Webengage DashBoard"), fail);
+    }
+    EXPECT_NE(std::find(monitoring.calls.begin(), monitoring.calls.end(), "email gil@example.org"), monitoring.calls.end());
 }
 
 // ---------------------------------------------------------------- other steps of the chain
