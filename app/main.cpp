@@ -10,6 +10,7 @@
 // Bad input (an option's value, the data folder, the backend's store, a script, a scene that fails to load
 // in a headless run) is one line on standard error naming it and the cause, and exit status 1; usage
 // errors exit 2.
+#include "app/DesktopFrontend.h"
 #include "app/RegisterAppComponents.h"
 #include "app/script/ScriptReader.h"
 #include "app/script/ScriptRunner.h"
@@ -69,12 +70,12 @@ std::string DefaultDataDir() {
 }
 
 struct Options {
-    bool headless = false;
     long frames = -1;  // -1: until the game quits
     std::string scriptPath;
     std::string assets;
     std::string data;
     std::optional<int> seed;
+    DesktopFrontendOptions frontend;
 };
 
 // Bad input: one line and exit status 1.
@@ -84,8 +85,8 @@ int Fail(const std::string& message) {
 }
 
 int Usage(const std::string& problem) {
-    std::fprintf(stderr, "hospital: %s\nusage: hospital [--headless] [--frames N] [--script FILE] [--seed N] "
-                         "[--assets DIR] [--data DIR]\n", problem.c_str());
+    std::fprintf(stderr, "hospital: %s\nusage: hospital [--headless | --window] [--shot FILE] [--scale K] [--frames N] "
+                         "[--script FILE] [--seed N] [--assets DIR] [--data DIR]\n", problem.c_str());
     return 2;
 }
 
@@ -101,11 +102,13 @@ bool Digits(const char* text, T& out) {
 // Parses argv; returns an exit status when the run must stop.
 std::optional<int> Parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
+        if (int taken = DesktopFrontend::ReadOption(argc, argv, i, o.frontend)) {
+            if (taken < 0) return Usage(std::string("bad value for ") + argv[i]);
+            continue;
+        }
         std::string a = argv[i];
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--frames" || a == "--seed") {
+        if (a == "--frames" || a == "--seed") {
             const char* v = value();
             if (!v) return Usage(a + " needs a value");
             bool ok = false;
@@ -161,9 +164,6 @@ int main(int argc, char** argv) {
     o.assets = assetsEnv && *assetsEnv ? assetsEnv : std::string(HOSPITAL_SOURCE_DIR) + "/assets";
     o.data = DefaultDataDir();
     if (auto status = Parse(argc, argv, o)) return *status;
-    // A window is not built yet: every run is headless, so a scene that fails to load ends it.
-    const bool headless = true;
-
     std::optional<ScriptReader::Result> script;
     if (!o.scriptPath.empty()) {
         script = ScriptReader::ReadFile(o.scriptPath);
@@ -187,6 +187,11 @@ int main(int argc, char** argv) {
     settings.assetRoot = o.assets;
     settings.persistentDataPath = o.data;
     engine::Runtime runtime(settings);
+    DesktopFrontend frontend(o.frontend, o.assets);
+    frontend.Start();
+    if (o.frames < 0) o.frames = frontend.DefaultFrames();
+    // Without a window a scene that fails to load ends the run; a window shows the error and stays open.
+    const bool headless = !frontend.HasWindow();
     if (o.seed) engine::Random::InitState(*o.seed);
     if (localBackend->Start(0) > 0) {
         SetupManager::Roots.localRoot = SetupManager::Roots.testRoot = localBackend->Origin();
@@ -213,7 +218,7 @@ int main(int argc, char** argv) {
     const float step = 1.0f / 60.0f;
     struct SceneFailed {};
     auto frame = [&] {
-        runtime.Frame(step);
+        frontend.Frame(runtime, step);
         if (sceneError && headless) throw SceneFailed{};
     };
     try {
@@ -229,7 +234,7 @@ int main(int argc, char** argv) {
                 if (!ok) return Fail(runner.Error());
             }
             for (; f < o.frames && !runtime.IsQuitting(); ++f) frame();
-            return 0;
+            return frontend.Finish() ? 0 : Fail("the picture could not be written");
         }
         using clock = std::chrono::steady_clock;
         auto last = clock::now();
@@ -237,7 +242,7 @@ int main(int argc, char** argv) {
             auto now = clock::now();
             float dt = std::chrono::duration<float>(now - last).count();
             last = now;
-            runtime.Frame(dt);
+            frontend.Frame(runtime, dt);
             if (sceneError && headless) throw SceneFailed{};
             int fps = engine::Application::GetTargetFrameRate();
             auto budget = std::chrono::duration<float>(1.0f / float(fps > 0 ? fps : 60));

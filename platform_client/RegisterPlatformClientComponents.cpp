@@ -1,5 +1,7 @@
 #include "platform_client/RegisterPlatformClientComponents.h"
 
+#include "platform_client/account/SdkGameManager.h"
+#include "platform_client/account/TovanaAndroidAppsGroup.h"
 #include "platform_client/facade/TovanaDLLManager.h"
 #include "platform_client/requests/PlayerInterface.h"
 #include "platform_client/requests/QuestionInterface.h"
@@ -21,6 +23,8 @@ void RegisterPlatformClientComponents(engine::TypeRegistry& registry) {
     registry.Add<PlayerInterface>("PlayerInterface");
     registry.Add<QuestionInterface>("QuestionInterface");
     registry.Add<StatisticInterface>("StatisticInterface");
+    registry.Add<TovanaAndroidAppsGroup>("TovanaAndroidAppsGroup");
+    registry.Add<SdkGameManager>("SdkGameManager");
 }
 
 void ResetPlatformClientStatics() {
@@ -39,4 +43,6 @@ void ResetPlatformClientStatics() {
     QuestionInterface::ResetStatics();
     StatisticInterface::ResetStatics();
     QuestionManager::Instance() = QuestionManager{};
+    TovanaAndroidAppsGroup::ResetStatics();
+    SdkGameManager::ResetStatics();
 }

@@ -1,6 +1,10 @@
 #include "props/RegisterPropsComponents.h"
 
+#include "engine/core/Reflect.h"
 #include "engine/core/TypeRegistry.h"
+#include "props/diagnostics/ResonanceBedSnapper.h"
+#include "props/diagnostics/ResonanceButton.h"
+#include "props/diagnostics/ResonanceChairHorizontal.h"
 #include "props/furniture/Curtains.h"
 #include "props/furniture/Curtains2.h"
 #include "props/furniture/Drawer.h"
@@ -18,6 +22,12 @@
 #include "props/furniture/ToggleLamp.h"
 
 void RegisterPropsComponents(engine::TypeRegistry& r) {
+    engine::RegisterEnumNames<ResonanceChairHorizontal::MoveDirection>(
+        {{"Down", ResonanceChairHorizontal::MoveDirection::Down}, {"Up", ResonanceChairHorizontal::MoveDirection::Up}});
+    r.Add<ResonanceButton>("ResonanceButton");
+    r.Add<ResonanceChairHorizontal>("ResonanceChairHorizontal");
+    r.Add<ResonanceBedSnapper>("ResonanceBedSnapper");
+
     // furniture: lift buttons, appliances, doors, drawers, curtains and shelves
     r.Add<ElevatorButton>("ElevatorButton");
     r.Add<Radio>("Radio");

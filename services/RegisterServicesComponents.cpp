@@ -1,13 +1,22 @@
 #include "services/RegisterServicesComponents.h"
 
-#include "services/localisation/DeviceLanguage.h"
-#include "services/localisation/LocalisationHandler.h"
-#include "services/localisation/LocaliseText.h"
-#include "services/localisation/TovanaLocalisation.h"
-
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Ease.h"
+#include "services/analytics/AnalyticsHandler.h"
+#include "services/analytics/FirebaseAnalytics.h"
+#include "services/analytics/WebEngageAnalytics.h"
 #include "services/gaming/InitializeGamingServices.h"
+#include "services/localisation/DeviceLanguage.h"
+#include "services/localisation/LocalisationHandler.h"
+#include "services/localisation/LocaliseHyperText.h"
+#include "services/localisation/LocaliseText.h"
+#include "services/localisation/SpriteToLocalize.h"
+#include "services/localisation/TextToLocalize.h"
+#include "services/localisation/TovanaLocalisation.h"
+#include "services/localisation/Underline.h"
+#include "services/monitoring/TovanaObservabilityHandler.h"
+#include "services/overlays/TovanaPopUp.h"
+#include "services/overlays/TovanaWorkingScreen.h"
 #include "services/review/TovanaAndroidReviewManager.h"
 #include "services/review/TovanaReview.h"
 #include "services/uikit/ButtonBounceAnimationScript.h"
@@ -87,7 +96,7 @@ void RegisterReviewAndGaming(engine::TypeRegistry& r) {
 
 }  // namespace
 
-void RegisterServicesComponents(engine::TypeRegistry& registry) {
+void RegisterServicesComponents(engine::TypeRegistry& r) {
     engine::RegisterEnumNames<DeviceLanguage>({{"EN_US", DeviceLanguage::EN_US}, {"EN_GB", DeviceLanguage::EN_GB},
                                                {"SV", DeviceLanguage::SV},       {"NB", DeviceLanguage::NB},
                                                {"DA", DeviceLanguage::DA},       {"ES", DeviceLanguage::ES},
@@ -96,16 +105,32 @@ void RegisterServicesComponents(engine::TypeRegistry& registry) {
                                                {"DE", DeviceLanguage::DE},       {"PT_BR", DeviceLanguage::PT_BR},
                                                {"EN_AU", DeviceLanguage::EN_AU}, {"UK_UA", DeviceLanguage::UK_UA},
                                                {"DEFAULT", DeviceLanguage::DEFAULT}});
-    registry.Add<LocalisationHandler>("LocalisationHandler");
-    registry.Add<TovanaLocalisation>("TovanaLocalisation");
-    registry.Add<LocaliseText>("LocaliseText");
-    RegisterUiKit(registry);
-    RegisterReviewAndGaming(registry);
+    engine::RegisterEnumNames<WorkingScreenMsgEnum>(
+        {{"SIMPLE", WorkingScreenMsgEnum::SIMPLE}, {"GENERIC", WorkingScreenMsgEnum::GENERIC}});
+    r.Add<LocalisationHandler>("LocalisationHandler");
+    r.Add<TovanaLocalisation>("TovanaLocalisation");
+    r.Add<LocaliseText>("LocaliseText");
+    r.Add<LocaliseHyperText>("LocaliseHyperText");
+    r.Add<Underline>("Underline");
+    r.Add<TextToLocalize>("TextToLocalize");
+    r.Add<SpriteToLocalize>("SpriteToLocalize");
+    r.Add<TovanaWorkingScreen>("TovanaWorkingScreen");
+    r.Add<TovanaPopUp>("TovanaPopUp");
+    r.Add<AnalyticsHandler>("AnalyticsHandler");
+    r.Add<WebEngageAnalytics>("WebEngageAnalytics");
+    r.Add<FirebaseAnalytics>("FirebaseAnalytics");
+    // The account state reaches the monitoring wrappers through this seam.
+    ITovanaObservabilityHandler::SetCurrent(&TovanaObservabilityHandler::Seam());
+    RegisterUiKit(r);
+    RegisterReviewAndGaming(r);
 }
 
 void ResetServicesStatics() {
     LocalisationHandler::ResetStatics();
     TovanaLocalisation::ResetStatics();
+    TovanaWorkingScreen::ResetStatics();
+    TovanaPopUp::ResetStatics();
+    AnalyticsHandler::ResetStatics();
     ButtonBounceAnimationScript::ResetStatics();
     TovanaScrollSnap::ResetStatics();
     TovanaInstantiateObject::ResetStatics();

@@ -6,7 +6,24 @@
 #include "world/camera/CharRepositioning.h"
 #include "world/camera/CharSelectionRefactor.h"
 #include "world/camera/Intro.h"
+#include "world/characters/AnimationSnapper.h"
 #include "world/characters/Character.h"
+#include "world/characters/CharacterMouth.h"
+#include "world/characters/CharacterTrigger.h"
+#include "world/characters/CharacterTriggerBody.h"
+#include "world/characters/CharacterTriggerHand.h"
+#include "world/characters/CustomParentAnimationSnapper.h"
+#include "world/characters/EmotionOnTrigger.h"
+#include "world/characters/FlagSnapper.h"
+#include "world/characters/HatTrigger.h"
+#include "world/characters/MountRefactor.h"
+#include "world/characters/PlaceSameObjetOnAnother.h"
+#include "world/characters/RotatingSnapperHolder.h"
+#include "world/characters/SickMode.h"
+#include "world/characters/Snapper.h"
+#include "world/characters/SnapperHolder.h"
+#include "world/characters/SnapperHolderDistance.h"
+#include "world/characters/SnapperHolderRotate.h"
 #include "world/characters/ClothesManager.h"
 #include "world/core/App.h"
 #include "world/core/ComponentRunnerDelegate.h"
@@ -31,8 +48,32 @@
 #include "world/core/TovanaRewardSystem.h"
 #include "world/core/TovanaUI.h"
 #include "world/core/Zorder.h"
+#include "world/effects/BaloonRestart.h"
+#include "world/effects/BlitzEffect.h"
 #include "world/effects/BubblesController.h"
+#include "world/effects/CreateCube.h"
+#include "world/effects/CreateMaterialInstance.h"
+#include "world/effects/DrawPolyCollider.h"
+#include "world/effects/EmitParticlesOnDown.h"
+#include "world/effects/GiftOpen.h"
+#include "world/effects/LineP2P.h"
+#include "world/effects/LineRendererContours.h"
+#include "world/effects/LineRendererFromPoints.h"
+#include "world/effects/LineRendererOfTransforms.h"
+#include "world/effects/MaterialOffsetAnimation.h"
+#include "world/effects/MoveUV.h"
 #include "world/effects/Particles.h"
+#include "world/effects/PolygonBuilding.h"
+#include "world/effects/RenderTextureFix.h"
+#include "world/effects/RopeTest.h"
+#include "world/effects/SetRenderQueue.h"
+#include "world/effects/TrailRenderer_Local.h"
+#include "world/effects/XmasGiftsEvent.h"
+#include "world/helpers/ActionOnEnable.h"
+#include "world/helpers/AddComponent.h"
+#include "world/helpers/AdvancedMonoBehaviourWithInit.h"
+#include "world/helpers/DontDestroy.h"
+#include "world/helpers/DontDestroyParent.h"
 #include "world/helpers/ChildCollider.h"
 #include "world/helpers/Fader.h"
 #include "world/tweens/TweenAnchorPosition.h"
@@ -56,6 +97,28 @@ void RegisterWorldComponents(engine::TypeRegistry& r) {
          {"BounceIn", UITweener::Method::BounceIn}, {"BounceOut", UITweener::Method::BounceOut}});
     engine::RegisterEnumNames<UITweener::Style>(
         {{"Once", UITweener::Style::Once}, {"Loop", UITweener::Style::Loop}, {"PingPong", UITweener::Style::PingPong}});
+    engine::RegisterEnumNames<ExpressionType>(
+        {{"Neutral", ExpressionType::Neutral}, {"Smile", ExpressionType::Smile}, {"Open", ExpressionType::Open},
+         {"Eat", ExpressionType::Eat}, {"Laugh", ExpressionType::Laugh}, {"Wow", ExpressionType::Wow},
+         {"Mad", ExpressionType::Mad}, {"Drink", ExpressionType::Drink}, {"Talk", ExpressionType::Talk},
+         {"Breath", ExpressionType::Breath}, {"Shut", ExpressionType::Shut}});
+    engine::RegisterEnumNames<ConditionType>(
+        {{"None", ConditionType::None}, {"Flu", ConditionType::Flu}, {"BrokenArm", ConditionType::BrokenArm},
+         {"BrokenLeg", ConditionType::BrokenLeg}, {"BrokenHead", ConditionType::BrokenHead},
+         {"TeethAche", ConditionType::TeethAche}, {"BrokenArmRight", ConditionType::BrokenArmRight},
+         {"BrokenLegRight", ConditionType::BrokenLegRight}});
+    engine::RegisterEnumNames<MountType>(
+        {{"Hat", MountType::Hat}, {"Glasses", MountType::Glasses}, {"Beard", MountType::Beard},
+         {"Shoes", MountType::Shoes}, {"Necklace", MountType::Necklace}, {"RightHand", MountType::RightHand},
+         {"LeftHand", MountType::LeftHand}, {"BothHands", MountType::BothHands},
+         {"Instrument", MountType::Instrument}, {"Body", MountType::Body}, {"LeftLeg", MountType::LeftLeg},
+         {"RightLeg", MountType::RightLeg}, {"Tooth", MountType::Tooth}, {"Gloves", MountType::Gloves},
+         {"Mouth", MountType::Mouth}, {"Ears", MountType::Ears}});
+    engine::RegisterEnumNames<ParticleType>(
+        {{"ClothesWear", ParticleType::ClothesWear}, {"MagicDust", ParticleType::MagicDust},
+         {"MagicDustRed", ParticleType::MagicDustRed}, {"WaterEffect", ParticleType::WaterEffect},
+         {"PackOpen", ParticleType::PackOpen}, {"GiftOpen", ParticleType::GiftOpen}});
+    engine::RegisterEnumNames<MoveUV::Direction>({{"U", MoveUV::Direction::U}, {"V", MoveUV::Direction::V}});
     engine::RegisterEnumNames<Intro::FloorSide>({{"Left", Intro::FloorSide::Left}, {"Right", Intro::FloorSide::Right}});
 
     r.Add<App>("App");
@@ -83,6 +146,50 @@ void RegisterWorldComponents(engine::TypeRegistry& r) {
     r.Add<GravityObject>("GravityObject");
     r.Add<ChildCollider>("ChildCollider");
     r.Add<Character>("Character");
+    r.Add<CharacterMouth>("CharacterMouth");
+    r.Add<EmotionOnTrigger>("EmotionOnTrigger");
+    r.Add<SickMode>("SickMode");
+    r.Add<CharacterTrigger>("CharacterTrigger");
+    r.Add<CharacterTriggerBody>("CharacterTriggerBody");
+    r.Add<CharacterTriggerHand>("CharacterTriggerHand");
+    r.Add<HatTrigger>("HatTrigger");
+    r.Add<MountRefactor>("MountRefactor");
+    r.Add<Snapper>("Snapper");
+    r.Add<FlagSnapper>("FlagSnapper");
+    r.Add<SnapperHolder>("SnapperHolder");
+    r.Add<SnapperHolderDistance>("SnapperHolderDistance");
+    r.Add<SnapperHolderRotate>("SnapperHolderRotate");
+    r.Add<RotatingSnapperHolder>("RotatingSnapperHolder");
+    r.Add<PlaceSameObjetOnAnother>("PlaceSameObjetOnAnother");
+    r.Add<AnimationSnapper>("AnimationSnapper");
+    r.Add<CustomParentAnimationSnapper>("CustomParentAnimationSnapper");
+
+    r.Add<XmasGiftsEvent>("XmasGiftsEvent");
+    r.Add<GiftOpen>("GiftOpen");
+    r.Add<EmitParticlesOnDown>("EmitParticlesOnDown");
+    r.Add<BlitzEffect>("BlitzEffect");
+    r.Add<BaloonRestart>("BaloonRestart");
+    r.Add<PolygonBuilding>("PolygonBuilding");
+    r.Add<LineRendererContours>("LineRendererContours");
+    r.Add<CreateCube>("CreateCube");
+    r.Add<DrawPolyCollider>("DrawPolyCollider");
+    r.Add<LineP2P>("LineP2P");
+    r.Add<LineRendererFromPoints>("LineRendererFromPoints");
+    r.Add<LineRendererOfTransforms>("LineRendererOfTransforms");
+    r.Add<TrailRenderer_Local>("TrailRenderer_Local");
+    r.Add<CreateMaterialInstance>("CreateMaterialInstance");
+    r.Add<SetRenderQueue>("SetRenderQueue");
+    r.Add<MaterialOffsetAnimation>("MaterialOffsetAnimation");
+    r.Add<MoveUV>("MoveUV");
+    r.Add<RenderTextureFix>("RenderTextureFix");
+    r.Add<RopeTest>("RopeTest");
+
+    r.Add<AdvancedMonoBehaviour>("AdvancedMonoBehaviour");
+    r.Add<AdvancedMonoBehaviourWithInit>("AdvancedMonoBehaviourWithInit");
+    r.Add<ActionOnEnable>("ActionOnEnable");
+    r.Add<DontDestroy>("DontDestroy");
+    r.Add<DontDestroyParent>("DontDestroyParent");
+    r.Add<AddComponent>("AddComponent");
 
     r.Add<SoundObject>("SoundObject");
     r.Add<SoundDownObject>("SoundDownObject");
@@ -114,6 +221,9 @@ void ResetWorldStatics() {
     Intro::ResetStatics();
     Fader::ResetStatics();
     Character::ResetStatics();
+    BlitzEffect::ResetStatics();
+    DontDestroy::ResetStatics();
+    DontDestroyParent::ResetStatics();
     ComponentRunnerDelegate<InteractableObject>::List().clear();
     ResetWorldRoadStatics();
 }

@@ -27,6 +27,18 @@ void AudioService::Track(AudioSource* source) {
     if (std::find(sounding_.begin(), sounding_.end(), r) == sounding_.end()) sounding_.push_back(r);
 }
 
-void AudioService::RecordEvent(AudioEvent event) { events_.push_back(std::move(event)); }
+std::vector<AudioSource*> AudioService::SoundingSources() const {
+    std::vector<AudioSource*> out;
+    out.reserve(sounding_.size());
+    for (const Ref<AudioSource>& r : sounding_)
+        if (AudioSource* s = r.Get(); s && (s->IsPlaying() || s->IsPaused())) out.push_back(s);
+    return out;
+}
+
+void AudioService::RecordEvent(AudioEvent event) {
+    // Drop the older half at once, so recording stays cheap on average.
+    if (events_.size() >= kMaxEvents) events_.erase(events_.begin(), events_.begin() + long(kMaxEvents / 2));
+    events_.push_back(std::move(event));
+}
 
 }  // namespace engine

@@ -23,12 +23,18 @@ struct AudioEvent {
 };
 
 // The runtime's audio: moves the clocks of sounding sources at the start of each frame and keeps the event log.
+// The log holds the latest kMaxEvents events; older ones are dropped, so a long run does not grow it for ever.
 class AudioService : public RuntimeService {
 public:
+    static constexpr size_t kMaxEvents = 4096;
+
     void OnStage(FrameStage stage) override;
 
     // A source that started sounding; it is advanced until it falls silent or is destroyed.
     void Track(AudioSource* source);
+    // Sources playing or paused now (an output back end mixes them with their live volume, mute and pitch);
+    // destroyed ones are left out.
+    std::vector<AudioSource*> SoundingSources() const;
     void RecordEvent(AudioEvent event);
     const std::vector<AudioEvent>& Events() const { return events_; }
     void ClearEvents() { events_.clear(); }

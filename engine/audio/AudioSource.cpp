@@ -42,6 +42,13 @@ void AudioSource::SetTime(float seconds) {
     time_ = std::isfinite(seconds) ? std::clamp(seconds, 0.0f, len) : 0.0f;
 }
 
+std::vector<AudioSource::OneShotState> AudioSource::GetOneShots() const {
+    std::vector<OneShotState> out;
+    out.reserve(oneShots_.size());
+    for (const OneShot& s : oneShots_) out.push_back({s.clip, ClipLength(s.clip) - s.remaining, s.volumeScale});
+    return out;
+}
+
 bool AudioSource::IsPlaying() const { return !paused_ && (playing_ || !oneShots_.empty()); }
 
 bool AudioSource::CanPlay(const char* what) {
@@ -69,7 +76,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
         return;
     }
     if (!CanPlay("play a one-shot on")) return;
-    if (ClipLength(clip) > 0.0f) oneShots_.push_back({clip, ClipLength(clip)});
+    if (ClipLength(clip) > 0.0f) oneShots_.push_back({clip, ClipLength(clip), std::max(0.0f, volumeScale)});
     Record(AudioEventKind::OneShot, clip, volume_ * std::max(0.0f, volumeScale));
     Service().Track(this);
 }

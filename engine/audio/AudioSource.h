@@ -57,8 +57,17 @@ public:
     // True while the main clip or any one-shot is sounding (paused is not playing).
     bool IsPlaying() const;
     bool IsPaused() const { return paused_; }
+    // The main clip (not a one-shot) is playing or paused.
+    bool IsMainClipPlaying() const { return playing_; }
     // One-shots still sounding.
     int GetOneShotCount() const { return static_cast<int>(oneShots_.size()); }
+    // A one-shot as an output back end mixes it: its clip, seconds into it, and its volume scale.
+    struct OneShotState {
+        std::shared_ptr<AudioClip> clip;
+        float time = 0.0f;
+        float volumeScale = 1.0f;
+    };
+    std::vector<OneShotState> GetOneShots() const;
 
     // Starts the main clip from the start (or from a time set while stopped); a playing or paused clip restarts.
     // No clip: nothing. A source that is not active and enabled logs a warning and plays nothing.
@@ -88,6 +97,7 @@ private:
     struct OneShot {
         std::shared_ptr<AudioClip> clip;
         float remaining = 0.0f;  // seconds of clip left
+        float volumeScale = 1.0f;
     };
     bool CanPlay(const char* what);
     void Record(AudioEventKind kind, const std::shared_ptr<AudioClip>& clip, float volume);

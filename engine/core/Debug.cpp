@@ -14,6 +14,11 @@ std::vector<LogEntry>& Sink() {
     static auto* entries = new std::vector<LogEntry>();
     return *entries;
 }
+std::vector<DebugLine>& Lines() {
+    static auto* lines = new std::vector<DebugLine>();
+    return *lines;
+}
+constexpr size_t kMaxLines = 10000;  // nothing takes them in a headless run
 bool muted = false;
 struct Listener {
     uint64_t token;
@@ -85,6 +90,20 @@ void Debug::ClearEntries() {
 void Debug::SetStderrMuted(bool m) {
     std::lock_guard lock(LogMutex());
     muted = m;
+}
+
+void Debug::DrawLine(Vector3 start, Vector3 end, Color color) {
+    std::lock_guard lock(LogMutex());
+    auto& lines = Lines();
+    if (lines.size() >= kMaxLines) lines.erase(lines.begin(), lines.begin() + kMaxLines / 10);
+    lines.push_back({start, end, color});
+}
+
+std::vector<DebugLine> Debug::TakeLines() {
+    std::lock_guard lock(LogMutex());
+    std::vector<DebugLine> out;
+    out.swap(Lines());
+    return out;
 }
 
 bool Debug::IsStderrMuted() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/Color.h"
+#include "engine/core/Vector3.h"
+
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -9,6 +12,13 @@
 namespace engine {
 
 enum class LogSeverity { Log, Warning, Error };
+
+// A guide line for the front end's debug overlay (collider outlines, diagnostic ropes), in world units.
+struct DebugLine {
+    Vector3 start;
+    Vector3 end;
+    Color color;
+};
 
 struct LogEntry {
     LogSeverity severity = LogSeverity::Log;
@@ -28,6 +38,10 @@ public:
     static std::vector<LogEntry> Entries();
     static void ClearEntries();
     static void SetStderrMuted(bool muted);
+    // Queues a guide line; the queue keeps the newest 10000 until TakeLines empties it. Thread-safe.
+    static void DrawLine(Vector3 start, Vector3 end, Color color);
+    // The queued lines, oldest first; the queue is empty afterwards.
+    static std::vector<DebugLine> TakeLines();
     static bool IsStderrMuted();
 
     // Calls `listener` with every entry written from now on, on the writing thread, after the entry is in

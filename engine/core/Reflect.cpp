@@ -7,6 +7,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -52,14 +53,57 @@ std::string ShortTypeName(const std::type_info& t) {
     return name;
 }
 
+namespace {
+constexpr size_t kQuotedPrefix = 64;  // bytes of file text a message shows
+
+// At most kQuotedPrefix bytes, cut at a character boundary, control bytes, quotes and backslashes escaped.
+std::string Escaped(const std::string& text, bool quotes) {
+    size_t n = std::min(text.size(), kQuotedPrefix);
+    while (n < text.size() && n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    std::string out;
+    for (size_t i = 0; i < n; ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7F) {
+            static const char* hex = "0123456789abcdef";
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else if (quotes && (c == '"' || c == '\\')) {
+            out += '\\';
+            out += char(c);
+        } else {
+            out += char(c);
+        }
+    }
+    if (n < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
+    return out;
+}
+}  // namespace
+
+std::string QuoteForMessage(const std::string& text) { return "\"" + Escaped(text, true) + "\""; }
+std::string ShortForMessage(const std::string& text) { return Escaped(text, false); }
+
 std::string LoadContext::Where() const {
     std::string w = file;
-    if (!objectPath.empty()) w += ": object \"" + objectPath + "\"";
-    if (!component.empty()) w += ": component " + component;
+    if (!objectPath.empty()) {
+        // A deep path shows its first and last names only.
+        constexpr size_t kHead = 4, kTail = 8;
+        std::string path;
+        for (size_t i = 0; i < objectPath.size(); ++i) {
+            if (objectPath.size() > kHead + kTail && i == kHead) {
+                path += "/...(" + std::to_string(objectPath.size() - kHead - kTail) + " more)";
+                i = objectPath.size() - kTail - 1;
+                continue;
+            }
+            path += (path.empty() ? "" : "/") + ShortForMessage(objectPath[i]);
+        }
+        w += ": object \"" + path + "\"";
+    }
+    if (!component.empty()) w += ": component " + ShortForMessage(component);
     if (!fieldPath.empty()) {
         std::string f;
         for (const auto& p : fieldPath) f += (p.empty() || p[0] == '[' || f.empty()) ? p : "." + p;
-        w += ": field " + f;
+        w += ": field " + ShortForMessage(f);
     }
     return w;
 }
@@ -81,11 +125,18 @@ void Read(const json& j, bool& v, LoadContext& ctx) {
     v = j.get<bool>();
 }
 
+// The range is checked before any conversion: a whole number beyond 64 bits is an error, not a wrapped value.
 void Read(const json& j, int64_t& v, LoadContext& ctx) {
-    if (j.is_number_integer()) {
+    if (j.is_number_unsigned()) {
+        uint64_t u = j.get<uint64_t>();
+        if (u > uint64_t(INT64_MAX)) LoadFail(ctx, "integer out of range: " + j.dump());
+        v = int64_t(u);
+    } else if (j.is_number_integer()) {
         v = j.get<int64_t>();
     } else if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()) {
-        v = int64_t(j.get<double>());
+        double d = j.get<double>();
+        if (!(d >= -0x1p63 && d < 0x1p63)) LoadFail(ctx, "integer out of range: " + j.dump());
+        v = int64_t(d);
     } else {
         LoadFail(ctx, "expected an integer, got " + (j.is_number() ? j.dump() : Kind(j)));
     }
@@ -103,10 +154,16 @@ void Read(const json& j, double& v, LoadContext& ctx) {
     v = j.get<double>();
 }
 
+// A number as a float; one that would round to infinity is an error.
+static float ToFloat(const json& j, LoadContext& ctx) {
+    double d = j.get<double>();
+    if (!(std::fabs(d) < 0x1.ffffffp127)) LoadFail(ctx, "number out of float range: " + j.dump());
+    return float(d);
+}
+
 void Read(const json& j, float& v, LoadContext& ctx) {
-    double d = 0;
-    Read(j, d, ctx);
-    v = float(d);
+    if (!j.is_number()) LoadFail(ctx, "expected a number, got " + Kind(j));
+    v = ToFloat(j, ctx);
 }
 
 void Read(const json& j, std::string& v, LoadContext& ctx) {
@@ -123,7 +180,7 @@ static std::vector<float> Floats(const json& j, LoadContext& ctx, size_t min, si
                               " numbers, got " + std::to_string(j.size()));
         for (const auto& e : j) {
             if (!e.is_number()) LoadFail(ctx, "expected numbers, got " + Kind(e));
-            out.push_back(e.get<float>());
+            out.push_back(ToFloat(e, ctx));
         }
         return out;
     }
@@ -136,11 +193,11 @@ static std::vector<float> Floats(const json& j, LoadContext& ctx, size_t min, si
                 break;
             }
             if (!it->is_number()) LoadFail(ctx, "expected a number for \"" + k + "\"");
-            out.push_back(it->get<float>());
+            out.push_back(ToFloat(*it, ctx));
         }
         for (auto it = j.begin(); it != j.end(); ++it)
             if (it.key().size() != 1 || std::string(keys).find(it.key()[0]) == std::string::npos)
-                LoadFail(ctx, "unknown key \"" + it.key() + "\"");
+                LoadFail(ctx, "unknown key " + QuoteForMessage(it.key()));
         return out;
     }
     LoadFail(ctx, "expected an array of numbers, got " + Kind(j));
@@ -167,7 +224,7 @@ void Read(const json& j, Color& v, LoadContext& ctx) {
         std::string s = j.get<std::string>();
         if (!s.empty() && s[0] == '#') s.erase(0, 1);
         bool hex = (s.size() == 6 || s.size() == 8) && s.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
-        if (!hex) LoadFail(ctx, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"" + j.get<std::string>() + "\"");
+        if (!hex) LoadFail(ctx, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got " + QuoteForMessage(j.get<std::string>()));
         auto byte = [&](size_t i) { return float(std::stoi(s.substr(i, 2), nullptr, 16)) / 255.0f; };
         v = {byte(0), byte(2), byte(4), s.size() == 8 ? byte(6) : 1.0f};
         return;
@@ -179,7 +236,7 @@ void Read(const json& j, Rect& v, LoadContext& ctx) {
     if (j.is_object()) {
         for (const char* k : {"x", "y", "width", "height"})
             if (!j.contains(k) || !j[k].is_number()) LoadFail(ctx, std::string("rect needs a number \"") + k + "\"");
-        v = {j["x"].get<float>(), j["y"].get<float>(), j["width"].get<float>(), j["height"].get<float>()};
+        v = {ToFloat(j["x"], ctx), ToFloat(j["y"], ctx), ToFloat(j["width"], ctx), ToFloat(j["height"], ctx)};
         return;
     }
     auto f = Floats(j, ctx, 4, 4, "");
@@ -210,7 +267,7 @@ void ReadEnum(const json& j, int64_t& v, std::type_index type, LoadContext& ctx)
                     v = value;
                     return;
                 }
-        LoadFail(ctx, "unknown enum value \"" + s + "\"");
+        LoadFail(ctx, "unknown enum value " + QuoteForMessage(s));
     }
     Read(j, v, ctx);
 }

@@ -61,13 +61,6 @@ struct MethodInfo {
     std::function<void(void* self, const Value& arg)> call;
 };
 
-// A rule a loaded scene object carrying the class must meet, checked once its fields are set and its
-// references resolved: `what` names it in the load error.
-struct Requirement {
-    std::string what;
-    std::function<bool(void* self)> met;  // self: the component cast to the class (TypeInfo::cast)
-};
-
 // What the engine knows of a class: registered name, fields, methods, children its scene objects need.
 class TypeInfo {
 public:
@@ -76,7 +69,8 @@ public:
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
     std::vector<std::string> requiredChildren;
-    std::vector<Requirement> requirements;
+    // Rules on a loaded component's fields: "" when they hold, else what is wrong.
+    std::vector<std::function<std::string(const Component*)>> checks;
     std::function<Component*()> factory;  // null for abstract classes and records
     void* (*cast)(Object*) = nullptr;      // Object* -> this class, as void*; null when not one
     uint8_t hooks = 0;
@@ -99,6 +93,10 @@ const TypeInfo& TypeInfoOf();
 
 namespace detail {
 std::string ShortTypeName(const std::type_info& t);
+// Text from a file as a message quotes it: in double quotes, control bytes escaped, at most a short prefix.
+std::string QuoteForMessage(const std::string& text);
+// The same without the quotes (names inside an object path).
+std::string ShortForMessage(const std::string& text);
 [[noreturn]] void LoadFail(LoadContext& ctx, const std::string& message);
 // Starts a by-name method's sequence on its owner (MonoBehaviour::StartCoroutine).
 void StartNamedSequence(MonoBehaviour* owner, Sequence sequence);
@@ -247,7 +245,7 @@ void Read(const nlohmann::json& j, std::shared_ptr<T>& v, LoadContext& ctx) {
     }
     std::string name = ReadAssetName(j, ctx);
     v = Assets::Get<T>(name);
-    if (!v) LoadFail(ctx, "unknown asset \"" + name + "\"");
+    if (!v) LoadFail(ctx, "unknown asset " + QuoteForMessage(name));
 }
 
 template <class T, class A>
@@ -273,7 +271,7 @@ void Read(const nlohmann::json& j, R& v, LoadContext& ctx) {
     const TypeInfo& info = TypeInfoOf<R>();
     ForEachMember(j, ctx, [&](const std::string& key, const nlohmann::json& value) {
         const FieldInfo* f = info.FindField(key);
-        if (!f) LoadFail(ctx, "unknown field \"" + key + "\" of " + info.name);
+        if (!f) LoadFail(ctx, "unknown field " + QuoteForMessage(key) + " of " + info.name);
         PushField(ctx, key);
         f->ops.read(value, f->address(&v), ctx);
         PopField(ctx);
@@ -410,11 +408,7 @@ public:
                                           }});
         }
         for (const auto& c : b.requiredChildren) info_.requiredChildren.push_back(c);
-        for (const Requirement& q : b.requirements) {
-            auto inner = q.met;
-            info_.requirements.push_back(
-                Requirement{q.what, [inner](void* self) { return inner(static_cast<B*>(static_cast<T*>(self))); }});
-        }
+        for (const auto& c : b.checks) info_.checks.push_back(c);
         return *this;
     }
 
@@ -424,31 +418,36 @@ public:
         return *this;
     }
 
-    // The loader reports a scene object whose component leaves `member` unset once loaded (see SetCount): a
-    // null reference or asset, an empty text, or a list with fewer than `minCount` set entries.
+    // A rule the loader applies once a scene or template is built: `check` answers "" when the component's
+    // fields are fine, else what is wrong, which becomes a load error naming the file and the object.
+    template <class F>
+    Reflector& Check(F check) {
+        info_.checks.push_back([check](const Component* c) -> std::string {
+            const T* t = dynamic_cast<const T*>(c);
+            return t ? std::string(check(*t)) : std::string();
+        });
+        return *this;
+    }
+
+    // A load error when the component leaves `member` unset (see SetCount): a null reference or asset, an
+    // empty text, or a list with fewer than `minCount` set entries.
     template <class C, class M>
     Reflector& RequireField(std::string name, M C::*member, size_t minCount = 1) {
         static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>);
-        std::string what = "field \"" + name + "\"";
+        std::string what = "missing required field \"" + name + "\"";
         if (minCount > 1) what += " with at least " + std::to_string(minCount) + " entries";
-        return Require(std::move(what), [member, minCount](T& self) {
-            return detail::SetCount(static_cast<C&>(self).*member) >= minCount;
+        return Check([member, minCount, what](const T& self) {
+            return detail::SetCount(static_cast<const C&>(self).*member) >= minCount ? std::string() : what;
         });
     }
 
-    // The loader reports a scene object carrying this component without a C (or a class derived from it)
-    // beside it on the same object.
+    // A load error when no other component of the object is a C (or derives from it).
     template <class C>
     Reflector& RequireComponent() {
-        return Require("component " + detail::ShortTypeName(typeid(C)) + " on the same object",
-                       [](T& self) { return detail::HasOtherComponent(&self, typeid(C*)); });
-    }
-
-    // Any other rule for loaded objects; `what` names it in the load error.
-    Reflector& Require(std::string what, std::function<bool(T&)> met) {
-        info_.requirements.push_back(
-            Requirement{std::move(what), [met = std::move(met)](void* self) { return met(*static_cast<T*>(self)); }});
-        return *this;
+        std::string what = "missing required component " + detail::ShortTypeName(typeid(C)) + " on the same object";
+        return Check([what](const T& self) {
+            return detail::HasOtherComponent(&self, typeid(C*)) ? std::string() : what;
+        });
     }
 
     TypeInfo& Info() { return info_; }

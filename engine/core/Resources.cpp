@@ -36,9 +36,10 @@ GameObject* LoadTemplateOrThrow(const std::string& path) {
     RuntimeState& s = S();
     auto it = s.templates.find(path);
     if (it != s.templates.end() && it->second) return it->second;
-    if (!SafeResourcePath(path)) throw SceneLoadError("template path \"" + path + "\" is not a resource path");
+    if (!SafeResourcePath(path))
+        throw SceneLoadError("template path " + detail::QuoteForMessage(path) + " is not a resource path");
     if (std::find(s.templateStack.begin(), s.templateStack.end(), path) != s.templateStack.end())
-        throw SceneLoadError("template \"" + path + "\" includes itself");
+        throw SceneLoadError("template " + detail::QuoteForMessage(path) + " includes itself");
     s.templateStack.push_back(path);
     GameObject* go = nullptr;
     try {
@@ -57,7 +58,7 @@ GameObject* Resources::Load(const std::string& path) {
     try {
         return detail::LoadTemplateOrThrow(path);
     } catch (const std::exception& e) {
-        Debug::LogError(std::string("Resources.Load(\"") + path + "\") failed: " + e.what());
+        Debug::LogError("Resources.Load(" + detail::QuoteForMessage(path) + ") failed: " + e.what());
         return nullptr;
     }
 }

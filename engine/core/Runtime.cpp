@@ -81,6 +81,7 @@ bool Runtime::HasCurrent() { return current != nullptr; }
 
 TypeRegistry& Runtime::Types() { return s_->types; }
 RuntimeSettings& Runtime::Settings() { return s_->settings; }
+int Runtime::GetObjectCount() const { return int(s_->objects.size()); }
 
 RuntimeService* Runtime::FindService(std::type_index t) {
     for (auto& [type, svc] : s_->services)

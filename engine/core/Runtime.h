@@ -94,6 +94,8 @@ public:
 
     TypeRegistry& Types();
     RuntimeSettings& Settings();
+    // Game objects alive now in every scene, loaded templates included (leak checks in tests).
+    int GetObjectCount() const;
     void SetApplicationPaused(bool paused);
     void SetApplicationFocused(bool focused);
     void Quit();

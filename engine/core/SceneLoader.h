@@ -18,7 +18,9 @@ namespace detail {
 // State of one load: where we are (for error messages) and the references to resolve once every object exists.
 struct LoadContext {
     std::string file;
-    std::string objectPath;
+    // Names from the scene root (or below a template's root) to the object being read; an entry whose name is
+    // not known (yet) is named by its place, "children[3]". Joined only when a message needs it.
+    std::vector<std::string> objectPath;
     std::string component;
     std::vector<std::string> fieldPath;
 
@@ -48,8 +50,13 @@ struct LoadContext {
 // An override key that is a registered component type sets fields on the template root; any other key is a
 // path below the template root, and an unknown path or type is a load error.
 // Scene file: {"scene": name, "objects": [...]}. Template file: one object.
+// A reference or override path that passes two siblings of the same name is a load error (ambiguous), as is
+// a number out of the range of its field. Messages quote at most a short prefix of any text from the file.
 class SceneLoader {
 public:
+    // Deepest nesting of "children" a file may hold; deeper is a load error.
+    static constexpr int kMaxDepth = 256;
+
     // Parses and builds the objects of a scene file into `scene` (a live scene: Awake/OnEnable run).
     // Throws SceneLoadError naming the file, object path and field.
     static void LoadSceneFile(const std::string& path, Scene scene);

@@ -7,7 +7,10 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 
@@ -32,6 +35,49 @@ std::string PartPath(const Request& r, const std::string& path) {
     return path + ".part";
 }
 
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+bool IsRedirectStatus(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// Headers that describe the body or the answer wanted, never who asks: they may follow a redirect anywhere.
+bool IsContentHeader(const std::string& name) {
+    for (const char* safe : {"Content-Type", "Content-Language", "Accept", "Accept-Language", "Expect", "User-Agent"})
+        if (SameName(name, safe)) return true;
+    return false;
+}
+
+struct Origin {
+    std::string scheme, host, port;
+    bool operator==(const Origin&) const = default;
+};
+
+// Scheme, host and port (the default one when none is written), lower case; empty parts for a bad address.
+Origin OriginOf(const std::string& url) {
+    Origin o;
+    CURLU* u = curl_url();
+    if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+        auto part = [&](CURLUPart which, unsigned flags) {
+            char* text = nullptr;
+            std::string out;
+            if (curl_url_get(u, which, &text, flags) == CURLUE_OK && text) out = text;
+            curl_free(text);
+            for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return out;
+        };
+        o.scheme = part(CURLUPART_SCHEME, 0);
+        o.host = part(CURLUPART_HOST, 0);
+        o.port = part(CURLUPART_PORT, CURLU_DEFAULT_PORT);
+    }
+    curl_url_cleanup(u);
+    return o;
+}
+
 int SslRequestIndex() {
     static const int index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
     return index;
@@ -44,6 +90,7 @@ struct Transfer {
     static size_t Write(char* data, size_t size, size_t count, void* user) {
         auto* r = static_cast<Request*>(user);
         const std::size_t n = size * count;
+        if (IsRedirectStatus(r->hopCode_) && r->hopHasLocation_) return n;  // the next hop's answer counts
         if (r->maxResponseBytes_ != 0 && r->downloadedBytes_ + n > r->maxResponseBytes_) {
             r->overLimit_ = true;
             return 0;
@@ -67,8 +114,12 @@ struct Transfer {
             // A new answer (after an interim 100 or a redirect): only the final one's headers count.
             r->statusLine_ = Trim(line);
             r->responseHeaders_.clear();
+            const auto space = r->statusLine_.find(' ');
+            r->hopCode_ = space == std::string::npos ? 0 : std::atol(r->statusLine_.c_str() + space + 1);
+            r->hopHasLocation_ = false;
         } else if (const auto colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
             r->responseHeaders_.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+            if (SameName(r->responseHeaders_.back().first, "Location")) r->hopHasLocation_ = true;
         }
         return size * count;
     }
@@ -152,15 +203,33 @@ void HttpClient::Start(std::shared_ptr<Request> request) {
             return;
         }
     }
+    r.sentAt_ = std::chrono::steady_clock::now();
+    r.hopUrl_ = r.url_;
+    r.hopMethod_ = r.method_;
+    r.hopHeaders_ = r.requestHeaders_;
+    r.hopHasBody_ = r.method_ == RequestMethod::Post || r.method_ == RequestMethod::Put || !r.requestBody_.empty();
+    Launch(std::move(request));
+}
+
+void HttpClient::Launch(std::shared_ptr<Request> request) {
+    Request& r = *request;
+    long timeoutMs = 0;
+    if (r.timeoutSeconds_ > 0) {
+        const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - r.sentAt_);
+        timeoutMs = std::max<long>(1, r.timeoutSeconds_ * 1000L - static_cast<long>(spent.count()));
+    }
+    r.hopCode_ = 0;
+    r.hopHasLocation_ = false;
+    r.expectedBytes_ = 0;
+
     CURL* easy = curl_easy_init();
     r.errorBuffer_.assign(CURL_ERROR_SIZE, '\0');
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, r.errorBuffer_.data());
-    curl_easy_setopt(easy, CURLOPT_URL, r.url_.c_str());
+    curl_easy_setopt(easy, CURLOPT_URL, r.hopUrl_.c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 32L);
+    // Redirects are followed here, hop by hop, so each hop's headers and scheme can be checked.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Write);
@@ -170,7 +239,12 @@ void HttpClient::Start(std::shared_ptr<Request> request) {
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Transfer::Progress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &r);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-    if (r.timeoutSeconds_ > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(r.timeoutSeconds_));
+    if (timeoutMs > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
+    if (r.idleTimeoutSeconds_ > 0) {
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(r.idleTimeoutSeconds_));
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(r.idleTimeoutSeconds_));
+    }
     if (r.certificateHandler_) {
         curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &Transfer::SslContext);
         curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, &r);
@@ -179,29 +253,35 @@ void HttpClient::Start(std::shared_ptr<Request> request) {
         curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
     }
 
-    const bool hasBody = r.method_ == RequestMethod::Post || r.method_ == RequestMethod::Put || !r.requestBody_.empty();
-    switch (r.method_) {
+    switch (r.hopMethod_) {
         case RequestMethod::Get: curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L); break;
         case RequestMethod::Post: curl_easy_setopt(easy, CURLOPT_POST, 1L); break;
         case RequestMethod::Put: curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT"); break;
         case RequestMethod::Delete: curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "DELETE"); break;
     }
-    if (hasBody) {
+    if (r.hopHasBody_) {
         static const char kEmpty[] = "";
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.requestBody_.size()));
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS,
                          r.requestBody_.empty() ? kEmpty : reinterpret_cast<const char*>(r.requestBody_.data()));
     }
 
+    if (r.headerList_) {
+        curl_slist_free_all(static_cast<curl_slist*>(r.headerList_));
+        r.headerList_ = nullptr;
+    }
     curl_slist* list = nullptr;
-    for (const auto& [name, value] : r.requestHeaders_) {
+    auto has = [&](const char* name) {
+        return std::any_of(r.hopHeaders_.begin(), r.hopHeaders_.end(), [&](const auto& h) { return SameName(h.first, name); });
+    };
+    for (const auto& [name, value] : r.hopHeaders_) {
         // "Name:" alone would tell curl to drop the header; "Name;" sends it with an empty value.
         const std::string line = value.empty() ? name + ";" : name + ": " + value;
         list = curl_slist_append(list, line.c_str());
     }
     // curl would otherwise add a form content type of its own to every body.
-    if (hasBody && !r.GetRequestHeader("Content-Type")) list = curl_slist_append(list, "Content-Type:");
-    if (!r.useHttpContinue_ && !r.GetRequestHeader("Expect")) list = curl_slist_append(list, "Expect:");
+    if (r.hopHasBody_ && !has("Content-Type")) list = curl_slist_append(list, "Content-Type:");
+    if (!r.useHttpContinue_ && !has("Expect")) list = curl_slist_append(list, "Expect:");
     r.headerList_ = list;
     if (list) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, list);
 
@@ -210,6 +290,50 @@ void HttpClient::Start(std::shared_ptr<Request> request) {
     running_.emplace(easy, std::move(request));
     curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
 }
+
+bool HttpClient::FollowRedirect(std::shared_ptr<Request>& request) {
+    Request& r = *request;
+    CURL* easy = static_cast<CURL*>(r.easy_);
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    char* location = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location);
+    if (!IsRedirectStatus(status) || !location || !*location) return false;
+
+    std::string next = location;
+    const std::string refusal = RedirectRefusal(r.hopUrl_, next, r.redirects_);
+
+    curl_multi_remove_handle(static_cast<CURLM*>(multi_), easy);
+    curl_easy_cleanup(easy);
+    r.easy_ = nullptr;
+    if (!refusal.empty()) {
+        r.redirectRefusal_ = refusal;
+        return false;
+    }
+    ++r.redirects_;
+    const bool sameOrigin = SameOrigin(r.hopUrl_, next);
+    r.hopUrl_ = std::move(next);
+    if (!sameOrigin) {
+        // Credentials belong to the origin they were set for: another origin gets only the content headers.
+        std::erase_if(r.hopHeaders_, [](const auto& h) { return !IsContentHeader(h.first); });
+    }
+    if (status == 303 || ((status == 301 || status == 302) && r.hopMethod_ == RequestMethod::Post)) {
+        r.hopMethod_ = RequestMethod::Get;
+        r.hopHasBody_ = false;
+    }
+    Launch(std::move(request));
+    return true;
+}
+
+std::string HttpClient::RedirectRefusal(const std::string& from, const std::string& to, int redirectsSoFar) {
+    const Origin a = OriginOf(from), b = OriginOf(to);
+    if (redirectsSoFar >= kMaxRedirects) return "too many redirects";
+    if (b.host.empty() || (b.scheme != "http" && b.scheme != "https")) return "redirect to an unsupported address refused";
+    if (a.scheme == "https" && b.scheme == "http") return "redirect from https to http refused";
+    return "";
+}
+
+bool HttpClient::SameOrigin(const std::string& a, const std::string& b) { return OriginOf(a) == OriginOf(b); }
 
 void HttpClient::Abort(Request& r) {
     auto it = running_.find(r.easy_);
@@ -233,6 +357,25 @@ void HttpClient::Abort(Request& r) {
 
 void HttpClient::Complete(Request& r, int curlCode) {
     const auto code = static_cast<CURLcode>(curlCode);
+    if (!r.redirectRefusal_.empty()) {
+        // The refused hop's handle is gone already; the request ends as a connection error.
+        r.client_ = nullptr;
+        if (r.headerList_) {
+            curl_slist_free_all(static_cast<curl_slist*>(r.headerList_));
+            r.headerList_ = nullptr;
+        }
+        if (r.file_) {
+            std::fclose(r.file_);
+            r.file_ = nullptr;
+            std::error_code ignored;
+            std::filesystem::remove(PartPath(r, r.downloadPath_), ignored);
+        }
+        r.responseCode_ = 0;
+        r.body_.clear();
+        r.result_ = RequestResult::ConnectionError;
+        r.error_ = r.redirectRefusal_;
+        return;
+    }
     if (r.easy_) {
         long status = 0;
         curl_easy_getinfo(static_cast<CURL*>(r.easy_), CURLINFO_RESPONSE_CODE, &status);
@@ -265,6 +408,15 @@ void HttpClient::Complete(Request& r, int curlCode) {
         } else if (r.writeFailed_) {
             r.result_ = RequestResult::DataProcessingError;
             r.error_ = "cannot write download file";
+        } else if (code == CURLE_OPERATION_TIMEDOUT) {
+            // No whole answer in time: the caller sees no status, whatever part of an answer came.
+            r.result_ = RequestResult::ConnectionError;
+            r.responseCode_ = 0;
+            const auto spent = std::chrono::steady_clock::now() - r.sentAt_;
+            const bool whole = r.timeoutSeconds_ > 0 && spent >= std::chrono::seconds(r.timeoutSeconds_) -
+                                                                   std::chrono::milliseconds(50);
+            r.error_ = whole ? "Request timed out after " + std::to_string(r.timeoutSeconds_) + " s"
+                             : "Request timed out: nothing arrived for " + std::to_string(r.idleTimeoutSeconds_) + " s";
         } else {
             r.result_ = RequestResult::ConnectionError;
             r.error_ = r.certificateRefused_ ? "server certificate refused"
@@ -334,6 +486,7 @@ void HttpClient::Poll() {
         if (it == running_.end()) continue;
         std::shared_ptr<Request> request = std::move(it->second);
         running_.erase(it);
+        if (message->data.result == CURLE_OK && FollowRedirect(request)) continue;
         Complete(*request, message->data.result);
         finished.push_back(std::move(request));
     }

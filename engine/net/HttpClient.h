@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -13,8 +14,15 @@ class Request;
 // Carries out requests on one libcurl multi handle without threads of its own: Poll advances every
 // transfer and completes finished ones, so completion callbacks run on the thread that polls (the main
 // thread, once per frame). Any number of requests may run at once; there is no queue and no retry.
+// Redirects (301, 302, 303, 307, 308) are followed up to kMaxRedirects: 303, and 301 or 302 after a POST,
+// continue as a GET without body; a redirect from https to http is refused; a redirect to another origin
+// (scheme, host, port) carries only the content headers (Content-Type, Accept, ...), so credentials set
+// for one origin never reach another.
 class HttpClient {
 public:
+    // Redirects one request follows at most; one more fails it as a connection error.
+    static constexpr int kMaxRedirects = 20;
+
     HttpClient();
     ~HttpClient();  // running requests end as aborted, without callbacks
     HttpClient(const HttpClient&) = delete;
@@ -28,6 +36,12 @@ public:
     void Wait(int milliseconds);
     std::size_t GetRunningCount() const { return running_.size(); }
 
+    // Why a redirect from `from` to `to` is not followed ("redirect from https to http refused", "too many
+    // redirects", ...); empty when it is followed.
+    static std::string RedirectRefusal(const std::string& from, const std::string& to, int redirectsSoFar);
+    // Same scheme, host and port (an unwritten port is the scheme's default), ignoring case.
+    static bool SameOrigin(const std::string& a, const std::string& b);
+
     // The reachability setting, except NotReachable after a request failed to reach its server (refused,
     // unresolved, timed out) until a later request gets an answer.
     NetworkReachability GetInternetReachability() const;
@@ -36,6 +50,11 @@ public:
 private:
     friend class Request;
     void Start(std::shared_ptr<Request> request);
+    // Starts the current hop of a request on a new handle.
+    void Launch(std::shared_ptr<Request> request);
+    // After a hop answered: starts the next hop when the answer is a redirect that may be followed and
+    // returns true; false when the answer is final or the redirect is refused (the request then completes).
+    bool FollowRedirect(std::shared_ptr<Request>& request);
     void Abort(Request& request);
     void Complete(Request& request, int curlCode);
 

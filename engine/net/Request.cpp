@@ -95,6 +95,9 @@ void Request::SetUseHttpContinue(bool use) {
 void Request::SetTimeout(int seconds) {
     if (!sent_) timeoutSeconds_ = std::max(0, seconds);
 }
+void Request::SetIdleTimeout(int seconds) {
+    if (!sent_) idleTimeoutSeconds_ = std::max(0, seconds);
+}
 void Request::SetDownloadFile(std::string path) {
     if (sent_) return;
     downloadPath_ = std::move(path);

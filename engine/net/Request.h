@@ -4,6 +4,7 @@
 #include "engine/net/ImageCodec.h"
 #include "engine/net/OggVorbis.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -59,8 +60,13 @@ public:
     void SetBody(std::vector<std::uint8_t> body);
     // With false no "Expect: 100-continue" is sent: the body goes out without waiting for an interim answer.
     void SetUseHttpContinue(bool use);
-    // Whole-transfer limit in seconds (real time); 0, the default, waits as long as the transfer takes.
+    // Whole-request limit in seconds of real time from Send, over every redirect hop; 0, the default, waits
+    // as long as the transfer takes. On expiry: ConnectionError "Request timed out after N s", status 0.
     void SetTimeout(int seconds);
+    // Fails the request (ConnectionError, status 0) when connecting takes longer than this or no byte
+    // arrives for this many seconds of real time; suits long downloads that a whole-request limit would cut.
+    // 0, the default, waits as long as the transfer takes.
+    void SetIdleTimeout(int seconds);
     // Writes the body to `path` instead of memory: into "path.part", renamed to `path` on success, removed
     // on any failure (so a failed download leaves no file). The folder must exist.
     void SetDownloadFile(std::string path);
@@ -120,6 +126,7 @@ private:
     std::vector<std::uint8_t> requestBody_;
     bool useHttpContinue_ = true;
     int timeoutSeconds_ = 0;
+    int idleTimeoutSeconds_ = 0;
     DownloadKind kind_ = DownloadKind::Buffer;
     std::string downloadPath_;
     std::uint64_t maxResponseBytes_ = kDefaultMaxResponseBytes;
@@ -138,6 +145,16 @@ private:
     std::string startError_;
     RequestResult startErrorResult_ = RequestResult::ConnectionError;
     std::vector<char> errorBuffer_;
+    // The hop in progress: a redirect changes the address, may turn the method into a GET and may drop headers.
+    std::string hopUrl_;
+    RequestMethod hopMethod_ = RequestMethod::Get;
+    Headers hopHeaders_;
+    bool hopHasBody_ = false;
+    long hopCode_ = 0;
+    bool hopHasLocation_ = false;
+    int redirects_ = 0;
+    std::string redirectRefusal_;
+    std::chrono::steady_clock::time_point sentAt_{};
 
     RequestResult result_ = RequestResult::InProgress;
     std::string error_;

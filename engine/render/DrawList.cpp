@@ -70,9 +70,20 @@ void DrawList::WalkHierarchy() {
         while (t->GetParent()) t = t->GetParent();
         if (seen.insert(t->GetGameObject()).second) roots.push_back(t->GetGameObject());
     }
+    // Root places from each scene's root list, read once per scene.
+    std::unordered_map<int, std::unordered_map<GameObject*, int>> places;
     std::vector<std::pair<std::pair<int, int>, GameObject*>> ordered;
     ordered.reserve(roots.size());
-    for (GameObject* r : roots) ordered.push_back({{r->GetScene().GetHandle(), r->GetTransform()->GetSiblingIndex()}, r});
+    for (GameObject* r : roots) {
+        int scene = r->GetScene().GetHandle();
+        auto [it, fresh] = places.try_emplace(scene);
+        if (fresh) {
+            std::vector<GameObject*> list = r->GetScene().GetRootGameObjects();
+            for (size_t i = 0; i < list.size(); ++i) it->second[list[i]] = int(i);
+        }
+        auto place = it->second.find(r);
+        ordered.push_back({{scene, place == it->second.end() ? 0 : place->second}, r});
+    }
     std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     int next = 0;
     std::vector<Transform*> stack;
@@ -98,13 +109,20 @@ const std::vector<CameraPass>& DrawList::Build() {
     passes_.resize(cameras.size());
 
     // One pass over the entries for what every camera shares: position, layer keys, hierarchy place.
-    struct Prepared {
-        DrawItem item;
-        Vector3 position;
-        int layer;
-    };
-    std::vector<Prepared> prepared;
+    std::vector<Prepared>& prepared = prepared_;
+    prepared.clear();
     prepared.reserve(entries_.size());
+    // Renderers mostly share a few layer names: look the last one up once.
+    const std::vector<std::string>& layers = SortingLayer::GetLayers();
+    const std::string* lastName = nullptr;
+    int lastValue = 0;
+    auto layerValue = [&](const std::string& name) {
+        if (lastName && *lastName == name) return lastValue;
+        auto it = std::find(layers.begin(), layers.end(), name);
+        lastName = &name;
+        lastValue = it == layers.end() ? 0 : int(it - layers.begin());
+        return lastValue;
+    };
     for (const Entry& e : entries_) {
         Component* c = e.ref.Get();
         GameObject* go = c ? c->GetGameObject() : nullptr;
@@ -115,7 +133,7 @@ const std::vector<CameraPass>& DrawList::Build() {
         p.layer = go->GetLayer();
         if (e.kind != DrawKind::Text && e.kind != DrawKind::Particles) {
             auto* r = static_cast<Renderer*>(c);
-            p.item.sortingLayer = std::max(0, SortingLayer::GetLayerValueFromName(r->sortingLayerName));
+            p.item.sortingLayer = layerValue(r->sortingLayerName);
             p.item.sortingOrder = r->sortingOrder;
         }
         uint32_t slot = go->RefSlot();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Vector3.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -64,6 +65,12 @@ private:
     uint64_t walkedVersion_ = 0;
     uint64_t walks_ = 0;
     std::vector<CameraPass> passes_;
+    struct Prepared {
+        DrawItem item;
+        Vector3 position;
+        int layer;
+    };
+    std::vector<Prepared> prepared_;  // reused from frame to frame
     std::unordered_set<int> reported_;  // instance ids of items logged as skipped
 };
 

@@ -31,6 +31,8 @@ public:
     }
 
     virtual std::string GetText() const { return text_; }
+    // The string the mesh is laid out from (the stored text, whatever a subclass's GetText shows).
+    const std::string& GetLaidOutText() const { return text_; }
     // Stores the text as given and marks mesh and layout for rebuilding; the same text does nothing.
     virtual void SetText(const std::string& text);
 

@@ -130,6 +130,13 @@ float WidestLine(const std::vector<Glyph>& glyphs, const Layout& l) {
 
 }  // namespace
 
+std::vector<bool> TextGenerator::RichTextTagMask(std::string_view text, bool richText) {
+    std::vector<Glyph> glyphs = Classify(text, richText);
+    std::vector<bool> out(glyphs.size());
+    for (std::size_t i = 0; i < glyphs.size(); ++i) out[i] = glyphs[i].kind == GlyphKind::Tag;
+    return out;
+}
+
 std::vector<std::string_view> TextGenerator::SplitCodePoints(std::string_view text) {
     std::vector<std::string_view> out;
     out.reserve(text.size());

@@ -66,6 +66,8 @@ public:
     static float GetPreferredWidth(std::string_view text, const TextGenerationSettings& settings);
     static float GetPreferredHeight(std::string_view text, const TextGenerationSettings& settings);
 
+    // Per code point of `text`: true where it belongs to a rich-text tag that layout keeps as zero width.
+    static std::vector<bool> RichTextTagMask(std::string_view text, bool richText);
     // Splits UTF-8 into code points; a malformed byte counts as one character.
     static std::vector<std::string_view> SplitCodePoints(std::string_view text);
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
@@ -33,6 +34,7 @@ void RegisterUiComponents(TypeRegistry& r) {
     r.Add<Canvas>("Canvas");
     r.Add<CanvasScaler>("CanvasScaler");
     r.Add<CanvasGroup>("CanvasGroup");
+    r.Add<CanvasRenderer>("CanvasRenderer");
     r.Add<GraphicRaycaster>("GraphicRaycaster");
     r.Add<Image>("Image");
     r.Add<RawImage>("RawImage");

@@ -63,8 +63,14 @@ struct UiService::Walker {
         std::vector<UiClip> clips;
     };
 
-    Node Read(GameObject* go) {
-        Node n;
+    Node scratch;  // reused by Read: a node's parts are used before its children are read
+
+    Node& Read(GameObject* go) {
+        Node& n = scratch;
+        n.canvas = nullptr;
+        n.graphics.clear();
+        n.groups.clear();
+        n.clips.clear();
         Graphic* firstGraphic = nullptr;
         bool hasMask = false;
         for (int i = 0, count = go->GetComponentCount(); i < count; ++i) {
@@ -105,7 +111,7 @@ struct UiService::Walker {
         std::vector<Transform*> above;
         for (Transform* t = root->GetParent(); t; t = t->GetParent()) above.push_back(t);
         for (auto it = above.rbegin(); it != above.rend(); ++it) {
-            Node n = Read((*it)->GetGameObject());
+            Node& n = Read((*it)->GetGameObject());
             for (CanvasGroup* g : n.groups) groups.push_back(g);
             for (UiClip& c : n.clips) clips.push_back(c);
         }
@@ -115,7 +121,7 @@ struct UiService::Walker {
                std::vector<CanvasGroup*>& groups, int& depth) {
         GameObject* go = t->GetGameObject();
         if (!go->IsActiveInHierarchy()) return;
-        Node n = Read(go);
+        Node& n = Read(go);
         if (n.canvas) {
             if (!batchRoot && n.canvas->IsOverrideSorting()) {
                 UiBatch nested;
@@ -212,7 +218,7 @@ void UiService::Rebuild() {
     builtHierarchy_ = GetHierarchyVersion();
     rectsChangeCount_ = ~uint64_t(0);
     batches_.clear();
-    Walker w{*this, batches_};
+    Walker w{*this, batches_, 0, {}};
     for (Canvas* c : Canvases()) {
         UiBatch b;
         b.canvas = Ref<Canvas>(c);

@@ -132,14 +132,8 @@ struct BatchHead {
 }  // namespace
 
 QuestiondataObject QuestionManager::ReadQuestionBatch(const std::string& jsonResponse) {
-    PlainJson whole;
-    try {
-        whole = PlainJson::parse(jsonResponse);
-    } catch (const nlohmann::json::exception& e) {
-        // Only the position: the library's message quotes the text.
-        auto* parse = dynamic_cast<const nlohmann::json::parse_error*>(&e);
-        throw JsonReadError(parse ? "not valid JSON at byte " + std::to_string(parse->byte) : "not valid JSON");
-    }
+    // The shared answer reader: only the position on bad text, and the nesting limit.
+    PlainJson whole = json_detail::ParsePlainText(jsonResponse);
     QuestiondataObject batch;
     if (whole.is_null()) return batch;
     if (!whole.is_object()) Fail(nullptr, "an object", whole);

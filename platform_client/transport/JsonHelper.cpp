@@ -3,7 +3,9 @@
 std::string LegacyJson::Encode(const OrderedJson& value) { return value.dump(); }
 
 std::optional<OrderedJson> LegacyJson::Decode(std::string_view text) {
-    OrderedJson j = OrderedJson::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (j.is_discarded()) return std::nullopt;
-    return j;
+    try {
+        return json_detail::ParseText(text);  // the answer reader's nesting limit holds here too
+    } catch (const JsonReadError&) {
+        return std::nullopt;
+    }
 }

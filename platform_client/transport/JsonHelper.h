@@ -76,7 +76,7 @@ OrderedJson JsonHelper::ToArrayList(const L& list) {
 struct LegacyJson {
     // Compact JSON text. Throws nlohmann::json::exception on text that is not UTF-8.
     static std::string Encode(const OrderedJson& value);
-    // The decoded value, or nullopt for text that is not JSON.
+    // The decoded value, or nullopt for text that is not JSON or nests deeper than kMaxJsonDepth.
     static std::optional<OrderedJson> Decode(std::string_view text);
 };
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -32,6 +33,10 @@ class JsonReadError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// The deepest nesting of arrays and objects an answer may have; deeper text is refused before it is
+// read into any value, so no reader or copy recurses further than this.
+inline constexpr std::size_t kMaxJsonDepth = 256;
 
 // One field list per record: TOVANA_RECORD(Type, field1, field2, ...) inside the record declares it.
 // The field's name is its JSON key; readers, the body writer and the legacy table all walk this list.
@@ -68,7 +73,12 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 // The value under `name`: exact key in Exact mode; in Mapping mode the last key that equals it ignoring case.
 const OrderedJson* FindKey(const OrderedJson& object, std::string_view name, JsonMode mode);
 [[noreturn]] void Fail(const std::string& path, const char* expected, const OrderedJson& got);
+// The value of `text` in its own key order. Objects are read in time proportional to their size (no
+// search per key; a repeated key keeps its first place and its last value, as the library does).
+// Throws JsonReadError for text that is not JSON or nests deeper than kMaxJsonDepth (naming the field).
 OrderedJson ParseText(std::string_view text);
+// As ParseText, into the library's plain (sorted) value.
+nlohmann::json ParsePlainText(std::string_view text);
 // A float as the shortest text of at most 7 significant digits: 0.1f -> 0.1, 3.0f -> 3.
 OrderedJson ShortFloat(float value);
 
@@ -97,11 +107,14 @@ void Read(const OrderedJson& j, X& out, JsonMode mode, const std::string& path) 
     } else if constexpr (IsTextMap<X>::value) {
         if (mode == JsonMode::Exact || j.is_null()) return;
         if (!j.is_object()) Fail(path, "an object", j);
+        // The keys of a JSON value are distinct already: append without the map's search per key.
         X result;
+        auto& entries = static_cast<typename X::Container&>(result);
+        entries.reserve(j.size());
         for (auto it = j.begin(); it != j.end(); ++it) {
             typename X::mapped_type value{};
             Read(it.value(), value, mode, path + "." + it.key());
-            result[it.key()] = std::move(value);
+            entries.emplace_back(it.key(), std::move(value));
         }
         out = std::move(result);
     } else {
@@ -203,7 +216,9 @@ OrderedJson Write(const X& value) {
         return value ? Write(*value) : OrderedJson();
     } else if constexpr (IsTextMap<X>::value) {
         OrderedJson o = OrderedJson::object();
-        for (const auto& [k, v] : value) o[k] = Write(v);
+        auto& entries = static_cast<OrderedJson::object_t::Container&>(o.get_ref<OrderedJson::object_t&>());
+        entries.reserve(value.size());
+        for (const auto& [k, v] : value) entries.emplace_back(k, Write(v));  // a map's keys are distinct
         return o;
     } else if constexpr (IsVector<X>::value) {
         OrderedJson a = OrderedJson::array();

@@ -34,9 +34,15 @@ std::shared_ptr<Request> WithBody(bool put, const std::string& url, const std::s
     auto request = put ? Request::Put(address, bodyData) : Request::Post(address, bodyData);
     if (isContentTypeReq) request->SetRequestHeader(kContentType, kJson);
     for (const auto& [name, value] : headers) request->SetRequestHeader(name, value);
+    TovanaBackend::ApplyRoadLimits(*request);
     return request;
 }
 }  // namespace
+
+void TovanaBackend::ApplyRoadLimits(Request& request) {
+    request.SetTimeout(RequestTimeoutSeconds);
+    request.SetMaxResponseBytes(kMaxAnswerBytes);
+}
 
 bool TovanaBackend::IsSecretHeader(const std::string& name) {
     for (const char* secret : {"Authorization", "refresh_token", "auth_token", "passkey"})
@@ -51,6 +57,7 @@ std::shared_ptr<Request> TovanaBackend::QueryGet(const std::string& url, bool is
     auto request = Request::Get(Trimmed(url));
     for (const auto& [name, value] : headers) request->SetRequestHeader(name, value);
     request->SetRequestHeader(kContentType, kJson);
+    ApplyRoadLimits(*request);
     return request;
 }
 

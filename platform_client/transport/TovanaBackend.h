@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/net/Request.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,10 +13,17 @@ using TovanaHeaders = std::vector<std::pair<std::string, std::string>>;
 // Builds the unsent requests of the request road; the caller owns and sends them.
 // Each builder logs the URL (never the body) and one "Key = {name}, Value = {value}" line per header,
 // where the values of "Authorization" and "refresh_token" are left out. The URL is trimmed of white space.
+// Every request gets the road's deadline (RequestTimeoutSeconds; a caller that sets its own timeout
+// before sending wins) and accepts at most kMaxAnswerBytes of answer.
 class TovanaBackend {
 public:
     // Base address of the request road, written once by the client set-up.
     static inline std::string TovanaBackendAddress;
+    // Default deadline of a road request in seconds of real time; on expiry the request fails with status 0.
+    static constexpr int kDefaultRequestTimeoutSeconds = 30;
+    static inline int RequestTimeoutSeconds = kDefaultRequestTimeoutSeconds;
+    // The largest answer the road reads; a larger one fails the request before it is parsed.
+    static constexpr std::uint64_t kMaxAnswerBytes = 16u << 20;
 
     // GET; the map's headers in order, then "Content-Type: application/json" replacing any map value.
     // `isContentTypeReq` is not read.
@@ -32,5 +40,10 @@ public:
     // True for header names whose values never reach a log line (any case).
     static bool IsSecretHeader(const std::string& name);
     // Back to the start values (tests).
-    static void ResetStatics() { TovanaBackendAddress.clear(); }
+    static void ResetStatics() {
+        TovanaBackendAddress.clear();
+        RequestTimeoutSeconds = kDefaultRequestTimeoutSeconds;
+    }
+    // The road's deadline and answer cap, for requests made outside these builders.
+    static void ApplyRoadLimits(engine::net::Request& request);
 };

@@ -51,6 +51,7 @@ engine::Sequence TovanaMediaDownload::Run(std::string url, std::string filename,
     Debug::Log("DownloadMediaViaUrl " + url);
     auto request = engine::net::Request::Get(url);
     request->SetUseHttpContinue(false);
+    request->SetIdleTimeout(kIdleTimeoutSeconds);
     request->Send(engine::net::NetService::CurrentClient());
     co_await engine::net::WaitForRequest(request);
 

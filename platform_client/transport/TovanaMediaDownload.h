@@ -11,6 +11,10 @@
 // splash video) or to the voice-over folder (a sound package). Start Run on a component with StartCoroutine.
 class TovanaMediaDownload {
 public:
+    // A download fails (through onError) when connecting takes longer or nothing arrives for this many
+    // seconds; a slow but moving download is never cut.
+    static constexpr int kIdleTimeoutSeconds = 30;
+
     // Gets the stored path of a sound package; the package itself is loaded by the caller.
     using FinishedCallback = std::function<void(const std::string& packagePath)>;
     // Gets the transport's error text, or the reason the bytes could not be stored.

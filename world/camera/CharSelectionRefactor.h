@@ -6,10 +6,12 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 class Camera;
 }
+class Character;
 
 class CharSelectionRefactor : public engine::MonoBehaviour {
 public:
@@ -22,6 +24,21 @@ public:
     void TogglePanel() { m_Opened = !m_Opened; }
     // Shows or hides the shelf button during a floor change; does nothing yet.
     void EnableButton(bool value) { (void)value; }
+    // A dragged character leaves the shelf for the current floor; does nothing yet.
+    void MoveCharactersToGame(Character* c, engine::Vector3 mousePosition) {
+        (void)c;
+        (void)mousePosition;
+    }
+    // A dragged character enters the shelf; does nothing yet.
+    void MoveCharacterToGUI(Character* c, engine::Vector3 mousePosition) {
+        (void)c;
+        (void)mousePosition;
+    }
+    // Re-sorts the shelf row by x; does nothing yet.
+    void FindPosition(Character* c, engine::Vector3 pos) {
+        (void)c;
+        (void)pos;
+    }
     // Finger 0's phase flags, every frame input is read; does nothing yet.
     void CameraProcess(bool down, bool hold, bool up) {
         (void)down;

@@ -4,6 +4,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "world/camera/CameraControll.h"
+#include "world/camera/CharRepositioning.h"
+#include "world/characters/Character.h"
 #include "world/core/App.h"
 #include "world/core/GravityObject.h"
 #include "world/core/ObjectBottom.h"
@@ -179,7 +181,9 @@ void GravityManager::HitGround(GravityObject* go, const RaycastHit2D& hit, bool 
         // A copy runs: a landing callback may replace or clear itself while it runs.
         if (UITweener::OnFinished landed = g->m_HitGroundDelegate) landed();
     }
-    // A landed character asks the shelf's repositioning to separate the characters (comes with the shelf).
+    if (go->GetComponent<Character>())
+        if (App* app = App::_Instance.Get())
+            if (CharRepositioning* r = app->m_Reposition.Get()) r->RepositionCharacters();
 }
 
 void GravityManager::TweenHorizontal(const std::vector<RaycastHit2D>& hits, float distance, GravityObject* go,

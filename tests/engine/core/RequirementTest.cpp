@@ -39,7 +39,7 @@ public:
         r.RequireField("stops", &Partnered::stops, 2);
         r.RequireField("label", &Partnered::label);
         r.RequireComponent<Mark>();
-        r.Require("count below 3", [](Partnered& p) { return p.count < 3; });
+        r.Check([](const Partnered& p) { return p.count < 3 ? "" : "count must stay below 3"; });
     }
 };
 
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"NoComponentBeside", "Partnered", kGood, false, "missing required component Mark on the same object"},
         Row{"OwnRule", "Partnered",
             R"({"door":{"ref":"Room/Door"},"stops":[{"ref":"Room/Stop"},{"ref":"Room/Door"}],"label":"x","count":3})",
-            true, "missing required count below 3"},
+            true, "count must stay below 3"},
         Row{"DerivedClassKeepsTheRules", "MorePartnered", R"({"label":"x"})", true, "component MorePartnered"}),
     [](const auto& info) { return std::string(info.param.name); });
 

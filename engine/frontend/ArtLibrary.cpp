@@ -1,0 +1,221 @@
+#include "engine/frontend/ArtLibrary.h"
+
+#include "engine/core/Debug.h"
+#include "engine/frontend/Fonts.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace engine::frontend {
+namespace {
+
+uint32_t Hash(const std::string& s) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : s) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    return h;
+}
+
+SDL_Color Hsv(float hue, float s, float v) {
+    float c = v * s, x = c * (1.0f - std::fabs(std::fmod(hue / 60.0f, 2.0f) - 1.0f)), m = v - c;
+    float r = 0, g = 0, b = 0;
+    if (hue < 60) r = c, g = x;
+    else if (hue < 120) r = x, g = c;
+    else if (hue < 180) g = c, b = x;
+    else if (hue < 240) g = x, b = c;
+    else if (hue < 300) r = x, b = c;
+    else r = c, b = x;
+    auto u = [m](float f) { return Uint8(std::clamp((f + m) * 255.0f + 0.5f, 0.0f, 255.0f)); };
+    return {u(r), u(g), u(b), 255};
+}
+
+// Names are identifiers, never paths: anything else is drawn as a placeholder.
+bool PlainName(const std::string& n) {
+    if (n.empty() || n == "." || n == ".." || n.find("..") != std::string::npos) return false;
+    for (unsigned char c : n)
+        if (c == '/' || c == '\\' || c < 0x20) return false;
+    return true;
+}
+
+}  // namespace
+
+ArtLibrary::ArtLibrary(std::string artFolder, Fonts& fonts) : folder_(std::move(artFolder)), fonts_(fonts) {}
+
+ArtLibrary::~ArtLibrary() {
+    for (auto& [k, t] : named_) SDL_DestroyTexture(t);
+    for (auto& [k, p] : pixels_)
+        if (p.texture) SDL_DestroyTexture(p.texture);
+    for (auto& [k, t] : dots_) SDL_DestroyTexture(t);
+}
+
+SDL_Color ArtLibrary::FillColour(const std::string& name) {
+    uint32_t h = Hash(name);
+    return Hsv(float(h % 360u), 0.35f + float((h >> 9) % 20u) / 100.0f, 0.90f);
+}
+
+SDL_Color ArtLibrary::BorderColour(const std::string& name) {
+    uint32_t h = Hash(name);
+    return Hsv(float(h % 360u), 0.6f, 0.40f);
+}
+
+SDL_Surface* ArtLibrary::MakePlaceholder(const std::string& name, int width, int height) {
+    int w = std::max(1, width), h = std::max(1, height);
+    float k = 1.0f;  // texture pixels per art pixel
+    if (w > kMaxPlaceholderSide || h > kMaxPlaceholderSide) {
+        k = float(kMaxPlaceholderSide) / float(std::max(w, h));
+        w = std::max(1, int(float(w) * k));
+        h = std::max(1, int(float(h) * k));
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    SDL_Color fill = FillColour(name), border = BorderColour(name);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, border.r, border.g, border.b, 255));
+    int b = std::clamp(std::min(w, h) / 24, 1, 6);
+    SDL_Rect inner{b, b, w - 2 * b, h - 2 * b};
+    if (inner.w > 0 && inner.h > 0) SDL_FillRect(s, &inner, SDL_MapRGBA(s->format, fill.r, fill.g, fill.b, 255));
+    // The name, as large as fits.
+    int room = w - 4 * b, roomH = h - 4 * b;
+    if (room > 4 && roomH > 4) {
+        // At most kMaxLabelPixels of the art's own pixels high, so a large picture keeps a modest label.
+        int cap = std::max(6, int(float(kMaxLabelPixels) * k));
+        int px = std::clamp(std::min(roomH / 2, int(float(room) * 1.7f / float(std::max<size_t>(1, name.size())))), 6, cap);
+        SDL_Surface* label = fonts_.RenderText(name, px, true);
+        if (label && (label->w > room || label->h > roomH)) {
+            float k = std::min(float(room) / float(label->w), float(roomH) / float(label->h));
+            int smaller = std::max(6, int(float(px) * k));
+            SDL_FreeSurface(label);
+            label = fonts_.RenderText(name, smaller, true);
+        }
+        if (label) {
+            SDL_SetSurfaceColorMod(label, 25, 25, 25);
+            SDL_SetSurfaceBlendMode(label, SDL_BLENDMODE_BLEND);
+            SDL_Rect at{(w - label->w) / 2, (h - label->h) / 2, label->w, label->h};
+            SDL_BlitSurface(label, nullptr, s, &at);
+            SDL_FreeSurface(label);
+        }
+    }
+    return s;
+}
+
+SDL_Surface* ArtLibrary::LoadFile(const std::string& name) {
+    if (!folderChecked_) {
+        folderChecked_ = true;
+        std::error_code ec;
+        folderPresent_ = std::filesystem::is_directory(folder_, ec);
+        if (!folderPresent_) Debug::Log("No art folder at " + folder_ + ": drawing placeholders");
+    }
+    if (!folderPresent_ || !PlainName(name) || badFiles_.count(name)) return nullptr;
+    std::string path = folder_ + "/" + name + ".png";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) {
+        badFiles_.insert(name);
+        Debug::LogWarning("Art " + path + " does not load (" + IMG_GetError() + "): drawing a placeholder");
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    return rgba;
+}
+
+SDL_Texture* ArtLibrary::ByName(SDL_Renderer* renderer, const std::string& name, int width, int height) {
+    auto key = std::make_tuple(renderer, name, width, height);
+    if (auto it = named_.find(key); it != named_.end()) return it->second;
+    SDL_Surface* s = LoadFile(name);
+    if (!s) s = MakePlaceholder(name, width, height);
+    SDL_Texture* t = s ? SDL_CreateTextureFromSurface(renderer, s) : nullptr;
+    if (s) SDL_FreeSurface(s);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    named_[key] = t;
+    return t;
+}
+
+SDL_Texture* ArtLibrary::FromPixels(SDL_Renderer* renderer, const std::shared_ptr<Texture2D>& tex) {
+    if (!tex || tex->width <= 0 || tex->height <= 0 ||
+        tex->rgba.size() < size_t(tex->width) * size_t(tex->height) * 4)
+        return nullptr;
+    PixelTexture& p = pixels_[{renderer, tex.get()}];
+    bool same = p.texture && p.source.lock() == tex && p.revision == tex->GetRevision() && p.width == tex->width &&
+                p.height == tex->height;
+    if (same) return p.texture;
+    if (p.texture && (p.width != tex->width || p.height != tex->height)) {
+        SDL_DestroyTexture(p.texture);
+        p.texture = nullptr;
+    }
+    if (!p.texture) {
+        p.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, tex->width, tex->height);
+        if (!p.texture) return nullptr;
+        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+    }
+    // Engine rows run from the bottom; SDL's from the top.
+    std::vector<uint8_t> flipped(tex->rgba.size());
+    size_t row = size_t(tex->width) * 4;
+    for (int y = 0; y < tex->height; ++y)
+        std::copy_n(tex->rgba.data() + size_t(tex->height - 1 - y) * row, row, flipped.data() + size_t(y) * row);
+    SDL_UpdateTexture(p.texture, nullptr, flipped.data(), int(row));
+    p.source = tex;
+    p.revision = tex->GetRevision();
+    p.width = tex->width;
+    p.height = tex->height;
+    return p.texture;
+}
+
+SDL_Texture* ArtLibrary::ForTexture(SDL_Renderer* renderer, const std::shared_ptr<Texture2D>& tex) {
+    if (!tex) return nullptr;
+    if (tex->byName) return ByName(renderer, tex->name, std::max(1, tex->width), std::max(1, tex->height));
+    return FromPixels(renderer, tex);
+}
+
+SDL_Texture* ArtLibrary::Dot(SDL_Renderer* renderer) {
+    if (auto it = dots_.find(renderer); it != dots_.end()) return it->second;
+    const int n = 32;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Texture* t = nullptr;
+    if (s) {
+        auto* px = static_cast<uint8_t*>(s->pixels);
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                float dx = (float(x) + 0.5f) / n * 2 - 1, dy = (float(y) + 0.5f) / n * 2 - 1;
+                float a = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+                uint8_t* p = px + y * s->pitch + x * 4;
+                p[0] = p[1] = p[2] = 255;
+                p[3] = uint8_t(std::min(1.0f, a * 2.0f) * 255.0f);
+            }
+        t = SDL_CreateTextureFromSurface(renderer, s);
+        if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_FreeSurface(s);
+    }
+    dots_[renderer] = t;
+    return t;
+}
+
+void ArtLibrary::DropTextures(SDL_Renderer* renderer) {
+    for (auto it = named_.begin(); it != named_.end();) {
+        if (std::get<0>(it->first) == renderer) {
+            SDL_DestroyTexture(it->second);
+            it = named_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = pixels_.begin(); it != pixels_.end();) {
+        if (it->first.first == renderer) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = pixels_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (auto it = dots_.find(renderer); it != dots_.end()) {
+        SDL_DestroyTexture(it->second);
+        dots_.erase(it);
+    }
+}
+
+}  // namespace engine::frontend

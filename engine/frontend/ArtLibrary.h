@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/Assets.h"
+
+#include <SDL2/SDL.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+
+namespace engine::frontend {
+
+class Fonts;
+
+// Pictures by art name. `<art folder>/<name>.png` is drawn when it exists and loads; otherwise a placeholder made
+// from the name: a colour from the name's hash, a darker border and the name as a label. A missing art folder is
+// reported once, a file that does not load once per name; both then use placeholders. Textures are cached per
+// renderer.
+class ArtLibrary {
+public:
+    static constexpr int kMaxPlaceholderSide = 1024;
+    static constexpr int kMaxLabelPixels = 72;
+
+    ArtLibrary(std::string artFolder, Fonts& fonts);
+    ~ArtLibrary();
+    ArtLibrary(const ArtLibrary&) = delete;
+    ArtLibrary& operator=(const ArtLibrary&) = delete;
+
+    // The picture for art `name` meant to be `width` x `height` pixels (the placeholder's size; a file keeps its own).
+    SDL_Texture* ByName(SDL_Renderer* renderer, const std::string& name, int width, int height);
+    // A texture of `texture`'s own pixels, uploaded again when its revision or size changes.
+    SDL_Texture* FromPixels(SDL_Renderer* renderer, const std::shared_ptr<Texture2D>& texture);
+    // What a drawn texture shows: art by name for manifest textures, else its pixels.
+    SDL_Texture* ForTexture(SDL_Renderer* renderer, const std::shared_ptr<Texture2D>& texture);
+    // A soft round dot, for particles.
+    SDL_Texture* Dot(SDL_Renderer* renderer);
+
+    // The placeholder's colours: fill and border, from the name's hash.
+    static SDL_Color FillColour(const std::string& name);
+    static SDL_Color BorderColour(const std::string& name);
+    // A placeholder picture (RGBA); the caller frees it.
+    SDL_Surface* MakePlaceholder(const std::string& name, int width, int height);
+    // Forgets the textures made for `renderer`.
+    void DropTextures(SDL_Renderer* renderer);
+
+private:
+    SDL_Surface* LoadFile(const std::string& name);
+
+    std::string folder_;
+    Fonts& fonts_;
+    bool folderChecked_ = false;
+    bool folderPresent_ = false;
+    std::set<std::string> badFiles_;
+    std::map<std::tuple<SDL_Renderer*, std::string, int, int>, SDL_Texture*> named_;
+    struct PixelTexture {
+        std::weak_ptr<Texture2D> source;
+        uint64_t revision = 0;
+        int width = 0, height = 0;
+        SDL_Texture* texture = nullptr;
+    };
+    std::map<std::pair<SDL_Renderer*, const Texture2D*>, PixelTexture> pixels_;
+    std::map<SDL_Renderer*, SDL_Texture*> dots_;
+};
+
+}  // namespace engine::frontend

@@ -1,0 +1,181 @@
+#include "engine/frontend/Frontend.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Files.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/net/ImageCodec.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace engine::frontend {
+
+Frontend::Frontend(FrontendSettings settings)
+    : settings_(std::move(settings)),
+      fonts_(settings_.fontFolder),
+      art_(settings_.artFolder, fonts_),
+      clips_(settings_.audioFolder),
+      painter_(art_, fonts_),
+      audio_(clips_) {}
+
+Frontend::~Frontend() {
+    audio_.Close();
+    CloseRenderer();
+    if (window_) SDL_DestroyWindow(window_);
+    if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Frontend::CloseRenderer() {
+    if (renderer_) {
+        art_.DropTextures(renderer_);
+        fonts_.DropTextures(renderer_);
+        SDL_DestroyRenderer(renderer_);
+    }
+    renderer_ = nullptr;
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+}
+
+bool Frontend::OpenWindow() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wl = std::getenv("WAYLAND_DISPLAY");
+    if ((!x || !*x) && (!wl || !*wl)) {
+        Debug::Log("No display: running headless");
+        return false;
+    }
+    // Each finger and the mouse are fed once: no touch from the mouse, no mouse from touches.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Debug::Log(std::string("No display (") + SDL_GetError() + "): running headless");
+        return false;
+    }
+    video_ = true;
+    const RuntimeSettings& rs = Runtime::Current().Settings();
+    int w = std::max(64, int(float(rs.screenWidth) * settings_.windowScale));
+    int h = std::max(64, int(float(rs.screenHeight) * settings_.windowScale));
+    window_ = SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        Debug::LogWarning(std::string("The window cannot be made (") + SDL_GetError() + "): running headless");
+        return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        Debug::LogWarning(std::string("The window cannot draw (") + SDL_GetError() + "): running headless");
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        return false;
+    }
+    input_ = std::make_unique<InputMapper>(Input::Device());
+    UpdateLetterbox();
+    return true;
+}
+
+bool Frontend::OpenOffscreen(float scale) {
+    const RuntimeSettings& rs = Runtime::Current().Settings();
+    if (!(scale > 0.0f) || !std::isfinite(scale)) {
+        Debug::LogError("The picture scale must be a positive number");
+        return false;
+    }
+    int w = std::max(1, int(std::lround(float(rs.screenWidth) * scale)));
+    int h = std::max(1, int(std::lround(float(rs.screenHeight) * scale)));
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        Debug::LogError(std::string("The offscreen picture cannot be made (") + SDL_GetError() + ")");
+        CloseRenderer();
+        return false;
+    }
+    outputW_ = w;
+    outputH_ = h;
+    box_ = Letterbox::Scaled(float(rs.screenWidth), float(rs.screenHeight), float(w) / float(rs.screenWidth));
+    return true;
+}
+
+bool Frontend::OpenSound() { return audio_.Open(); }
+
+void Frontend::UpdateLetterbox() {
+    if (!renderer_ || !window_) return;
+    SDL_GetRendererOutputSize(renderer_, &outputW_, &outputH_);
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    const RuntimeSettings& rs = Runtime::Current().Settings();
+    box_ = Letterbox::Fit(float(rs.screenWidth), float(rs.screenHeight), float(outputW_), float(outputH_));
+    // Events come in window points; on a high-density display the output has more pixels than that.
+    Letterbox events = Letterbox::Fit(float(rs.screenWidth), float(rs.screenHeight), float(ww), float(wh));
+    input_->SetLetterbox(events);
+    input_->SetWindowSize(float(ww), float(wh));
+}
+
+bool Frontend::PumpEvents() {
+    if (!window_) return true;
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) open = false;
+        if (e.type == SDL_WINDOWEVENT &&
+            (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED))
+            UpdateLetterbox();
+        input_->Handle(e);
+    }
+    return open;
+}
+
+void Frontend::Draw() {
+    if (!renderer_) return;
+    painter_.Draw(renderer_, box_, outputW_, outputH_);
+    if (window_) {
+        if (keepPixels_) {
+            lastW_ = outputW_;
+            lastH_ = outputH_;
+            lastPixels_.assign(size_t(lastW_) * size_t(lastH_) * 4, 0);
+            if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, lastPixels_.data(), lastW_ * 4) != 0)
+                lastPixels_.clear();
+        }
+        SDL_RenderPresent(renderer_);
+    }
+}
+
+void Frontend::PumpSound(float seconds) { audio_.Pump(seconds); }
+
+bool Frontend::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
+    if (surface_) {
+        width = surface_->w;
+        height = surface_->h;
+        rgba.resize(size_t(width) * size_t(height) * 4);
+        for (int y = 0; y < height; ++y)
+            std::copy_n(static_cast<const uint8_t*>(surface_->pixels) + size_t(y) * size_t(surface_->pitch),
+                        size_t(width) * 4, rgba.data() + size_t(y) * size_t(width) * 4);
+        return true;
+    }
+    if (window_ && !lastPixels_.empty()) {
+        rgba = lastPixels_;
+        width = lastW_;
+        height = lastH_;
+        return true;
+    }
+    return false;
+}
+
+bool Frontend::WriteShot(const std::string& path) {
+    net::RgbaImage img;
+    if (!ReadPixels(img.rgba, img.width, img.height)) {
+        Debug::LogError("No picture to write to " + path);
+        return false;
+    }
+    for (size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 255;  // the picture is opaque
+    std::vector<uint8_t> png = net::ImageCodec::EncodePng(img);
+    if (png.empty() || !Files::WriteFileAtomic(path, std::string(png.begin(), png.end()))) {
+        Debug::LogError("The picture cannot be written to " + path);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine::frontend

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/frontend/ArtLibrary.h"
+#include "engine/frontend/AudioMixer.h"
+#include "engine/frontend/AudioOutput.h"
+#include "engine/frontend/Fonts.h"
+#include "engine/frontend/InputMapper.h"
+#include "engine/frontend/Letterbox.h"
+#include "engine/frontend/Painter.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine::frontend {
+
+struct FrontendSettings {
+    std::string artFolder = "assets/art";
+    std::string audioFolder = "assets/audio";
+    std::string fontFolder = "/usr/share/fonts/truetype/dejavu";
+    std::string title = "Hospital";
+    float windowScale = 0.5f;  // the first window's size, as a part of the logical screen
+};
+
+// The desktop front end of the current runtime: a window (or an offscreen picture) that shows the frame through
+// a letterbox, takes mouse, touch and keys, and plays the sources that sound. Everything that can fail (no
+// display, no window, no audio device, no font, no art) is reported on one line and the game runs on without it.
+// The logical screen is the runtime's screen size; a window of another shape letterboxes it.
+class Frontend {
+public:
+    explicit Frontend(FrontendSettings settings = {});
+    ~Frontend();
+    Frontend(const Frontend&) = delete;
+    Frontend& operator=(const Frontend&) = delete;
+
+    // A resizable window with a renderer; false (one line logged) when there is no display or it fails.
+    bool OpenWindow();
+    // An offscreen picture `scale` times the logical screen, drawn by SDL's software renderer.
+    bool OpenOffscreen(float scale);
+    // The audio device; false (one line logged) when there is none.
+    bool OpenSound();
+    bool HasWindow() const { return window_ != nullptr; }
+    bool HasPicture() const { return renderer_ != nullptr; }
+
+    // Feeds the window's pending events to the input; false once the window was asked to close.
+    bool PumpEvents();
+    // Draws the current frame: into the window (shown), or into the offscreen picture.
+    void Draw();
+    // Queues `seconds` of the current sound.
+    void PumpSound(float seconds);
+    // The last drawn picture, RGBA rows from the top.
+    bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
+    // Writes the last drawn picture as PNG; false (logged) when there is none or it cannot be written.
+    bool WriteShot(const std::string& path);
+
+    const Letterbox& GetLetterbox() const { return box_; }
+    Painter& GetPainter() { return painter_; }
+    AudioOutput& GetAudio() { return audio_; }
+
+private:
+    void UpdateLetterbox();
+    void CloseRenderer();
+
+    FrontendSettings settings_;
+    Fonts fonts_;
+    ArtLibrary art_;
+    ClipLibrary clips_;
+    Painter painter_;
+    AudioOutput audio_;
+    std::unique_ptr<InputMapper> input_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // the offscreen picture
+    bool video_ = false;
+    Letterbox box_;
+    int outputW_ = 0, outputH_ = 0;
+    std::vector<uint8_t> lastPixels_;  // the window's last frame, read back before it was shown
+    int lastW_ = 0, lastH_ = 0;
+    bool keepPixels_ = false;
+
+public:
+    // Keeps a copy of each window frame for ReadPixels (a shot of a windowed run).
+    void KeepWindowPixels(bool keep) { keepPixels_ = keep; }
+};
+
+}  // namespace engine::frontend

@@ -1,0 +1,500 @@
+#include "engine/frontend/Painter.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/frontend/ArtLibrary.h"
+#include "engine/frontend/Fonts.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MaterialProperties.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextGenerator.h"
+#include "engine/ui/UiService.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace engine::frontend {
+namespace {
+
+Uint8 Byte(float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+bool Finite(SDL_FPoint p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool AllFinite(const SDL_FPoint* p, int n) {
+    for (int i = 0; i < n; ++i)
+        if (!Finite(p[i])) return false;
+    return true;
+}
+float Dist(SDL_FPoint a, SDL_FPoint b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+Color MaterialColour(const std::vector<std::shared_ptr<Material>>& slots) {
+    if (slots.empty() || !slots[0]) return Color::white();
+    return MaterialProperties::GetColor(*slots[0]);
+}
+
+uint32_t DecodeUtf8(std::string_view cp) {
+    auto b = [&](size_t i) { return uint32_t(static_cast<unsigned char>(cp[i])); };
+    if (cp.size() == 1) return b(0);
+    if (cp.size() == 2) return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+    if (cp.size() == 3) return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+    if (cp.size() == 4) return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
+    return 0xFFFD;
+}
+
+bool ParseColour(std::string v, Color& out) {
+    if (!v.empty() && (v.front() == '"' || v.front() == '\'')) v = v.substr(1, v.size() >= 2 ? v.size() - 2 : 0);
+    if (!v.empty() && v[0] == '#') {
+        std::string hex = v.substr(1);
+        if (hex.size() != 6 && hex.size() != 8) return false;
+        for (char c : hex)
+            if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+        auto at = [&](size_t i) { return float(std::strtol(hex.substr(i, 2).c_str(), nullptr, 16)) / 255.0f; };
+        out = {at(0), at(2), at(4), hex.size() == 8 ? at(6) : 1.0f};
+        return true;
+    }
+    static const std::pair<const char*, Color> names[] = {
+        {"black", {0, 0, 0, 1}},         {"blue", {0, 0, 1, 1}},          {"green", {0, 0.5f, 0, 1}},
+        {"red", {1, 0, 0, 1}},           {"white", {1, 1, 1, 1}},         {"yellow", {1, 1, 0, 1}},
+        {"cyan", {0, 1, 1, 1}},          {"aqua", {0, 1, 1, 1}},          {"magenta", {1, 0, 1, 1}},
+        {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"orange", {1, 0.65f, 0, 1}},
+        {"purple", {0.5f, 0, 0.5f, 1}},  {"brown", {0.65f, 0.16f, 0.16f, 1}}, {"lime", {0, 1, 0, 1}},
+        {"navy", {0, 0, 0.5f, 1}},       {"teal", {0, 0.5f, 0.5f, 1}},    {"silver", {0.75f, 0.75f, 0.75f, 1}},
+        {"maroon", {0.5f, 0, 0, 1}},     {"olive", {0.5f, 0.5f, 0, 1}},
+    };
+    for (auto& [n, c] : names)
+        if (v == n) return out = c, true;
+    return false;
+}
+
+// The camera a non-overlay canvas draws with.
+Camera* CanvasCamera(Canvas* canvas) {
+    Canvas* root = canvas->GetRootCanvas();
+    Camera* c = root->GetWorldCamera();
+    return c ? c : Camera::GetMain();
+}
+
+}  // namespace
+
+bool Painter::ReportOnce(const Component* c, const std::string& why) {
+    if (!reported_.insert(c->GetInstanceID()).second) return false;
+    GameObject* go = c->GetGameObject();
+    Debug::LogWarning("Not drawn: " + (go ? go->GetPath() : std::string("?")) + " " + why);
+    return true;
+}
+
+Painter::Projection Painter::ScreenToOutput() const {
+    float s = box_.scale;
+    return {{box_.offsetX, box_.offsetY + box_.logicalHeight * s, 0}, {s, 0, 0}, {0, -s, 0}, {0, 0, 0}};
+}
+
+Painter::Projection Painter::CameraToOutput(const Camera* cam) const {
+    Projection screen = ScreenToOutput();
+    auto at = [&](Vector3 w) {
+        Vector3 p = cam->WorldToScreenPoint(w);
+        SDL_FPoint o = screen.Apply({p.x, p.y, 0});
+        return Vector3{o.x, o.y, 0};
+    };
+    Vector3 o = at({0, 0, 0});
+    return {o, at({1, 0, 0}) - o, at({0, 1, 0}) - o, at({0, 0, 1}) - o};
+}
+
+void Painter::Flush() {
+    if (!indices_.empty())
+        SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
+    vertices_.clear();
+    indices_.clear();
+}
+
+void Painter::SetClip(const SDL_Rect* clip) {
+    bool on = clip != nullptr;
+    if (on == clipOn_ && (!on || (clip->x == clip_.x && clip->y == clip_.y && clip->w == clip_.w && clip->h == clip_.h)))
+        return;
+    Flush();
+    clipOn_ = on;
+    if (on) clip_ = *clip;
+    SDL_RenderSetClipRect(renderer_, on ? clip : nullptr);
+}
+
+void Painter::Push(SDL_Texture* texture, const SDL_Vertex* v, int count, const int* idx, int indexCount) {
+    if (texture != batchTexture_) {
+        Flush();
+        batchTexture_ = texture;
+    }
+    int base = int(vertices_.size());
+    vertices_.insert(vertices_.end(), v, v + count);
+    for (int i = 0; i < indexCount; ++i) indices_.push_back(base + idx[i]);
+}
+
+void Painter::Quad(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color colour) {
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = {p[i], colour, uv[i]};
+    static const int idx[6] = {0, 1, 2, 0, 2, 3};
+    Push(texture, v, 4, idx, 6);
+}
+
+void Painter::Draw(SDL_Renderer* renderer, const Letterbox& box, int outputWidth, int outputHeight) {
+    renderer_ = renderer;
+    box_ = box;
+    drawn_ = 0;
+    batchTexture_ = nullptr;
+    clipOn_ = true;  // forces the first SetClip through
+    SetClip(nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // untextured geometry blends too
+    (void)outputWidth;
+    (void)outputHeight;
+    picture_ = {int(std::lround(box.offsetX)), int(std::lround(box.offsetY)), int(std::lround(box.PictureWidth())),
+                int(std::lround(box.PictureHeight()))};
+
+    Runtime& rt = Runtime::Current();
+    const std::vector<CameraPass>& passes = rt.Service<DrawList>().Build();
+    const std::vector<UiBatch>& batches = rt.Service<UiService>().Batches();
+    for (const CameraPass& pass : passes) {
+        DrawPass(pass);
+        for (const UiBatch& b : batches) {
+            Canvas* c = b.canvas.Get();
+            if (c && !b.overlay && CanvasCamera(c) == pass.camera) DrawBatch(b);
+        }
+        Flush();
+    }
+    SetClip(&picture_);
+    for (const UiBatch& b : batches)
+        if (b.overlay) DrawBatch(b);
+    Flush();
+    SetClip(nullptr);
+}
+
+void Painter::DrawPass(const CameraPass& pass) {
+    Camera* cam = pass.camera;
+    if (!cam) return;
+    Rect px = cam->GetPixelRect();
+    float s = box_.scale;
+    SDL_Rect view{int(std::lround(box_.offsetX + px.x * s)),
+                  int(std::lround(box_.offsetY + (box_.logicalHeight - px.y - px.height) * s)),
+                  int(std::lround(px.width * s)), int(std::lround(px.height * s))};
+    SDL_Rect clipped;
+    if (!SDL_IntersectRect(&view, &picture_, &clipped)) clipped = SDL_Rect{0, 0, 0, 0};
+    passClip_ = clipped;
+    if (clipped.w <= 0 || clipped.h <= 0) return;
+    SetClip(&clipped);
+    if (cam->GetClearFlags() == CameraClearFlags::SolidColor) {
+        Flush();
+        SDL_Color bg = ToSdl(cam->GetBackgroundColor());
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &clipped);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    Projection view3 = CameraToOutput(cam);
+    for (const engine::DrawItem& item : pass.items) DrawItem(item, view3);
+}
+
+void Painter::DrawItem(const engine::DrawItem& item, const Projection& view) {
+    Component* c = item.component;
+    Transform* t = c->GetTransform();
+    const Matrix4x4& m = t->GetLocalToWorldMatrix();
+    auto project = [&](Vector3 local) { return view.Apply(m.MultiplyPoint3x4(local)); };
+    switch (item.kind) {
+    case DrawKind::Sprite: {
+        auto* sr = static_cast<SpriteRenderer*>(c);
+        const auto& sp = sr->sprite;
+        if (!sp) return;
+        Vector2 size = sp->GetWorldSize();
+        if (!(size.x > 0.0f && size.y > 0.0f) || !std::isfinite(size.x) || !std::isfinite(size.y)) {
+            ReportOnce(c, "has a sprite of no size (" + sp->name + ")");
+            return;
+        }
+        float x0 = -sp->pivot.x * size.x, x1 = x0 + size.x, y0 = -sp->pivot.y * size.y, y1 = y0 + size.y;
+        float fx = sr->flipX ? -1.0f : 1.0f, fy = sr->flipY ? -1.0f : 1.0f;
+        SDL_FPoint p[4] = {project({x0 * fx, y1 * fy, 0}), project({x1 * fx, y1 * fy, 0}), project({x1 * fx, y0 * fy, 0}),
+                           project({x0 * fx, y0 * fy, 0})};
+        if (!AllFinite(p, 4)) {
+            ReportOnce(c, "has corners that are not numbers");
+            return;
+        }
+        SDL_Texture* tex = sp->texture && !sp->texture->byName
+                               ? art_.FromPixels(renderer_, sp->texture)
+                               : art_.ByName(renderer_, sp->name, int(std::lround(sp->size.x)), int(std::lround(sp->size.y)));
+        static const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        Quad(tex, p, uv, ToSdl(Mul(sr->color, MaterialColour(sr->materials))));
+        break;
+    }
+    case DrawKind::Mesh: {
+        auto* mr = static_cast<MeshRenderer*>(c);
+        auto* filter = c->GetGameObject()->GetComponent<MeshFilter>();
+        const auto mesh = filter ? filter->GetSharedMesh() : nullptr;
+        if (!mesh) return;
+        const auto& verts = mesh->GetVertices();
+        const auto& uvs = mesh->GetUV();
+        const auto& tris = mesh->GetTriangles();
+        std::shared_ptr<Material> mat = mr->materials.empty() ? nullptr : mr->materials[0];
+        SDL_Texture* tex = mat ? art_.ForTexture(renderer_, MaterialProperties::GetTexture(*mat)) : nullptr;
+        Vector2 off = mat ? MaterialProperties::GetTextureOffset(*mat) : Vector2{};
+        SDL_Color colour = ToSdl(MaterialColour(mr->materials));
+        std::vector<SDL_Vertex> v(verts.size());
+        for (size_t i = 0; i < verts.size(); ++i) {
+            Vector2 uv = i < uvs.size() ? uvs[i] : Vector2{};
+            v[i] = {project(verts[i]), colour, {uv.x + off.x, 1.0f - (uv.y + off.y)}};
+            if (!Finite(v[i].position)) {
+                ReportOnce(c, "has vertices that are not numbers");
+                return;
+            }
+        }
+        if (!tris.empty()) Push(tex, v.data(), int(v.size()), tris.data(), int(tris.size()));
+        break;
+    }
+    case DrawKind::Line:
+    case DrawKind::Trail: {
+        std::vector<Vector3> pts;
+        float w0, w1;
+        Color c0, c1;
+        bool world = true, loop = false;
+        Color tint = Color::white();
+        if (item.kind == DrawKind::Line) {
+            auto* lr = static_cast<LineRenderer*>(c);
+            size_t n = std::min(lr->positions.size(), size_t(lr->GetPositionCount()));
+            pts.assign(lr->positions.begin(), lr->positions.begin() + long(n));
+            w0 = lr->startWidth * lr->widthMultiplier;
+            w1 = lr->endWidth * lr->widthMultiplier;
+            c0 = lr->startColor;
+            c1 = lr->endColor;
+            world = lr->useWorldSpace;
+            loop = lr->loop;
+            tint = MaterialColour(lr->materials);
+        } else {
+            auto* tr = static_cast<TrailRenderer*>(c);
+            pts = tr->GetPositions();
+            std::reverse(pts.begin(), pts.end());  // the trail starts at its object
+            w0 = tr->startWidth * tr->widthMultiplier;
+            w1 = tr->endWidth * tr->widthMultiplier;
+            c0 = tr->startColor;
+            c1 = tr->endColor;
+            tint = MaterialColour(tr->materials);
+        }
+        if (pts.size() < 2) return;
+        if (!world)
+            for (Vector3& p : pts) p = m.MultiplyPoint3x4(p);
+        if (loop) pts.push_back(pts.front());
+        size_t n = pts.size();
+        for (size_t i = 0; i + 1 < n; ++i) {
+            float ta = float(i) / float(n - 1), tb = float(i + 1) / float(n - 1);
+            Vector3 a = pts[i], b = pts[i + 1];
+            Vector3 d{b.x - a.x, b.y - a.y, 0};
+            float len = std::hypot(d.x, d.y);
+            if (!(len > 0.0f)) continue;
+            Vector3 nrm{-d.y / len, d.x / len, 0};
+            float wa = (w0 + (w1 - w0) * ta) * 0.5f, wb = (w0 + (w1 - w0) * tb) * 0.5f;
+            SDL_FPoint q[4] = {view.Apply(a + nrm * wa), view.Apply(b + nrm * wb), view.Apply(b - nrm * wb),
+                               view.Apply(a - nrm * wa)};
+            if (!AllFinite(q, 4)) {
+                ReportOnce(c, "has points that are not numbers");
+                return;
+            }
+            SDL_Color ca = ToSdl(Mul(Color::Lerp(c0, c1, ta), tint)), cb = ToSdl(Mul(Color::Lerp(c0, c1, tb), tint));
+            SDL_Vertex v[4] = {{q[0], ca, {0, 0}}, {q[1], cb, {0, 0}}, {q[2], cb, {0, 0}}, {q[3], ca, {0, 0}}};
+            static const int idx[6] = {0, 1, 2, 0, 2, 3};
+            Push(nullptr, v, 4, idx, 6);
+        }
+        break;
+    }
+    case DrawKind::Particles: {
+        auto* ps = static_cast<ParticleSystem*>(c);
+        float half = ps->main.startSize * 0.5f;
+        SDL_Color colour = ToSdl(ps->main.startColor);
+        SDL_Texture* dot = art_.Dot(renderer_);
+        static const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (const Particle& p : ps->GetParticles()) {
+            SDL_FPoint q[4] = {view.Apply(p.position + Vector3{-half, half, 0}), view.Apply(p.position + Vector3{half, half, 0}),
+                               view.Apply(p.position + Vector3{half, -half, 0}), view.Apply(p.position + Vector3{-half, -half, 0})};
+            if (AllFinite(q, 4)) Quad(dot, q, uv, colour);
+        }
+        break;
+    }
+    case DrawKind::Text: {
+        auto* tm = static_cast<TextMesh*>(c);
+        if (tm->text.empty()) return;
+        TextGenerationSettings s;
+        s.fontSize = tm->fontSize > 0 ? tm->fontSize : 13;
+        s.lineSpacing = tm->lineSpacing;
+        s.textAnchor = tm->anchor;
+        s.horizontalOverflow = HorizontalWrapMode::Overflow;
+        s.verticalOverflow = VerticalWrapMode::Overflow;
+        s.richText = tm->richText;
+        TextGenerator gen;
+        gen.Populate(tm->text, s);
+        // One pixel of layout is a tenth of the character size in world units.
+        float unit = tm->characterSize * 0.1f;
+        std::vector<SDL_FPoint> quads;
+        quads.reserve(gen.vertices().size());
+        for (const Vector3& v : gen.vertices()) quads.push_back(project({v.x * unit, v.y * unit, tm->offsetZ}));
+        DrawGlyphs(tm->text, tm->richText, quads, tm->color, s.fontSize, false, false);
+        break;
+    }
+    }
+    ++drawn_;
+}
+
+void Painter::DrawBatch(const UiBatch& batch) {
+    Canvas* canvas = batch.canvas.Get();
+    if (!canvas) return;
+    Projection proj;
+    if (batch.overlay) {
+        proj = ScreenToOutput();
+    } else {
+        Camera* cam = CanvasCamera(canvas);
+        if (!cam) return;
+        proj = CameraToOutput(cam);
+    }
+    bool nested = !canvas->IsRootCanvas();
+    for (const UiDrawEntry& e : batch.entries) {
+        Graphic* g = e.graphic.Get();
+        if (!g || !g->IsActiveAndEnabled()) continue;
+        GameObject* go = g->GetGameObject();
+        if (Mask* mask = go->GetComponent<Mask>(); mask && mask->IsEnabled() && !mask->GetShowMaskGraphic()) continue;
+        // Masks above: draw only inside every one of their rectangles.
+        SDL_Rect clip = batch.overlay ? picture_ : passClip_;
+        bool visible = true;
+        for (int i = e.clipBegin; i < e.clipEnd && visible; ++i) {
+            RectTransform* r = batch.clips[size_t(i)].rect.Get();
+            if (!r) continue;
+            auto corners = r->GetWorldCorners();
+            float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+            for (const Vector3& cw : corners) {
+                SDL_FPoint p = proj.Apply(cw);
+                x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+            }
+            if (!(std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1))) continue;
+            SDL_Rect mr{int(std::floor(x0)), int(std::floor(y0)), int(std::ceil(x1) - std::floor(x0)),
+                        int(std::ceil(y1) - std::floor(y0))};
+            SDL_Rect out;
+            visible = SDL_IntersectRect(&clip, &mr, &out) == SDL_TRUE;
+            clip = out;
+        }
+        if (!visible) continue;
+        SetClip(&clip);
+        float alpha = (nested || e.groupEnd > e.groupBegin) ? CanvasGroup::EffectiveAlpha(go) : 1.0f;
+        Color tint = g->GetTintColor();
+        tint.a *= alpha;
+        const Matrix4x4& m = g->GetTransform()->GetLocalToWorldMatrix();
+        if (auto* text = dynamic_cast<Text*>(g)) {
+            const std::vector<UIVertex>& mesh = g->GetMesh();
+            std::vector<SDL_FPoint> quads;
+            quads.reserve(mesh.size());
+            for (const UIVertex& v : mesh) quads.push_back(proj.Apply(m.MultiplyPoint3x4(v.position)));
+            FontStyle st = text->GetFontStyle();
+            DrawGlyphs(text->GetLaidOutText(), text->IsSupportRichText(), quads, Mul(text->GetColor(), tint),
+                       text->GetFontSize(), st == FontStyle::Bold || st == FontStyle::BoldAndItalic,
+                       st == FontStyle::Italic || st == FontStyle::BoldAndItalic);
+            ++drawn_;
+            continue;
+        }
+        SDL_Texture* tex = nullptr;
+        Rect uvRect{0, 0, 1, 1};
+        if (auto* image = dynamic_cast<Image*>(g)) {
+            if (auto sp = image->GetOverrideSprite())
+                tex = sp->texture && !sp->texture->byName
+                          ? art_.FromPixels(renderer_, sp->texture)
+                          : art_.ByName(renderer_, sp->name, int(std::lround(sp->size.x)), int(std::lround(sp->size.y)));
+        } else if (auto* raw = dynamic_cast<RawImage*>(g)) {
+            tex = art_.ForTexture(renderer_, raw->GetTexture());
+            uvRect = raw->GetUvRect();
+        }
+        const std::vector<UIVertex>& mesh = g->GetMesh();
+        bool bad = false;
+        for (size_t q = 0; q + 3 < mesh.size(); q += 4) {
+            SDL_FPoint p[4], uv[4];
+            Color col = Mul(mesh[q].color, tint);
+            for (int k = 0; k < 4; ++k) {
+                const UIVertex& v = mesh[q + size_t(k)];
+                p[k] = proj.Apply(m.MultiplyPoint3x4(v.position));
+                uv[k] = {uvRect.x + v.uv0.x * uvRect.width, 1.0f - (uvRect.y + v.uv0.y * uvRect.height)};
+            }
+            if (!AllFinite(p, 4)) {
+                bad = true;
+                continue;
+            }
+            Quad(tex, p, uv, ToSdl(col));
+        }
+        if (bad) ReportOnce(g, "has corners that are not numbers");
+        ++drawn_;
+    }
+}
+
+void Painter::DrawGlyphs(std::string_view text, bool richText, const std::vector<SDL_FPoint>& quads, Color base,
+                         int fontSize, bool bold, bool italic) {
+    std::vector<std::string_view> cps = TextGenerator::SplitCodePoints(text);
+    std::vector<bool> tags = TextGenerator::RichTextTagMask(text, richText);
+    std::vector<Color> colours{base};
+    std::vector<float> sizes{1.0f};
+    int boldDepth = bold ? 1 : 0, italicDepth = italic ? 1 : 0;
+    std::string tag;
+    size_t count = std::min(cps.size(), quads.size() / 4);
+    for (size_t i = 0; i < cps.size(); ++i) {
+        if (tags[i]) {
+            tag.append(cps[i]);
+            if (cps[i] != ">") continue;
+            // A whole tag: <b>, </b>, <i>, <color=...>, <size=...>, <material=...> (no effect when drawn).
+            std::string body = tag.substr(1, tag.size() - 2);
+            tag.clear();
+            bool closing = !body.empty() && body[0] == '/';
+            if (closing) body.erase(0, 1);
+            std::string name = body.substr(0, body.find('='));
+            std::string value = body.find('=') == std::string::npos ? "" : body.substr(body.find('=') + 1);
+            if (name == "b") boldDepth += closing ? (boldDepth > 0 ? -1 : 0) : 1;
+            if (name == "i") italicDepth += closing ? (italicDepth > 0 ? -1 : 0) : 1;
+            if (name == "color") {
+                Color c;
+                if (closing && colours.size() > 1) colours.pop_back();
+                else if (!closing && ParseColour(value, c)) colours.push_back({c.r, c.g, c.b, c.a * base.a});
+            }
+            if (name == "size") {
+                if (closing && sizes.size() > 1) sizes.pop_back();
+                else if (!closing && fontSize > 0) sizes.push_back(std::clamp(float(std::atof(value.c_str())) / float(fontSize), 0.05f, 20.0f));
+            }
+            continue;
+        }
+        if (i >= count) break;
+        uint32_t cp = DecodeUtf8(cps[i]);
+        if (cp == ' ' || cp == '\t' || cp == '\n' || cp == '\r') continue;
+        const SDL_FPoint* q = &quads[i * 4];  // TL TR BR BL
+        float cellW = Dist(q[0], q[1]), cellH = Dist(q[0], q[3]);
+        if (!(cellW > 0.5f && cellH > 0.5f) || !AllFinite(q, 4)) continue;
+        float ratio = sizes.back();
+        int px = int(std::lround(cellH * 0.86f * ratio));
+        if (px < 2) continue;
+        int gw = 0, gh = 0;
+        SDL_Texture* glyph = fonts_.Glyph(renderer_, cp, px, boldDepth > 0, italicDepth > 0, gw, gh);
+        if (!glyph || gw <= 0 || gh <= 0) continue;
+        SDL_FPoint u{(q[1].x - q[0].x) / cellW, (q[1].y - q[0].y) / cellW};
+        SDL_FPoint v{(q[3].x - q[0].x) / cellH, (q[3].y - q[0].y) / cellH};
+        float dw = std::min(float(gw), cellW), dh = float(gh);
+        // Centred in its cell, standing on the cell's bottom edge.
+        SDL_FPoint o{q[3].x - v.x * dh + u.x * (cellW - dw) * 0.5f, q[3].y - v.y * dh + u.y * (cellW - dw) * 0.5f};
+        SDL_FPoint p[4] = {o, {o.x + u.x * dw, o.y + u.y * dw}, {o.x + u.x * dw + v.x * dh, o.y + u.y * dw + v.y * dh},
+                           {o.x + v.x * dh, o.y + v.y * dh}};
+        static const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        Quad(glyph, p, uv, ToSdl(colours.back()));
+    }
+}
+
+}  // namespace engine::frontend

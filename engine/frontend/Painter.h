@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Vector3.h"
+#include "engine/frontend/Letterbox.h"
+
+#include <SDL2/SDL.h>
+
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace engine {
+class Camera;
+class Component;
+struct CameraPass;
+struct DrawItem;
+struct UiBatch;
+}  // namespace engine
+
+namespace engine::frontend {
+
+class ArtLibrary;
+class Fonts;
+
+// Draws the current runtime's frame from its draw list into an SDL renderer: each camera's pass (clear, then
+// its world renderers back to front, then its camera and world-space canvases), then the screen-overlay
+// canvases, all mapped from the engine's screen through a letterbox. Items it cannot draw (zero-size sprites,
+// positions that are not numbers) are skipped and logged once each.
+class Painter {
+public:
+    Painter(ArtLibrary& art, Fonts& fonts) : art_(art), fonts_(fonts) {}
+
+    // Draws into the whole output of `renderer` (`outputWidth` x `outputHeight` pixels); bars are black.
+    void Draw(SDL_Renderer* renderer, const Letterbox& box, int outputWidth, int outputHeight);
+    // Items drawn by the last Draw (world renderers and graphics).
+    int GetDrawnCount() const { return drawn_; }
+
+    // A 3D point to output pixels: origin + x, y, z columns (an orthographic view is affine).
+    struct Projection {
+        Vector3 origin, x, y, z;  // output x, y in .x, .y
+        SDL_FPoint Apply(Vector3 p) const {
+            return {origin.x + x.x * p.x + y.x * p.y + z.x * p.z, origin.y + x.y * p.x + y.y * p.y + z.y * p.z};
+        }
+    };
+
+private:
+    void DrawPass(const CameraPass& pass);
+    void DrawItem(const engine::DrawItem& item, const Projection& view);
+    void DrawBatch(const UiBatch& batch);
+    // Rich text: glyphs at the layout's quads (4 vertices a character, TL TR BR BL, already projected).
+    void DrawGlyphs(std::string_view text, bool richText, const std::vector<SDL_FPoint>& quads, Color base,
+                    int fontSize, bool bold, bool italic);
+    // Queues triangles with `texture` (null: plain colour); flushed when the texture or clip changes.
+    void Push(SDL_Texture* texture, const SDL_Vertex* v, int count, const int* indices, int indexCount);
+    void Quad(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color colour);
+    void Flush();
+    void SetClip(const SDL_Rect* clip);
+    Projection ScreenToOutput() const;
+    Projection CameraToOutput(const Camera* camera) const;
+    bool ReportOnce(const Component* c, const std::string& why);
+
+    ArtLibrary& art_;
+    Fonts& fonts_;
+    SDL_Renderer* renderer_ = nullptr;
+    Letterbox box_;
+    SDL_Texture* batchTexture_ = nullptr;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    bool clipOn_ = false;
+    SDL_Rect clip_{};
+    SDL_Rect picture_{};
+    SDL_Rect passClip_{};  // the current camera's view: its canvases draw inside it
+    int drawn_ = 0;
+    std::unordered_set<int> reported_;
+};
+
+}  // namespace engine::frontend

@@ -1,0 +1,107 @@
+#pragma once
+
+// The monitoring marker names, with their numbers: X(name, number). The names are what the SDK receives.
+#define TOVANA_BREADCRUMB_NAMES(X) \
+    X(GetStarted_Button, 0) \
+    X(GetStarted_LogIn_Button, 1) \
+    X(SelectGrade_Continue_Button, 2) \
+    X(SelectGrade_Back_Button, 3) \
+    X(SelectInterest_Continue_Button, 4) \
+    X(SelectInterest_Back_Button, 5) \
+    X(SelectSubject_Continue_Button, 6) \
+    X(SelectSubject_Back_Button, 7) \
+    X(OnboardingEmail_Continue_Button, 8) \
+    X(OnboardingEmail_Back_Button, 9) \
+    X(OnboardingEmail_LogIn_Button, 10) \
+    X(PlanScreen_Continue_Button, 11) \
+    X(PlanScreen_NotSure_Button, 12) \
+    X(LogInScreen_Continue_Button, 13) \
+    X(LogInScreen_OTP_Button, 14) \
+    X(LogInScreen_Close_Button, 15) \
+    X(OTP_EnterEmail_Continue_Button, 16) \
+    X(OTP_EnterEmail_Close_Button, 17) \
+    X(EnterOTP_Continue_Button, 18) \
+    X(EnterOTP_Resend_Button, 19) \
+    X(EnterOTP_Close_Button, 20) \
+    X(HomeTutorial_Close_Button, 21) \
+    X(AppHome_Balloon_Button, 22) \
+    X(AppHome_Play_Button, 23) \
+    X(AppHome_Games_Button, 25) \
+    X(AppHome_Videos_Button, 26) \
+    X(AppHome_EditPlayer_Button, 27) \
+    X(AppHome_Parents_Button, 28) \
+    X(Games_Back_Button, 29) \
+    X(Games_Help_Button, 30) \
+    X(Games_SeeAll_Button, 31) \
+    X(Videos_Back_Button, 32) \
+    X(Videos_Help_Button, 33) \
+    X(Videos_Icon_Button, 34) \
+    X(VideoPlayer_Pause_Button, 35) \
+    X(VideoPlayer_Resume_Button, 36) \
+    X(VideoPlayer_Back_Button, 37) \
+    X(Toddler_ABC_Button, 38) \
+    X(Toddler_123_Button, 39) \
+    X(Toddler_Home_Button, 40) \
+    X(ABC_Back_Button, 41) \
+    X(ABC_Home_Button, 42) \
+    X(ABC_Alphabet_Button, 43) \
+    X(ABCTracing_Back_Button, 44) \
+    X(ABCTracing_Home_Button, 45) \
+    X(One23_Back_Button, 46) \
+    X(One23_Home_Button, 47) \
+    X(One23_Number_Button, 48) \
+    X(One23Tracing_Back_Button, 49) \
+    X(One23Tracing_Home_Button, 50) \
+    X(Parent_EditPlayer_Button, 52) \
+    X(EditPlayer_Continue_Button, 53) \
+    X(AddPlayer_Button, 54) \
+    X(AddPlayer_Continue_Button, 55) \
+    X(AddPlayer_Close_Button, 56) \
+    X(ChangePlayer_Button, 57) \
+    X(ChangePlayer_Continue_Button, 58) \
+    X(ChangePlayer_Close_Button, 59) \
+    X(ChangeTopics_Button, 60) \
+    X(ChangeTopics_Toddler_Button, 61) \
+    X(ChangeTopics_Math_Button, 62) \
+    X(ChangeTopics_Coding_Button, 63) \
+    X(ChangeTopics_Update_Button, 64) \
+    X(ChangePassword_Button, 65) \
+    X(ChangePassword_Save_Button, 66) \
+    X(ChangePassword_Close_Button, 67) \
+    X(LogOut_Button, 68) \
+    X(LogOut_Yes_Button, 69) \
+    X(LogOut_No_Button, 70) \
+    X(Privacy_Button, 72) \
+    X(FAQ_Button, 73) \
+    X(FAQ_Back_Button, 74) \
+    X(Parent_Back_Button, 76)
+
+#define TOVANA_MOMENT_NAMES(X) \
+    X(OnboardingEmail_Continue, 0) \
+    X(PlanScreen_Continue, 1) \
+    X(PlanScreen_NotSure, 2) \
+    X(Onboarding_EnterPlayerName, 3) \
+    X(LogIn_Continue, 4) \
+    X(OTPScreen_EnterEmail_Continue, 5) \
+    X(OTPScreen_EnterOTP_Continue, 6) \
+    X(OTPScreen_EnterOTP_Resend, 7) \
+    X(EditPlayer_Continue, 8) \
+    X(AppHome_Play, 9) \
+    X(AppHome_Balloon, 10) \
+    X(Compulsory_Question, 11) \
+    X(AppHome_Videos, 12) \
+    X(Parent_Success, 14) \
+    X(AddPlayer_Continue, 15) \
+    X(ChangePassword_Save, 16) \
+    X(PlayVideo, 17)
+
+#define TOVANA_VIEW_NAMES(X) \
+    X(GetStarted, 0) \
+    X(Subject, 1) \
+    X(Grade, 2) \
+    X(Interest, 3) \
+    X(Email, 4) \
+    X(Plan, 5) \
+    X(Login, 6) \
+    X(OTPEmail, 7) \
+    X(OTPEnter, 8)
