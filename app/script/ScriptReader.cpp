@@ -183,6 +183,17 @@ ScriptCheck Check(Words& in) {
              }
              Tolerance(w, c);
          }},
+        {"scale",
+         [](Words& w, ScriptCheck& c) {
+             c.kind = Kind::Scale;
+             c.path = Path(w);
+             for (int i = 0; i < 3; ++i) {
+                 if (i == 2 && (w.Done() || w.Peek("tol"))) break;
+                 std::string v = w.Take(i == 0 ? "x" : i == 1 ? "y" : "z");
+                 if (v != "_") c.xyz[i] = Number(v, i == 0 ? "x" : i == 1 ? "y" : "z");
+             }
+             Tolerance(w, c);
+         }},
         {"parent", [](Words& w, ScriptCheck& c) { c.kind = Kind::Parent; c.path = Path(w); c.name = w.Take("the parent's path or none"); }},
         {"floor", [](Words& w, ScriptCheck& c) { c.kind = Kind::Floor; c.number = WholeNumber(w.Take("a floor"), "a floor", 0, 3); }},
         {"side",

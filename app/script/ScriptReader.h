@@ -46,6 +46,7 @@
 //   check exists PATH                   an object lives at PATH
 //   check position PATH X Y [Z] [tol T] world position within T (default 0.05); _ skips a coordinate
 //   check position PATH finger F [tol T]  x and y within T of the world point under finger F
+//   check scale PATH X Y [Z] [tol T]    local scale within T (default 0.05); _ skips a coordinate
 //   check parent PATH PARENT            PARENT is the parent's path, or none for a root
 //   check floor N                       the world's current floor (0-3)
 //   check side left|right               the half of the current floor the camera stands in
@@ -75,7 +76,7 @@ struct ScriptTarget {
 struct ScriptCheck {
     enum class Kind {
         Active, ActiveSelf, Exists, Position, Parent, Floor, Side, CameraInside, CameraMoved, Scene, Screen,
-        Topmost, Log, Field, AnimatorParam, AnimatorState, Quit
+        Topmost, Log, Field, AnimatorParam, AnimatorState, Quit, Scale
     };
     Kind kind = Kind::Quit;
     bool negate = false;

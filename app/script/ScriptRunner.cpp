@@ -277,6 +277,24 @@ ScriptRunner::Outcome ScriptRunner::Evaluate(const ScriptCheck& c) {
     return o;
 }
 
+// Each given coordinate of `got` within the check's tolerance of the wanted one.
+ScriptRunner::Outcome ScriptRunner::Near(const ScriptCheck& c, Vector3 got, const std::optional<float> (&want)[3],
+                                         const char* what) {
+    bool ok = true;
+    std::string e = "(";
+    const float v[3] = {got.x, got.y, got.z};
+    for (int i = 0; i < 3; ++i) {
+        e += i ? ", " : "";
+        if (!want[i]) {
+            e += "_";
+            continue;
+        }
+        e += Num(*want[i]);
+        ok = ok && std::fabs(v[i] - *want[i]) <= c.tolerance;
+    }
+    return {ok, c.path + what + e + ") within " + Num(c.tolerance), Point(got)};
+}
+
 ScriptRunner::Outcome ScriptRunner::EvaluatePlain(const ScriptCheck& c) {
     auto text = [](bool b) { return std::string(b ? "true" : "false"); };
     switch (c.kind) {
@@ -303,19 +321,12 @@ ScriptRunner::Outcome ScriptRunner::EvaluatePlain(const ScriptCheck& c) {
             want[1] = w.y;
             want[2].reset();
         }
-        bool ok = true;
-        std::string e = "(";
-        const float got[3] = {p.x, p.y, p.z};
-        for (int i = 0; i < 3; ++i) {
-            e += i ? ", " : "";
-            if (!want[i]) {
-                e += "_";
-                continue;
-            }
-            e += Num(*want[i]);
-            ok = ok && std::fabs(got[i] - *want[i]) <= c.tolerance;
-        }
-        return {ok, c.path + " at " + e + ") within " + Num(c.tolerance), Point(p)};
+        return Near(c, p, want, " at ");
+    }
+    case Kind::Scale: {
+        Vector3 s = Need(c.path)->GetTransform()->GetLocalScale();
+        std::optional<float> want[3] = {c.xyz[0], c.xyz[1], c.xyz[2]};
+        return Near(c, s, want, " scaled ");
     }
     case Kind::Parent: {
         Transform* parent = Need(c.path)->GetTransform()->GetParent();

@@ -78,6 +78,7 @@ TEST(ScriptReader, EveryCommandReads) {
         {"check exists Game/Floor0/Ball", Kind::Exists},
         {"check position Game/Floor0/Ball 12 _ tol 0.5", Kind::Position},
         {"check position Game/Floor0/Ball finger 0", Kind::Position},
+        {"check scale Platform/PopUp/Root/Panel 1 1 tol 0.01", Kind::Scale},
         {"check parent Game/Floor0/Ball Game/Lift/Car", Kind::Parent},
         {"check floor 3", Kind::Floor},
         {"check side right", Kind::Side},

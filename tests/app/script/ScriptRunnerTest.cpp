@@ -34,6 +34,7 @@ const char* kFixture = R"({
     { "name": "Box", "position": [1, 2, 0.5],
       "components": [ { "type": "BoxCollider2D", "fields": { "offset": [0.5, 0] } } ],
       "children": [ { "name": "Lid", "position": [0, 1, 0] } ] },
+    { "name": "Pot", "scale": [0.6, 0.6, 1] },
     { "name": "Hidden", "active": false, "children": [ { "name": "Inner" } ] },
     { "name": "Drawer", "components": [
         { "type": "Animator", "fields": { "controller": {
@@ -85,6 +86,7 @@ TEST_F(ScriptRunnerTest, ChecksPassAndFailWithExpectedAndFound) {
         {"Position", "check position Box 1 2 0.5", "check position Box 1.2 2", "found (1, 2, 0.5)"},
         {"PositionWildcardAndTolerance", "check position Box/Lid _ 3.2 tol 0.25", "check position Box/Lid _ 3.2",
          "expected Box/Lid at (_, 3.2, _) within 0.05"},
+        {"Scale", "check scale Pot 0.6 0.6", "check scale Pot 1 _ tol 0.3", "found (0.6, 0.6, 1)"},
         {"Parent", "check parent Box/Lid Box", "check parent Box/Lid none", "found Box"},
         {"ParentOfRoot", "check parent Box none", "check parent Box Hidden", "found none"},
         {"Scene", "check scene Untitled", "check scene Play", "found scene Untitled"},
