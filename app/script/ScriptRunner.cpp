@@ -277,24 +277,6 @@ ScriptRunner::Outcome ScriptRunner::Evaluate(const ScriptCheck& c) {
     return o;
 }
 
-// Each given coordinate of `got` within the check's tolerance of the wanted one.
-ScriptRunner::Outcome ScriptRunner::Near(const ScriptCheck& c, Vector3 got, const std::optional<float> (&want)[3],
-                                         const char* what) {
-    bool ok = true;
-    std::string e = "(";
-    const float v[3] = {got.x, got.y, got.z};
-    for (int i = 0; i < 3; ++i) {
-        e += i ? ", " : "";
-        if (!want[i]) {
-            e += "_";
-            continue;
-        }
-        e += Num(*want[i]);
-        ok = ok && std::fabs(v[i] - *want[i]) <= c.tolerance;
-    }
-    return {ok, c.path + what + e + ") within " + Num(c.tolerance), Point(got)};
-}
-
 ScriptRunner::Outcome ScriptRunner::EvaluatePlain(const ScriptCheck& c) {
     auto text = [](bool b) { return std::string(b ? "true" : "false"); };
     switch (c.kind) {
@@ -309,8 +291,21 @@ ScriptRunner::Outcome ScriptRunner::EvaluatePlain(const ScriptCheck& c) {
         bool v = FindPath(c.path) != nullptr;
         return {v, "an object at " + c.path, v ? "one" : "none"};
     }
-    case Kind::Position: {
-        Vector3 p = Need(c.path)->GetTransform()->GetPosition();
+    case Kind::Visible: {
+        GameObject* g = Need(c.path);
+        if (!g->IsActiveInHierarchy()) return {false, c.path + " visible", "inactive"};
+        ScriptTarget t;
+        t.kind = ScriptTarget::Kind::Object;
+        t.path = c.path;
+        Vector2 at = Resolve(t, -1);
+        Vector2 screen = runtime_.Service<UiService>().ScreenSize();
+        bool on = at.x >= 0 && at.y >= 0 && at.x <= screen.x && at.y <= screen.y;
+        return {on, c.path + " visible", on ? "on screen" : "off screen at (" + Num(at.x) + ", " + Num(at.y) + ")"};
+    }
+    case Kind::Position:
+    case Kind::Scale: {
+        Transform* tr = Need(c.path)->GetTransform();
+        Vector3 p = c.kind == Kind::Scale ? tr->GetLocalScale() : tr->GetPosition();
         std::optional<float> want[3] = {c.xyz[0], c.xyz[1], c.xyz[2]};
         if (c.byFinger) {
             Camera* cam = Camera::GetMain();
@@ -321,12 +316,19 @@ ScriptRunner::Outcome ScriptRunner::EvaluatePlain(const ScriptCheck& c) {
             want[1] = w.y;
             want[2].reset();
         }
-        return Near(c, p, want, " at ");
-    }
-    case Kind::Scale: {
-        Vector3 s = Need(c.path)->GetTransform()->GetLocalScale();
-        std::optional<float> want[3] = {c.xyz[0], c.xyz[1], c.xyz[2]};
-        return Near(c, s, want, " scaled ");
+        bool ok = true;
+        std::string e = "(";
+        const float got[3] = {p.x, p.y, p.z};
+        for (int i = 0; i < 3; ++i) {
+            e += i ? ", " : "";
+            if (!want[i]) {
+                e += "_";
+                continue;
+            }
+            e += Num(*want[i]);
+            ok = ok && std::fabs(got[i] - *want[i]) <= c.tolerance;
+        }
+        return {ok, c.path + (c.kind == Kind::Scale ? " scaled " : " at ") + e + ") within " + Num(c.tolerance), Point(p)};
     }
     case Kind::Parent: {
         Transform* parent = Need(c.path)->GetTransform()->GetParent();
@@ -508,7 +510,7 @@ bool ScriptRunner::Run(const std::vector<ScriptCommand>& commands, const std::st
             if (runtime_.IsQuitting() && !quitCheck) throw Failure{"the game quit before this line"};
             Execute(c);
         } catch (const Failure& f) {
-            error_ = label + ":" + std::to_string(c.line) + ": " + f.message + ": " + ScriptReader::Quote(c.text);
+            error_ = (c.file.empty() ? label : c.file) + ":" + std::to_string(c.line) + ": " + f.message + ": " + ScriptReader::Quote(c.text);
             return false;
         }
     }

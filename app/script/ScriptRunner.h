@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,9 +44,6 @@ private:
     void Execute(const ScriptCommand& c);
     Outcome Evaluate(const ScriptCheck& c);
     Outcome EvaluatePlain(const ScriptCheck& c);
-    // Position and scale checks: each given coordinate within the check's tolerance.
-    static Outcome Near(const ScriptCheck& c, engine::Vector3 got, const std::optional<float> (&want)[3],
-                        const char* what);
     // The screen point of a target; a Failure when its object is missing or no camera can see it.
     engine::Vector2 Resolve(const ScriptTarget& t, int finger);
     engine::Vector2 FingerAt(int finger) const;

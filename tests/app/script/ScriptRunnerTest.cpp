@@ -34,7 +34,6 @@ const char* kFixture = R"({
     { "name": "Box", "position": [1, 2, 0.5],
       "components": [ { "type": "BoxCollider2D", "fields": { "offset": [0.5, 0] } } ],
       "children": [ { "name": "Lid", "position": [0, 1, 0] } ] },
-    { "name": "Pot", "scale": [0.6, 0.6, 1] },
     { "name": "Hidden", "active": false, "children": [ { "name": "Inner" } ] },
     { "name": "Drawer", "components": [
         { "type": "Animator", "fields": { "controller": {
@@ -83,10 +82,12 @@ TEST_F(ScriptRunnerTest, ChecksPassAndFailWithExpectedAndFound) {
         {"Active", "check active Box", "check active Hidden/Inner", "found false"},
         {"ActiveSelf", "check activeself Hidden/Inner true", "check activeself Hidden/Inner false", "found true"},
         {"Exists", "check exists Hidden/Inner", "check exists Box/Nothing", "found none"},
+        {"Visible", "check visible Box", "check visible Hidden/Inner", "found inactive"},
+        {"VisibleOnScreen", "check visible Canvas/Button", "check not visible Box/Lid", "found on screen"},
         {"Position", "check position Box 1 2 0.5", "check position Box 1.2 2", "found (1, 2, 0.5)"},
         {"PositionWildcardAndTolerance", "check position Box/Lid _ 3.2 tol 0.25", "check position Box/Lid _ 3.2",
          "expected Box/Lid at (_, 3.2, _) within 0.05"},
-        {"Scale", "check scale Pot 0.6 0.6", "check scale Pot 1 _ tol 0.3", "found (0.6, 0.6, 1)"},
+        {"Scale", "check scale Box 1 1 1", "check scale Box 1.2 _", "found (1, 1, 1)"},
         {"Parent", "check parent Box/Lid Box", "check parent Box/Lid none", "found Box"},
         {"ParentOfRoot", "check parent Box none", "check parent Box Hidden", "found none"},
         {"Scene", "check scene Untitled", "check scene Play", "found scene Untitled"},
