@@ -79,12 +79,17 @@
 #include "world/effects/TrailRenderer_Local.h"
 #include "world/effects/XmasGiftsEvent.h"
 #include "world/helpers/ActionOnEnable.h"
+#include "world/helpers/AngleDependingOnGround.h"
 #include "world/helpers/AddComponent.h"
 #include "world/helpers/AdvancedMonoBehaviourWithInit.h"
 #include "world/helpers/DontDestroy.h"
 #include "world/helpers/DontDestroyParent.h"
 #include "world/helpers/ChildCollider.h"
 #include "world/helpers/Fader.h"
+#include "world/helpers/HoldingObject.h"
+#include "world/helpers/InertableObject.h"
+#include "world/helpers/RandomGroundPosition.h"
+#include "world/helpers/RotateOnGround.h"
 #include "world/tweens/TweenAnchorPosition.h"
 #include "world/tweens/TweenLocalPosition.h"
 #include "world/tweens/TweenPosition.h"
@@ -186,6 +191,11 @@ void RegisterWorldComponents(engine::TypeRegistry& r) {
     r.Add<MovingObject>("MovingObject");
     r.Add<GravityObject>("GravityObject");
     r.Add<ChildCollider>("ChildCollider");
+    r.Add<InertableObject>("InertableObject");
+    r.Add<HoldingObject>("HoldingObject");
+    r.Add<AngleDependingOnGround>("AngleDependingOnGround");
+    r.Add<RotateOnGround>("RotateOnGround");
+    r.Add<RandomGroundPosition>("RandomGroundPosition");
     r.Add<Character>("Character");
     r.Add<CharacterMouth>("CharacterMouth");
     r.Add<EmotionOnTrigger>("EmotionOnTrigger");
