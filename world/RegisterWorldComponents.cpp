@@ -74,6 +74,9 @@
 #include "world/effects/Particles.h"
 #include "world/effects/PolygonBuilding.h"
 #include "world/effects/RenderTextureFix.h"
+#include "world/effects/Robot.h"
+#include "world/effects/RobotPath.h"
+#include "world/effects/RobotSounds.h"
 #include "world/effects/RopeTest.h"
 #include "world/effects/SetRenderQueue.h"
 #include "world/effects/TrailRenderer_Local.h"
@@ -243,6 +246,9 @@ void RegisterWorldComponents(engine::TypeRegistry& r) {
     r.Add<MoveUV>("MoveUV");
     r.Add<RenderTextureFix>("RenderTextureFix");
     r.Add<RopeTest>("RopeTest");
+    r.Add<Robot>("Robot");
+    r.Add<RobotPath>("RobotPath");
+    r.Add<RobotSounds>("RobotSounds");
 
     r.Add<AdvancedMonoBehaviour>("AdvancedMonoBehaviour");
     r.Add<AdvancedMonoBehaviourWithInit>("AdvancedMonoBehaviourWithInit");
@@ -282,6 +288,7 @@ void ResetWorldStatics() {
     Fader::ResetStatics();
     Character::ResetStatics();
     BlitzEffect::ResetStatics();
+    Robot::ResetStatics();
     DontDestroy::ResetStatics();
     DontDestroyParent::ResetStatics();
     ComponentRunnerDelegate<InteractableObject>::List().clear();
