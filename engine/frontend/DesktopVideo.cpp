@@ -13,6 +13,7 @@ namespace engine::frontend {
 namespace {
 constexpr double kKeptSoundSeconds = 0.1;  // sound before the position is kept this long, then dropped
 constexpr double kMaxSoundSeconds = 10.0;  // at most this much sound waits ahead of the position
+constexpr double kHoldShort = 1e-4;        // seconds
 }  // namespace
 
 void DesktopVideo::Install(VideoDecoderSettings settings) {
@@ -70,7 +71,7 @@ device::VideoAdvance DesktopVideo::Advance(double time, bool playing, const std:
     if (!decoder_) return a;
     VideoDecoder::State state = decoder_->GetState();
     if (state == VideoDecoder::State::Opening || state == VideoDecoder::State::Failed) {
-        a.time = std::min(time, shownUntil_);
+        a.time = std::min(time, std::max(shownUntil_ - kHoldShort, start_));
         return a;
     }
     if (playing) {
@@ -80,6 +81,7 @@ device::VideoAdvance DesktopVideo::Advance(double time, bool playing, const std:
             if (target) {
                 target->width = picture_.width;
                 target->height = picture_.height;
+                target->rowsFromTop = true;
                 target->rgba.swap(picture_.rgba);
                 target->Apply();
             }
@@ -93,7 +95,9 @@ device::VideoAdvance DesktopVideo::Advance(double time, bool playing, const std:
                 a.ended = time >= end;
                 a.time = std::min(time, end);
             } else {
-                a.time = std::min(time, std::max(shownUntil_, start_));  // still decoding: the clock waits
+                // Still decoding: the clock waits just short of the next picture's time, so that picture is
+                // shown when it comes rather than skipped.
+                a.time = std::min(time, std::max(shownUntil_ - kHoldShort, start_));
             }
         }
     } else {

@@ -39,6 +39,7 @@ struct VideoDecoder::Shared {
 namespace {
 
 constexpr int kMaxSpareBuffers = 8;
+constexpr int kConvertAhead = 2;  // decoded pictures that may wait for the converter
 constexpr int kMaxDecodeErrors = 12;  // packets in a row that do not decode
 // A video whose pictures end this much before its declared length was cut short.
 constexpr double kEndTolerance = 0.25;
@@ -123,8 +124,13 @@ struct Run {
     double lastEnd = 0.0;
     bool anyPicture = false;
     int decodeErrors = 0;
+    // Decoded pictures waiting for the converter (under shared->mutex).
+    std::deque<AVFrame*> decoded;
+    bool decodingOver = false, converterGone = false;
+    std::thread converter;
 
     ~Run() {
+        for (AVFrame* f : decoded) av_frame_free(&f);
         sws_freeContext(scale);
         swr_free(&resample);
         av_frame_free(&frame);
@@ -218,18 +224,66 @@ struct Run {
         return !shared->stop;
     }
 
-    bool Picture() {
+    // The decoded frame into `p` as RGBA, rows from the top as they come (the texture says so).
+    bool Convert(VideoPicture& p, AVFrame* f) {
+        scale = sws_getCachedContext(scale, f->width, f->height, AVPixelFormat(f->format), p.width, p.height,
+                                     AV_PIX_FMT_RGBA, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
+        if (!scale) return false;
+        uint8_t* dst[4] = {p.rgba.data(), nullptr, nullptr, nullptr};
+        int stride[4] = {p.width * 4, 0, 0, 0};
+        return sws_scale(scale, f->data, f->linesize, 0, f->height, dst, stride) > 0;
+    }
+
+    // Decode thread: hands a decoded picture to the converter, waiting while it has kConvertAhead to do.
+    bool Hand() {
+        AVFrame* f = av_frame_alloc();
+        if (!f) return Fail("out of memory decoding " + url), false;
+        av_frame_move_ref(f, frame);
+        std::unique_lock lock(shared->mutex);
+        shared->wake.wait(lock, [&] { return shared->stop || converterGone || int(decoded.size()) < kConvertAhead; });
+        if (shared->stop || converterGone) {
+            av_frame_free(&f);
+            return false;
+        }
+        decoded.push_back(f);
+        lock.unlock();
+        shared->wake.notify_all();
+        return true;
+    }
+
+    // Converter thread: converts pictures as they are decoded, until the decoding is over or the run stops.
+    void ConvertAll() {
+        for (;;) {
+            AVFrame* f = nullptr;
+            {
+                std::unique_lock lock(shared->mutex);
+                shared->wake.wait(lock, [&] { return shared->stop || !decoded.empty() || decodingOver; });
+                if (shared->stop || decoded.empty()) break;
+                f = decoded.front();
+                decoded.pop_front();
+            }
+            shared->wake.notify_all();
+            bool ok = Picture(f);
+            av_frame_free(&f);
+            if (!ok) break;
+        }
+        std::lock_guard lock(shared->mutex);
+        converterGone = true;
+        shared->wake.notify_all();
+    }
+
+    bool Picture(AVFrame* f) {
         AVStream* vs = format->streams[videoIndex];
-        double t = Seconds(frame->best_effort_timestamp, vs->time_base);
+        double t = Seconds(f->best_effort_timestamp, vs->time_base);
         if (t < 0) t = anyPicture ? lastEnd : 0.0;
-        double d = frame->pkt_duration > 0 ? frame->pkt_duration * av_q2d(vs->time_base) : frameSeconds;
+        double d = f->pkt_duration > 0 ? f->pkt_duration * av_q2d(vs->time_base) : frameSeconds;
         if (t + d <= start) return true;  // before the start asked for: skipped
         if (!WaitForRoom()) return false;
         VideoPicture p;
         p.time = t;
         p.duration = d;
-        p.width = frame->width;
-        p.height = frame->height;
+        p.width = f->width;
+        p.height = f->height;
         {
             std::lock_guard lock(shared->mutex);
             if (!shared->spare.empty()) {
@@ -239,13 +293,7 @@ struct Run {
         }
         const size_t row = size_t(p.width) * 4;
         p.rgba.resize(row * size_t(p.height));
-        scale = sws_getCachedContext(scale, frame->width, frame->height, AVPixelFormat(frame->format), p.width, p.height,
-                                     AV_PIX_FMT_RGBA, SWS_POINT, nullptr, nullptr, nullptr);
-        if (!scale) return Fail("cannot convert the pictures of " + url), false;
-        // The texture's rows run from the bottom: write the last row first.
-        uint8_t* dst[4] = {p.rgba.data() + row * size_t(p.height - 1), nullptr, nullptr, nullptr};
-        int stride[4] = {-int(row), 0, 0, 0};
-        sws_scale(scale, frame->data, frame->linesize, 0, frame->height, dst, stride);
+        if (!Convert(p, f)) return Fail("cannot convert the pictures of " + url), false;
         lastEnd = std::max(lastEnd, t + d);
         std::lock_guard lock(shared->mutex);
         shared->pictures.push_back(std::move(p));
@@ -301,7 +349,7 @@ struct Run {
             bool ok = true;
             if (isVideo) {
                 decodeErrors = 0;
-                ok = Picture();
+                ok = Hand();
             } else {
                 Sound();
             }
@@ -312,26 +360,18 @@ struct Run {
 
     void Go() {
         if (!Open()) return;
-        for (;;) {
-            if (shared->stop) return;
-            int rc = av_read_frame(format, packet);
-            if (rc == AVERROR_EOF) break;
-            if (rc < 0) {
-                if (shared->stop) return;
-                return Fail("cannot read video " + url + ": " + AvError(rc));
-            }
-            bool ok = true;
-            if (packet->stream_index == videoIndex)
-                ok = Decode(video, packet, true);
-            else if (packet->stream_index == audioIndex && audio)
-                ok = Decode(audio, packet, false);
-            av_packet_unref(packet);
-            if (!ok) return;
+        converter = std::thread([this] { ConvertAll(); });
+        bool finished = Demux();
+        {
+            std::lock_guard lock(shared->mutex);
+            decodingOver = true;
         }
-        if (!Decode(video, nullptr, true)) return;
-        if (audio && audioIndex >= 0) Decode(audio, nullptr, false);
+        shared->wake.notify_all();
+        converter.join();
+        if (!finished || shared->stop) return;
         if (!anyPicture) return Fail("no picture decoded from " + url);
         std::lock_guard lock(shared->mutex);
+        if (shared->state == VideoDecoder::State::Failed) return;
         if (shared->length > 0 && lastEnd < shared->length - kEndTolerance) {
             shared->state = VideoDecoder::State::Failed;
             char what[96];
@@ -341,6 +381,29 @@ struct Run {
         }
         shared->endTime = lastEnd;
         shared->state = VideoDecoder::State::Finished;
+    }
+
+    // Reads and decodes every packet; true when the video was read to its end.
+    bool Demux() {
+        for (;;) {
+            if (shared->stop) return false;
+            int rc = av_read_frame(format, packet);
+            if (rc == AVERROR_EOF) break;
+            if (rc < 0) {
+                if (!shared->stop) Fail("cannot read video " + url + ": " + AvError(rc));
+                return false;
+            }
+            bool ok = true;
+            if (packet->stream_index == videoIndex)
+                ok = Decode(video, packet, true);
+            else if (packet->stream_index == audioIndex && audio)
+                ok = Decode(audio, packet, false);
+            av_packet_unref(packet);
+            if (!ok) return false;
+        }
+        if (!Decode(video, nullptr, true)) return false;
+        if (audio && audioIndex >= 0) Decode(audio, nullptr, false);
+        return true;
     }
 };
 

@@ -12,7 +12,7 @@ struct VideoPicture {
     double time = 0.0;      // seconds from the video's start
     double duration = 0.0;  // seconds it stays on screen
     int width = 0, height = 0;
-    std::vector<uint8_t> rgba;  // rows from the bottom
+    std::vector<uint8_t> rgba;  // rows from the top, as decoded
 };
 
 // Decoded sound: mono samples at the decoder's rate; sample 0 is the video's start.
@@ -29,8 +29,9 @@ struct VideoDecoderSettings {
     bool sound = true;
 };
 
-// Opens and decodes one video on a worker thread of its own (FFmpeg): local files and http/https addresses only.
-// Pictures come out converted to RGBA through a bounded queue; sound as mono float chunks. Every method is for the
+// Opens and decodes one video on worker threads of its own (FFmpeg), one reading and decoding, one converting
+// pictures to RGBA: local files and http/https addresses only. Pictures come out through a bounded queue; sound as
+// mono float chunks. Every method is for the
 // main thread and returns at once; destroying the decoder asks the worker to stop and leaves it to finish by
 // itself (it is joined later, and at the latest when the program ends), so nothing here waits on decoding or I/O.
 class VideoDecoder {

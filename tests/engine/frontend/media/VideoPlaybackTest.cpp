@@ -55,18 +55,19 @@ std::string ClipFile(const std::string& name, const backend::ClipSpec& spec) {
     return path;
 }
 
-// Mean difference per channel between the texture (rows from the bottom) and the generated frame (rows from the
-// top), and the share of pixels off by more than 40 in some channel.
+// Mean difference per channel between the texture (read as the engine reads it) and the generated frame (rows
+// from the top), and the share of pixels off by more than 40 in some channel.
 void Compare(const Texture2D& t, const std::vector<uint8_t>& rgb, double& mean, double& off) {
     double sum = 0;
     size_t bad = 0, n = size_t(t.width) * size_t(t.height);
     for (int y = 0; y < t.height; ++y)
         for (int x = 0; x < t.width; ++x) {
-            const uint8_t* a = &t.rgba[(size_t(t.height - 1 - y) * size_t(t.width) + size_t(x)) * 4];
+            Color a = t.GetPixel(x, t.height - 1 - y);
             const uint8_t* b = &rgb[(size_t(y) * size_t(t.width) + size_t(x)) * 3];
             int worst = 0;
+            const float channel[3] = {a.r, a.g, a.b};
             for (int c = 0; c < 3; ++c) {
-                int d = std::abs(int(a[c]) - int(b[c]));
+                int d = std::abs(int(std::lround(channel[c] * 255.0f)) - int(b[c]));
                 sum += d;
                 worst = std::max(worst, d);
             }
@@ -83,7 +84,7 @@ void SavePicture(const Texture2D& t, const std::string& name) {
     img.rgba.resize(t.rgba.size());
     const size_t row = size_t(t.width) * 4;
     for (int y = 0; y < t.height; ++y)
-        std::memcpy(&img.rgba[size_t(y) * row], &t.rgba[size_t(t.height - 1 - y) * row], row);
+        std::memcpy(&img.rgba[size_t(y) * row], &t.rgba[size_t(t.rowsFromTop ? y : t.height - 1 - y) * row], row);
     auto png = net::ImageCodec::EncodePng(img);
     media::WriteFile(media::Output(name), std::string(png.begin(), png.end()));
 }
