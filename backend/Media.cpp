@@ -1,5 +1,7 @@
 #include "backend/Media.h"
 
+#include "backend/VideoMaker.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -87,7 +89,7 @@ std::string Media::Make(const std::string& name, std::string& contentType) {
     }
     if (EndsWith(name, ".mp4")) {
         contentType = "video/mp4";
-        return std::string("\x00\x00\x00\x18" "ftypisom\x00\x00\x02\x00isommp41", 24) + "placeholder video: " + name;
+        return VideoMaker::ForMedia(name);
     }
     if (EndsWith(name, ".html")) {
         contentType = "text/html; charset=utf-8";

@@ -4,6 +4,7 @@
 #include "backend/Content.h"
 #include "backend/GuardedServer.h"
 #include "backend/Media.h"
+#include "backend/TracingPage.h"
 #include "backend/Secrets.h"
 #include "backend/Store.h"
 #include "backend/Throttle.h"
@@ -1202,6 +1203,12 @@ void Server::Impl::Wire() {
                 http.Put(full, handler);
         }
     }
+
+    http.Get(TracingPage::kPath, [this](const httplib::Request& req, httplib::Response& res) {
+        Record(req);
+        if (ApplyKnobs(req, res)) return;
+        res.set_content(TracingPage::Html(), "text/html; charset=utf-8");
+    });
 
     http.Get(R"(/media/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
         Record(req);
