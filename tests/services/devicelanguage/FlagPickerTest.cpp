@@ -214,6 +214,7 @@ struct FailureRow {
     const char* name;
     std::function<void(FlagPicker&)> setUp;
     int entries;
+    bool listCached = true;  // a bad answer leaves the cache without a list
 };
 
 class FlagPickerFailures : public FlagPicker, public ::testing::WithParamInterface<FailureRow> {};
@@ -227,21 +228,22 @@ TEST_P(FlagPickerFailures, ReleaseTheOverlay) {
     EXPECT_FALSE(overlay->GetToggleStatus());
     EXPECT_TRUE(picker->iconLinkList.empty());
     EXPECT_EQ(flags->GetChildCount(), GetParam().entries);
+    EXPECT_EQ(facade->langFlagObject.has_value(), GetParam().listCached);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Picker, FlagPickerFailures,
     ::testing::Values(
         FailureRow{"ListRequestFails",
-                   [](FlagPicker& t) { t.server.Set("/userservice/v1/language", {500, R"({"Message":"x"})", {}}); }, 0},
+                   [](FlagPicker& t) { t.server.Set("/userservice/v1/language", {500, R"({"Message":"x"})", {}}); }, 0, false},
         FailureRow{"ListIsEmpty", [](FlagPicker& t) { t.server.Set("/userservice/v1/language", {200, "[]", {}}); }, 0},
         FailureRow{"ListIsMalformed",
-                   [](FlagPicker& t) { t.server.Set("/userservice/v1/language", {200, "[{\"ID\":", {}}); }, 0},
+                   [](FlagPicker& t) { t.server.Set("/userservice/v1/language", {200, "[{\"ID\":", {}}); }, 0, false},
         FailureRow{"ListHasWrongTypes",
                    [](FlagPicker& t) {
                        t.server.Set("/userservice/v1/language", {200, R"([{"ID":"one","Code":3}])", {}});
                    },
-                   0},
+                   0, false},
         FailureRow{"AnIconIsMissing", [](FlagPicker& t) { t.server.Set("/media/flag_da.png", {404, "", {}}); }, 3},
         FailureRow{"AnIconIsNoPicture", [](FlagPicker& t) { t.server.Set("/media/flag_sv.png", {200, "GIF89a", {}}); }, 3},
         FailureRow{"NoDownloadHandler", [](FlagPicker& t) { engine::DestroyImmediate(t.handler->GetGameObject()); }, 3}),
