@@ -1,6 +1,7 @@
 #include "backend/Media.h"
 
 #include "backend/VideoMaker.h"
+#include "backend/ToneOgg.h"
 
 #include <cstdint>
 #include <functional>
@@ -85,7 +86,7 @@ std::string Media::Make(const std::string& name, std::string& contentType) {
     }
     if (EndsWith(name, ".ogg")) {
         contentType = "audio/ogg";
-        return "OggS placeholder clip: " + name + "\n";
+        return ToneOgg::Make(name);
     }
     if (EndsWith(name, ".mp4")) {
         contentType = "video/mp4";
