@@ -161,6 +161,15 @@ void Assets::Add(std::shared_ptr<AudioClip> a) { EnsureLoaded(); if (a) St().cli
 void Assets::Add(std::shared_ptr<Material> a) { EnsureLoaded(); if (a) St().materials[a->name] = a; }
 void Assets::Add(std::shared_ptr<TextAsset> a) { EnsureLoaded(); if (a) St().texts[a->name] = a; }
 
+void Assets::Remove(const std::shared_ptr<AudioClip>& a) {
+    auto& m = St().clips;
+    if (auto it = a ? m.find(a->name) : m.end(); it != m.end() && it->second == a) m.erase(it);
+}
+void Assets::Remove(const std::shared_ptr<Texture2D>& a) {
+    auto& m = St().textures;
+    if (auto it = a ? m.find(a->name) : m.end(); it != m.end() && it->second == a) m.erase(it);
+}
+
 void Assets::Clear() { St() = Store{}; }
 
 }  // namespace engine

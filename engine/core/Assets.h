@@ -84,6 +84,9 @@ public:
     static void Add(std::shared_ptr<AudioClip> a);
     static void Add(std::shared_ptr<Material> a);
     static void Add(std::shared_ptr<TextAsset> a);
+    // Takes the asset out when the entry of its name still holds that same object (packages unloading).
+    static void Remove(const std::shared_ptr<AudioClip>& a);
+    static void Remove(const std::shared_ptr<Texture2D>& a);
     // Forgets everything; manifests are read again on the next Get.
     static void Clear();
     // Reads one manifest file now; false with an error log when it is unreadable or malformed.
