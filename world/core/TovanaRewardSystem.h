@@ -24,6 +24,9 @@ public:
     // Grants `rewardId` through RewardEvent, at once (before returning) or after a question set; reports no
     // failure. The world always passes ("compulsory", 1, 1).
     virtual void StartCompulsoryQuestions(std::string rewardId, int numberOfQuestions, float questionCurrencyValue) = 0;
+    // Pays `rewardId` with `amount` through RewardEvent before returning, without questions (the tracing
+    // page's exit after an attempted question).
+    virtual void GiveReward(std::string rewardId, float amount) { RewardEvent.Raise(rewardId, amount); }
 
     static void ResetStatics() {
         RewardEvent.Clear();
