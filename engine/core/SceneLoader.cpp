@@ -417,6 +417,12 @@ void SceneLoader::LoadSceneJson(const json& doc, const std::string& fileLabel, S
         }
         l.Resolve();
         l.CheckRequired();
+        for (const auto& check : rt.Types().SceneChecks()) {
+            std::vector<std::string> found = check(roots);
+            if (found.empty()) continue;
+            std::string more = found.size() > 1 ? " (and " + std::to_string(found.size() - 1) + " more)" : "";
+            throw SceneLoadError(fileLabel + ": " + found.front() + more);
+        }
     } catch (...) {
         for (auto& r : staged)
             if (GameObject* g = r.Get()) detail::RuntimeAccess::DestroyNow(rt, g);

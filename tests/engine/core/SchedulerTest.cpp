@@ -55,10 +55,11 @@ public:
         }
     }
     Sequence UntilFlag(int* evaluations) {
-        co_await engine::WaitUntil{[this, evaluations] {
+        engine::WaitUntil done{[this, evaluations] {
             ++*evaluations;
             return ticks > 100;
         }};
+        co_await done;
     }
     Sequence Throws() {
         co_await engine::NextFrame{};
