@@ -11,28 +11,20 @@
 // in a headless run) is one line on standard error naming it and the cause, and exit status 1; usage
 // errors exit 2.
 #include "app/DesktopFrontend.h"
-#include "app/RegisterAppComponents.h"
+#include "app/GameComponents.h"
+#include "app/standins/LocalAccountStandIn.h"
 #include "app/script/ScriptReader.h"
 #include "app/script/ScriptRunner.h"
 #include "backend/Server.h"
-#include "engine/animation/RegisterAnimationComponents.h"
-#include "engine/audio/AudioComponents.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
-#include "engine/device/RegisterDeviceComponents.h"
 #include "engine/net/NetService.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RegisterRenderComponents.h"
-#include "engine/ui/UiComponents.h"
-#include "platform_client/RegisterPlatformClientComponents.h"
 #include "platform_client/requests/SetupManager.h"
-#include "props/RegisterPropsComponents.h"
-#include "services/RegisterServicesComponents.h"
-#include "world/RegisterWorldComponents.h"
 
 #include <charconv>
 #include <chrono>
@@ -48,20 +40,6 @@
 
 namespace {
 
-void RegisterComponents(engine::TypeRegistry& r) {
-    engine::RegisterPhysicsComponents(r);
-    engine::RegisterRenderComponents(r);
-    engine::RegisterCameraComponents(r);
-    engine::RegisterUiComponents(r);
-    engine::RegisterAudioComponents(r);
-    engine::RegisterAnimationComponents(r);
-    engine::RegisterDeviceComponents(r);
-    RegisterWorldComponents(r);
-    RegisterPropsComponents(r);
-    RegisterPlatformClientComponents(r);
-    RegisterServicesComponents(r);
-    RegisterAppComponents(r);
-}
 
 std::string DefaultDataDir() {
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/hospital";
@@ -174,6 +152,11 @@ int main(int argc, char** argv) {
     // The platform's backend runs in-process on loopback, so the app needs no server of its own.
     backend::ServerOptions backendOptions;
     backendOptions.dataDir = o.data + "/local-backend";
+    // The device's family account, made by the backend when its store lacks it.
+    if (auto account = LocalAccountStandIn::LoadFrom(o.assets + "/resources")) {
+        backendOptions.localAccountEmail = account->email;
+        backendOptions.localAccountPassword = account->password;
+    }
     if (auto bad = PrepareFolder(backendOptions.dataDir))
         return Fail("backend folder " + backendOptions.dataDir + ": " + *bad);
     std::optional<backend::Server> localBackend;
@@ -199,7 +182,7 @@ int main(int argc, char** argv) {
     } else {
         engine::Debug::LogError("The local backend did not start; requests will fail");
     }
-    RegisterComponents(runtime.Types());
+    RegisterGameComponents(runtime.Types());
     engine::net::NetService::InstallReachabilityProvider();
     if (!engine::SceneManager::LoadBuildList(o.assets + "/scenes/build.json"))
         return Fail("build list " + o.assets + "/scenes/build.json cannot be read");

@@ -1,5 +1,6 @@
 #include "backend/Body.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -20,9 +21,32 @@ bool IsInt32(const nlohmann::json& v) {
     return false;
 }
 
+// The deepest nesting of arrays and objects in `text`, counted without parsing (strings skipped), so a
+// body nested too deep is refused before any value of it is built or copied.
+size_t Depth(const std::string& text) {
+    size_t depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 }  // namespace
 
 Body Body::Parse(const std::string& text) {
+    if (Depth(text) > kMaxDepth)
+        throw HttpError(400, "Body nests deeper than " + std::to_string(kMaxDepth) + " levels");
     Body body;
     body.json_ = nlohmann::json::parse(text, nullptr, false);
     if (body.json_.is_discarded()) throw HttpError(400, "Malformed JSON body");

@@ -20,7 +20,9 @@ public:
 // when it is missing or of the wrong type, so a handler never sees half-checked input.
 class Body {
 public:
-    // Malformed JSON or a non-object top level is a 400.
+    // No request body the routes read nests deeper than this; a deeper one is a 400.
+    static constexpr size_t kMaxDepth = 64;
+    // Malformed JSON, nesting deeper than kMaxDepth or a non-object top level is a 400.
     static Body Parse(const std::string& text);
 
     bool Has(const std::string& key) const;  // present and not null

@@ -2,15 +2,18 @@
 
 #include "backend/Body.h"
 #include "backend/Content.h"
+#include "backend/GuardedServer.h"
 #include "backend/Media.h"
 #include "backend/TracingPage.h"
 #include "backend/Secrets.h"
 #include "backend/Store.h"
+#include "backend/Throttle.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <condition_variable>
 #include <ctime>
 #include <deque>
@@ -31,6 +34,7 @@ namespace {
 
 const char* kPrefixes[] = {"/apis", ""};
 constexpr size_t kServerLogCap = 10000;
+constexpr size_t kMaxStoredTextBytes = 128;  // ids and subject names kept with an answer
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -46,21 +50,55 @@ std::string IsoDate(int64_t unixSeconds) {
     return buf;
 }
 
-int IsoWeek(int64_t unixSeconds) {
-    std::time_t t = static_cast<std::time_t>(unixSeconds);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char buf[8];
-    std::strftime(buf, sizeof buf, "%V", &tm);
-    return std::atoi(buf);
-}
-
 bool LooksLikeEmail(const std::string& e) {
     auto at = e.find('@');
     if (at == std::string::npos || at == 0 || at + 1 >= e.size() || e.find('@', at + 1) != std::string::npos)
         return false;
     if (e.find('.', at) == std::string::npos || e.size() > 254) return false;
     return std::none_of(e.begin(), e.end(), [](unsigned char c) { return c <= ' ' || c == 0x7F; });
+}
+
+// Outside text in a log line stays on its line: control bytes (a line break, a terminal escape) are written
+// as \xNN, and a backslash as \\, so no one can forge a line of their own.
+std::string EscapeForLog(const std::string& line) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    out.reserve(line.size());
+    for (unsigned char c : line) {
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c < 0x20 || c == 0x7F) {
+            out += "\\x";
+            out.push_back(digits[c >> 4]);
+            out.push_back(digits[c & 15]);
+        } else {
+            out.push_back(static_cast<char>(c));
+        }
+    }
+    return out;
+}
+
+// The query of a target as key -> value, each value the text after the key's first "=", percent-decoded;
+// the first of a repeated key counts.
+std::multimap<std::string, std::string> ParseQuery(const std::string& target) {
+    std::multimap<std::string, std::string> out;
+    const size_t q = target.find('?');
+    if (q == std::string::npos) return out;
+    const std::string query = target.substr(q + 1);
+    size_t begin = 0;
+    while (begin <= query.size()) {
+        size_t end = query.find('&', begin);
+        if (end == std::string::npos) end = query.size();
+        const std::string pair = query.substr(begin, end - begin);
+        if (!pair.empty()) {
+            const size_t eq = pair.find('=');
+            std::string key = pair.substr(0, eq);
+            std::string value = eq == std::string::npos ? "" : pair.substr(eq + 1);
+            out.emplace(httplib::detail::decode_url(key, true), httplib::detail::decode_url(value, true));
+        }
+        begin = end + 1;
+    }
+    return out;
 }
 
 void Replace(std::string& text, const std::string& from, const std::string& to) {
@@ -87,10 +125,12 @@ struct Issued {
 
 // One request on its way through a handler.
 struct Call {
-    explicit Call(const httplib::Request& r) : req(r) {}
+    explicit Call(const httplib::Request& r) : req(r), query(ParseQuery(r.target)) {}
     const httplib::Request& req;
+    std::multimap<std::string, std::string> query;
     int64_t userId = 0;
     std::string accessToken;
+    std::string family;  // of the refresh token that authorised the call
     Issued out;
     std::optional<Body> parsed;
 
@@ -98,26 +138,35 @@ struct Call {
         if (!parsed) parsed = Body::Parse(req.body);
         return *parsed;
     }
-    // A query value as decoded by the transport; empty when absent.
-    std::string Query(const std::string& key) const { return req.has_param(key) ? req.get_param_value(key) : ""; }
+    bool HasQuery(const std::string& key) const { return query.count(key) > 0; }
+    // A query value, decoded; empty when absent.
+    std::string Query(const std::string& key) const {
+        auto it = query.find(key);
+        return it == query.end() ? "" : it->second;
+    }
     std::string Language() const {
         for (const char* key : {"l", "language"})
-            if (req.has_param(key)) return req.get_param_value(key);
+            if (HasQuery(key)) return Query(key);
         return "";
     }
 };
 
-// The "playerId" query value as a positive id; 400 when absent or not a whole positive number.
+// A text of the body kept with an answer: bounded, so one account's answers cannot fill the store.
+std::string StoredText(const Body& b, const std::string& key, const std::string& fallback = "") {
+    std::string value = b.OptText(key, fallback);
+    if (value.size() > kMaxStoredTextBytes)
+        throw HttpError(400, "Key '" + key + "' must be at most " + std::to_string(kMaxStoredTextBytes) + " bytes");
+    return value;
+}
+
+// The "playerId" query value as a positive id; 400 when absent or not plain decimal digits.
 int64_t QueryPlayerId(const Call& c) {
     const std::string id = c.Query("playerId");
     int64_t playerId = 0;
-    try {
-        size_t used = 0;
-        playerId = std::stoll(id, &used);
-        if (used != id.size()) playerId = 0;
-    } catch (const std::exception&) {
-    }
-    if (playerId <= 0) throw HttpError(400, "Query 'playerId' must be a player id");
+    const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), playerId);
+    const bool digits = !id.empty() && std::all_of(id.begin(), id.end(), [](unsigned char ch) { return std::isdigit(ch); });
+    if (!digits || error != std::errc() || end != id.data() + id.size() || playerId <= 0)
+        throw HttpError(400, "Query 'playerId' must be a player id");
     return playerId;
 }
 
@@ -141,7 +190,9 @@ struct Server::Impl {
     ServerOptions options;
     std::unique_ptr<Store> store;
     Content content;
-    httplib::Server http;
+    GuardedServer http;
+    Throttle throttle;
+    std::string dummyHash;  // checked in place of a missing password, so an unknown address costs the same
     std::thread thread;
     int port = -1;
 
@@ -154,15 +205,65 @@ struct Server::Impl {
     std::vector<Route> routes;
     std::set<std::string> knownPaths;
 
-    explicit Impl(ServerOptions o) : options(std::move(o)), content(options.seedDir) {
+    explicit Impl(ServerOptions o)
+        : options(std::move(o)),
+          content(options.seedDir),
+          http(Limits(options)),
+          throttle(options.attemptLimits),
+          dummyHash(Secrets::HashPassword(Secrets::RandomHex(16), options.passwordIterations)) {
         std::string file = ":memory:";
         if (!options.dataDir.empty()) {
-            std::filesystem::create_directories(options.dataDir);
+            std::error_code error;
+            std::filesystem::create_directories(options.dataDir, error);
+            if (error || !std::filesystem::is_directory(options.dataDir))
+                throw StoreError("cannot use the data folder " + options.dataDir + ": " +
+                                 (error ? error.message() : std::string("not a folder")));
             file = (std::filesystem::path(options.dataDir) / "backend.sqlite").string();
         }
         store = std::make_unique<Store>(file);
+        SeedLocalAccount();
         DefineRoutes();
         Wire();
+    }
+
+    static ConnectionLimits Limits(const ServerOptions& o) {
+        ConnectionLimits limits = o.connectionLimits;
+        limits.maxBodyBytes = o.maxBodyBytes;
+        return limits;
+    }
+
+    // The app's own account with one player, so a new install can log in without a network.
+    void SeedLocalAccount() {
+        if (options.localAccountEmail.empty() || options.localAccountPassword.empty()) return;
+        if (store->FindUserByEmail(options.localAccountEmail)) return;
+        std::ifstream in(std::filesystem::path(options.seedDir) / "local_account.json");
+        const nlohmann::json seed = nlohmann::json::parse(in, nullptr, false);
+        if (seed.is_discarded() || !seed.is_object()) throw std::runtime_error("local_account.json is missing or malformed");
+        const nlohmann::json user = seed.value("user", nlohmann::json::object());
+        const nlohmann::json player = seed.value("player", nlohmann::json::object());
+        UserRow u;
+        u.email = options.localAccountEmail;
+        u.passwordHash = Secrets::HashPassword(options.localAccountPassword, options.passwordIterations);
+        u.language = user.value("language", "en_us");
+        u.locale = user.value("locale", "en-us");
+        u.game = user.value("game", "");
+        u.termsConfirmed = 1;
+        u.createDate = IsoDate(Now());
+        u.id = store->CreateUser(u);
+        PlayerRow p;
+        p.userId = u.id;
+        p.nickname = player.value("nickname", "Player");
+        p.gender = player.value("gender", "unknown");
+        p.grade = player.value("grade", 1);
+        p.subject = player.value("subject", "math");
+        p.avatarName = player.value("avatar_name", "");
+        p.avatarIndex = player.value("avatar_index", 0);
+        p.level = 1;
+        p.language = player.value("language", u.language);
+        p.questionPerSession = 3;
+        p.createdDate = u.createDate;
+        store->CreatePlayer(p);
+        Log("local account made: user " + std::to_string(u.id));
     }
 
     int64_t Now() const {
@@ -171,7 +272,8 @@ struct Server::Impl {
             .count();
     }
 
-    void Log(const std::string& line) {
+    void Log(const std::string& raw) {
+        const std::string line = EscapeForLog(raw);
         {
             std::lock_guard lock(mutex);
             serverLog.push_back(line);
@@ -186,14 +288,18 @@ struct Server::Impl {
     std::string Origin() const { return "http://127.0.0.1:" + std::to_string(port); }
 
     // ---- tokens ----------------------------------------------------------------------------
-    Issued IssueAll(UserRow& user) {
+    // A fresh access and refresh pair and pass key. `family` ties the pair to the sign-in it descends
+    // from; empty starts a new family (a sign-in).
+    Issued IssueAll(UserRow& user, std::string family = "") {
+        if (family.empty()) family = Secrets::RandomHex(16);
         Issued t;
         t.access = Secrets::RandomHex(32);
         t.refresh = Secrets::RandomHex(32);
         t.passkey = Secrets::RandomHex(16);
         int64_t now = Now();
-        store->AddToken(Secrets::Sha256Hex(t.access), user.id, "access", now + options.accessTokenSeconds);
-        store->AddToken(Secrets::Sha256Hex(t.refresh), user.id, "refresh", now + options.refreshTokenSeconds);
+        store->AddToken(Secrets::Sha256Hex(t.access), user.id, "access", now + options.accessTokenSeconds, family, now);
+        store->AddToken(Secrets::Sha256Hex(t.refresh), user.id, "refresh", now + options.refreshTokenSeconds, family,
+                        now);
         user.passkeyHash = Secrets::Sha256Hex(t.passkey);
         store->SetPasskeyHash(user.id, user.passkeyHash);  // only this column: a parallel change stays
         return t;
@@ -205,16 +311,46 @@ struct Server::Impl {
         return *user;
     }
 
+    // A refresh token that is known but no longer live was spent, revoked or expired: someone replays
+    // it, so the sign-in it came from may be stolen and all of that sign-in's tokens end now.
+    void RevokeReplayed(const std::string& refreshHash) {
+        if (auto family = store->TokenFamily(refreshHash, "refresh")) {
+            store->RevokeFamily(*family);
+            Log("a spent refresh token was presented again; its session is revoked");
+        }
+    }
+
     PlayerRow OwnPlayer(const Call& c, int64_t playerId) {
         auto p = store->PlayerOf(c.userId, playerId);
         if (!p) throw HttpError(404, "Player not found");
         return *p;
     }
 
-    bool CredentialMatches(const UserRow& user, const std::string& secret) {
-        if (secret.empty()) return false;
-        if (!user.passwordHash.empty() && Secrets::VerifyPassword(secret, user.passwordHash)) return true;
-        return !user.passkeyHash.empty() && Secrets::Equal(Secrets::Sha256Hex(secret), user.passkeyHash);
+    // The password (or the pass key issued last) of `user`, at one cost whether or not the account exists
+    // and has a password: a missing one is checked against a stand-in hash.
+    bool CredentialMatches(const std::optional<UserRow>& user, const std::string& secret) {
+        const bool hasPassword = user && !user->passwordHash.empty();
+        const bool password = Secrets::VerifyPassword(secret, hasPassword ? user->passwordHash : dummyHash);
+        const bool passkey = user && !user->passkeyHash.empty() &&
+                             Secrets::Equal(Secrets::Sha256Hex(secret), user->passkeyHash);
+        return !secret.empty() && user && ((hasPassword && password) || passkey);
+    }
+
+    // Runs a guess at an account's secret under the throttle; `check` answers whether it was right.
+    // While the account or the client address is locked out the guess is not even checked.
+    bool Guess(const Call& c, const std::string& account, const std::function<bool()>& check) {
+        const std::string key = Lower(account);
+        if (!throttle.Begin(key, c.req.remote_addr, Now()))
+            throw HttpError(400, "Too many attempts; please try again later");
+        bool right = false;
+        try {
+            right = check();
+        } catch (...) {
+            throttle.End(key, c.req.remote_addr, false, Now());
+            throw;
+        }
+        throttle.End(key, c.req.remote_addr, right, Now());
+        return right;
     }
 
     // ---- records ---------------------------------------------------------------------------
@@ -309,7 +445,8 @@ void Server::Impl::DefineAccountRoutes() {
         std::string email = b.Text("email");
         std::string password = b.Text("password");
         auto user = store->FindUserByEmail(email);
-        if (!user || !CredentialMatches(*user, password)) throw HttpError(400, "Wrong e-mail address or password");
+        if (!Guess(c, email, [&] { return CredentialMatches(user, password); }))
+            throw HttpError(400, "Wrong e-mail address or password");
         c.out = IssueAll(*user);
         return UserJson(*user);
     });
@@ -318,11 +455,13 @@ void Server::Impl::DefineAccountRoutes() {
         const Body& b = c.body();
         b.OptText("gameid");
         std::string email = b.Text("email");
+        if (email.size() > 254) throw HttpError(400, "Invalid e-mail address");
+        // One answer and one cost whether or not the address has an account: a code is made and stored
+        // either way; only a real account's code is delivered.
         auto user = store->FindUserByEmail(email);
-        if (!user) throw HttpError(400, "E-mail address not found");
         std::string code = Secrets::RandomDigits(6);
-        store->SetOtp(user->email, Secrets::Sha256Hex(code), Now() + options.otpSeconds);
-        Log("one-time code for " + user->email + ": " + code);
+        store->SetOtp(user ? user->email : email, Secrets::Sha256Hex(code), Now() + options.otpSeconds);
+        if (user) Log("one-time code for " + user->email + ": " + code);
         return Ok("A one-time code was sent");
     });
 
@@ -332,12 +471,13 @@ void Server::Impl::DefineAccountRoutes() {
         std::string email = b.Text("email");
         std::string otp = b.Text("otp");
         auto user = store->FindUserByEmail(email);
-        if (!user) throw HttpError(400, "Wrong or expired code");
-        switch (store->CheckOtp(user->email, Secrets::Sha256Hex(otp), Now(), options.otpAttempts)) {
-            case OtpCheck::Ok: break;
-            case OtpCheck::Exhausted: throw HttpError(400, "Too many wrong codes; ask for a new one");
-            default: throw HttpError(400, "Wrong or expired code");
-        }
+        OtpCheck check = OtpCheck::Missing;
+        Guess(c, email, [&] {
+            check = store->CheckOtp(user ? user->email : email, Secrets::Sha256Hex(otp), Now(), options.otpAttempts);
+            return check == OtpCheck::Ok && user;
+        });
+        if (check == OtpCheck::Exhausted) throw HttpError(400, "Too many wrong codes; ask for a new one");
+        if (check != OtpCheck::Ok || !user) throw HttpError(400, "Wrong or expired code");
         if (user->emailVerification.empty()) {
             user->emailVerification = IsoDate(Now());
             store->UpdateUser(*user);
@@ -348,11 +488,27 @@ void Server::Impl::DefineAccountRoutes() {
 
     Add("GET", "/userservice/v1/refresh/token", Auth::Refresh, [this](Call& c) {
         auto user = CurrentUser(c);
-        // Two refreshes racing with one token: only the first spends it.
-        if (!store->SpendToken(Secrets::Sha256Hex(c.req.get_header_value("refresh_token")), "refresh", Now()))
+        // Two refreshes racing with one token: only the first spends it; the second is a replay.
+        const std::string hash = Secrets::Sha256Hex(c.req.get_header_value("refresh_token"));
+        if (!store->SpendToken(hash, "refresh", Now())) {
+            RevokeReplayed(hash);
             throw HttpError(401, "Refresh token expired or invalid");
-        c.out = IssueAll(user);
+        }
+        c.out = IssueAll(user, c.family);
         return Ok("Tokens refreshed");
+    });
+
+    // Ends the session of the presented tokens: they and every token issued from the same sign-in stop
+    // working. Tokens that are unknown or dead already are ignored, so a repeated sign-out answers the same.
+    Add("POST", "/userservice/v1/logout", Auth::None, [this](Call& c) {
+        for (const auto& [header, kind] : {std::pair{"Authorization", "access"}, std::pair{"refresh_token", "refresh"}}) {
+            const std::string token = c.req.get_header_value(header);
+            if (token.empty()) continue;
+            const std::string hash = Secrets::Sha256Hex(token);
+            if (auto family = store->TokenFamily(hash, kind)) store->RevokeFamily(*family);
+            store->RevokeToken(hash);
+        }
+        return Ok("Signed out");
     });
 
     Add("GET", "/userservice/v1/user", Auth::Access, [this](Call& c) {
@@ -379,11 +535,12 @@ void Server::Impl::DefineAccountRoutes() {
         auto owner = store->TokenOwner(Secrets::Sha256Hex(refresh), "refresh", Now());
         if (!owner || *owner != c.userId) throw HttpError(401, "Refresh token expired or invalid");
         auto user = CurrentUser(c);
-        if (!CredentialMatches(user, old)) throw HttpError(400, "The old password is wrong");
+        if (!Guess(c, user.email, [&] { return CredentialMatches(user, old); }))
+            throw HttpError(400, "The old password is wrong");
         user.passwordHash = Secrets::HashPassword(next, options.passwordIterations);
         store->UpdateUser(user);
-        store->RevokeToken(Secrets::Sha256Hex(refresh));
-        store->RevokeToken(Secrets::Sha256Hex(c.accessToken));
+        // Every other session of the account ends with the old password: only the new pair is valid.
+        store->RevokeUserTokens(user.id);
         c.out = IssueAll(user);
         return UserJson(user);
     });
@@ -545,7 +702,7 @@ void Server::Impl::DefineContentRoutes() {
     });
 
     Add("GET", "/productservice/v1/locale/converter", Auth::None, [this](Call& c) {
-        if (!c.req.has_param("q")) throw HttpError(400, "Missing query 'q'");
+        if (!c.HasQuery("q")) throw HttpError(400, "Missing query 'q'");
         return json{{"language", content.ConvertLocale(c.Query("q"))}};
     });
 
@@ -636,30 +793,11 @@ void Server::Impl::DefineContentRoutes() {
     Add("GET", "/productservice/v1/statistics", Auth::Access, [this](Call& c) {
         const int64_t playerId = QueryPlayerId(c);
         auto player = OwnPlayer(c, playerId);
-        std::vector<std::string> subjects;
-        std::map<std::string, std::pair<int, int>> bySubject;  // amount, right
-        std::vector<std::pair<int64_t, int>> weeks;             // (first time seen, week)
-        std::map<int, std::pair<int, int>> byWeek;
-        for (const auto& s : store->SolutionsOf(player.id)) {
-            if (!bySubject.count(s.subject)) subjects.push_back(s.subject);
-            auto& sub = bySubject[s.subject];
-            ++sub.first;
-            sub.second += s.answer ? 1 : 0;
-            int week = IsoWeek(s.createdAt);
-            if (!byWeek.count(week)) weeks.push_back({s.createdAt, week});
-            auto& w = byWeek[week];
-            ++w.first;
-            w.second += s.answer ? 1 : 0;
-        }
         json subjectStat = json::array(), weekStat = json::array();
-        for (const auto& name : subjects) {
-            auto [amount, right] = bySubject[name];
-            subjectStat.push_back({{"subject", name}, {"amount", amount}, {"correct", right * 100 / amount}});
-        }
-        for (const auto& [when, week] : weeks) {
-            auto [amount, right] = byWeek[week];
-            weekStat.push_back({{"week", week}, {"correct", right * 100 / amount}});
-        }
+        for (const auto& t : store->SolutionTallies(player.id, SolutionGroup::Subject))
+            subjectStat.push_back({{"subject", t.key}, {"amount", t.amount}, {"correct", t.right * 100 / t.amount}});
+        for (const auto& t : store->SolutionTallies(player.id, SolutionGroup::Week))
+            weekStat.push_back({{"week", t.number}, {"correct", t.right * 100 / t.amount}});
         return json{{"subjectStat", subjectStat}, {"weekStat", weekStat}};
     });
 }
@@ -748,9 +886,7 @@ void Server::Impl::DefineQuestionRoutes() {
         auto ref = CurrentSubtopic(player);
         const auto& bank = ref.subtopic->at("questions");
         // Each batch starts where the player's answers in this subtopic left off, so batches cycle the bank.
-        size_t answered = 0;
-        for (const auto& s : store->SolutionsOf(player.id))
-            if (s.subtopicId == ref.Id()) ++answered;
+        const size_t answered = static_cast<size_t>(store->CountSolutions(player.id, ref.Id()));
         size_t count = player.questionPerSession > 0 ? std::min<size_t>(player.questionPerSession, bank.size())
                                                      : bank.size();
         json questions = json::array();
@@ -817,10 +953,12 @@ void Server::Impl::DefineQuestionRoutes() {
         auto player = OwnPlayer(c, b.Id("player_id"));
         SolutionRow r;
         r.playerId = player.id;
-        r.questionId = b.Text("question_id");
-        r.subtopicId = b.Text("subtopic_id");
-        r.topicId = b.OptText("topic_id");
-        r.subject = b.OptText("subject", player.subject);
+        b.Text("question_id");
+        b.Text("subtopic_id");
+        r.questionId = StoredText(b, "question_id");
+        r.subtopicId = StoredText(b, "subtopic_id");
+        r.topicId = StoredText(b, "topic_id");
+        r.subject = StoredText(b, "subject", player.subject);
         r.grade = b.OptInt("grade", player.grade);
         r.answer = b.Int("answer");
         if (r.answer != 0 && r.answer != 1) throw HttpError(400, "Key 'answer' must be 0 or 1");
@@ -831,7 +969,6 @@ void Server::Impl::DefineQuestionRoutes() {
             b.OptText(key);
         for (const char* key : {"subtopic_sequence", "task_count", "question_sequence"}) b.OptInt(key, 0);
         r.createdAt = Now();
-        r.body = c.req.body;
         store->AddSolution(r);
         return Ok("Solution saved");
     });
@@ -890,46 +1027,33 @@ void Server::Impl::DefineLegacyRoutes() {
         return doc;
     });
 
-    // Summary tree of one player's answers: per grade, per week, per subject, per topic and level.
+    // Summary tree of one player's answers: per grade, per week, per subject, per topic and level. The
+    // account headers say only that the caller is the app, so the player's own account must be shown too:
+    // its access token in "auth_token".
     Add("POST", "/v1.8/test/stats/getstat", Auth::Legacy, [this](Call& c) {
         const Body& b = c.body();
         int64_t playerId = b.Id("playerId");
         std::string wanted = Lower(b.OptText("subject"));
-        auto solutions = store->SolutionsOf(playerId);
+        const std::string token = c.req.get_header_value("auth_token");
+        auto caller = token.empty() ? std::nullopt : store->TokenOwner(Secrets::Sha256Hex(token), "access", Now());
+        if (!caller) throw HttpError(401, "Access token expired or invalid");
+        if (store->PlayerOwner(playerId) != caller) throw HttpError(404, "Player not found");
         auto percent = [](int right, int amount) { return amount ? right * 100.0 / amount : 0.0; };
-        struct Tally { int amount = 0, right = 0; };
-        std::map<int, Tally> byGrade;
-        std::vector<int> weekOrder;
-        std::map<int, Tally> byWeek;
-        std::vector<std::string> subjectOrder;
-        std::map<std::string, Tally> bySubject;
-        std::map<std::string, Tally> bySubtopic;
-        for (const auto& s : solutions) {
-            for (Tally* t : {&byGrade[s.grade], &bySubject[Lower(s.subject)], &bySubtopic[s.subtopicId]}) {
-                ++t->amount;
-                t->right += s.answer;
-            }
-            if (std::find(subjectOrder.begin(), subjectOrder.end(), Lower(s.subject)) == subjectOrder.end())
-                subjectOrder.push_back(Lower(s.subject));
-            int week = IsoWeek(s.createdAt);
-            if (!byWeek.count(week)) weekOrder.push_back(week);
-            ++byWeek[week].amount;
-            byWeek[week].right += s.answer;
-        }
+        std::map<std::string, SolutionTally> bySubtopic;
+        for (auto& t : store->SolutionTallies(playerId, SolutionGroup::Subtopic)) bySubtopic[t.key] = t;
         std::string pid = std::to_string(playerId);
         json summary = json::array(), weekly = json::array(), subjects = json::array(), operations = json::array();
-        for (const auto& [grade, t] : byGrade)
-            summary.push_back({{"grade", grade}, {"answersCount", t.amount}, {"correct", percent(t.right, t.amount)},
+        auto grades = store->SolutionTallies(playerId, SolutionGroup::Grade);
+        std::sort(grades.begin(), grades.end(), [](const auto& x, const auto& y) { return x.number < y.number; });
+        for (const auto& t : grades)
+            summary.push_back({{"grade", t.number}, {"answersCount", t.amount}, {"correct", percent(t.right, t.amount)},
                                {"firstAttemptPercent", percent(t.right, t.amount)}, {"playerId", pid}});
-        for (int week : weekOrder) {
-            const auto& t = byWeek[week];
-            weekly.push_back({{"week", week}, {"answersCount", t.amount}, {"correct", percent(t.right, t.amount)},
+        for (const auto& t : store->SolutionTallies(playerId, SolutionGroup::Week))
+            weekly.push_back({{"week", t.number}, {"answersCount", t.amount}, {"correct", percent(t.right, t.amount)},
                               {"playerId", pid}});
-        }
-        for (const auto& name : subjectOrder) {
-            if (!wanted.empty() && name != wanted) continue;
-            const auto& t = bySubject[name];
-            subjects.push_back({{"subject", name}, {"correct", percent(t.right, t.amount)}, {"amount", t.amount}});
+        for (const auto& t : store->SolutionTallies(playerId, SolutionGroup::LowerSubject)) {
+            if (!wanted.empty() && t.key != wanted) continue;
+            subjects.push_back({{"subject", t.key}, {"correct", percent(t.right, t.amount)}, {"amount", t.amount}});
         }
         const nlohmann::json* topic = nullptr;
         for (const auto& ref : content.Progression(wanted.empty() ? "math" : wanted)) {
@@ -942,7 +1066,8 @@ void Server::Impl::DefineLegacyRoutes() {
                                       {"levels", json::array()}});
             }
             auto& op = operations.back();
-            const auto& t = bySubtopic[ref.Id()];
+            const auto it = bySubtopic.find(ref.Id());
+            const SolutionTally t = it == bySubtopic.end() ? SolutionTally{} : it->second;
             op["totalLevelsCount"] = op["totalLevelsCount"].get<int>() + 1;
             if (t.amount) op["levelsCovered"] = op["levelsCovered"].get<int>() + 1;
             op["levels"].push_back({{"level", ref.subtopic->value("level", 1)},
@@ -1038,8 +1163,12 @@ void Server::Impl::Serve(const Route& route, const httplib::Request& req, httpli
             std::string token = req.get_header_value("refresh_token");
             auto owner = token.empty() || refuse ? std::nullopt
                                                  : store->TokenOwner(Secrets::Sha256Hex(token), "refresh", Now());
-            if (!owner) throw HttpError(401, "Refresh token expired or invalid");
+            if (!owner) {
+                if (!token.empty() && !refuse) RevokeReplayed(Secrets::Sha256Hex(token));
+                throw HttpError(401, "Refresh token expired or invalid");
+            }
             call.userId = *owner;
+            call.family = store->TokenFamily(Secrets::Sha256Hex(token), "refresh").value_or("");
         }
         json body = route.handler(call);
         Answer(res, 200, body);
@@ -1056,10 +1185,7 @@ void Server::Impl::Serve(const Route& route, const httplib::Request& req, httpli
 }
 
 void Server::Impl::Wire() {
-    http.set_payload_max_length(options.maxBodyBytes);
-    http.set_keep_alive_max_count(100);
-    // Stop() waits for idle kept-alive connections to time out, so keep that wait short.
-    http.set_keep_alive_timeout(1);
+    // Connection limits, keep-alive and the body cap are the guarded server's (ServerOptions::connectionLimits).
 
     for (const auto& route : routes) {
         for (const char* prefix : kPrefixes) {
@@ -1137,6 +1263,7 @@ int Server::Start(int port) {
         std::lock_guard lock(impl_->mutex);
         impl_->stopping = false;
     }
+    impl_->http.Begin();
     impl_->thread = std::thread([this] { impl_->http.listen_after_bind(); });
     // Stop() only takes effect once the accept loop runs, so wait for it here.
     while (!impl_->http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -1153,6 +1280,7 @@ void Server::Stop() {
     impl_->wake.notify_all();
     impl_->http.stop();
     impl_->thread.join();
+    impl_->http.End();
 }
 
 int Server::Port() const { return impl_->port; }

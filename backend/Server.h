@@ -1,5 +1,9 @@
 #pragma once
 
+#include "backend/ConnectionLimits.h"
+#include "backend/Store.h"
+#include "backend/Throttle.h"
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -25,8 +29,14 @@ struct ServerOptions {
     int64_t otpSeconds = 600;
     int otpAttempts = 5;                  // wrong codes before a code is dead
     size_t maxBodyBytes = 1024 * 1024;    // larger bodies answer 413
+    ConnectionLimits connectionLimits;    // slow, idle or too many connections (its maxBodyBytes is the above)
+    Throttle::Limits attemptLimits;       // wrong passwords and codes per account and per client address
     std::string legacyAccount = "local-account";    // the older action road's "Account" header
     std::string legacyPassword = "local-password";  // ... and its "Authorization" header
+    // The app's local account: made at start, with one player from the seed's "local_account.json", when
+    // both are set and the store has no user of that e-mail address. The password is never logged.
+    std::string localAccountEmail;
+    std::string localAccountPassword;
     std::function<int64_t()> clock;       // unix seconds; empty: the system clock
     std::function<void(const std::string&)> logSink;  // each server log line; empty: standard error
 };
@@ -48,7 +58,10 @@ struct LoggedRequest {
 // actions the game still calls under "/v1.8/test/" and "/apis/v2.0/".
 class Server {
 public:
-    // Opens the store and reads the seed; throws std::runtime_error when either fails.
+    // Opens the store and reads the seed. Throws StoreError (one line naming the file or folder and the
+    // cause) when the data folder or the store cannot be used: a file in its place, unreadable, read-only,
+    // or a store that fails its integrity check, which is left untouched. Throws std::runtime_error when
+    // the seed content is missing or malformed.
     explicit Server(ServerOptions options = {});
     ~Server();  // stops first
     Server(const Server&) = delete;

@@ -2,6 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
 #include <stdexcept>
 
 namespace backend {
@@ -56,7 +63,7 @@ CREATE TABLE IF NOT EXISTS users (
   terms_confirmed INTEGER, onboarding_collection_id TEXT, email_verification TEXT, create_date TEXT);
 CREATE TABLE IF NOT EXISTS tokens (
   hash TEXT PRIMARY KEY, user_id INTEGER NOT NULL, kind TEXT NOT NULL,
-  expires_at INTEGER NOT NULL, revoked INTEGER NOT NULL DEFAULT 0);
+  expires_at INTEGER NOT NULL, revoked INTEGER NOT NULL DEFAULT 0, family TEXT NOT NULL DEFAULT '');
 CREATE TABLE IF NOT EXISTS otps (
   email TEXT PRIMARY KEY COLLATE NOCASE, code_hash TEXT NOT NULL, expires_at INTEGER NOT NULL,
   attempts INTEGER NOT NULL DEFAULT 0);
@@ -70,13 +77,42 @@ CREATE TABLE IF NOT EXISTS player_interests (
 CREATE TABLE IF NOT EXISTS solutions (
   id INTEGER PRIMARY KEY AUTOINCREMENT, player_id INTEGER NOT NULL, question_id TEXT, subtopic_id TEXT,
   topic_id TEXT, subject TEXT, grade INTEGER, answer INTEGER, answer_time REAL, attempts INTEGER,
-  created_at INTEGER, body TEXT);
+  created_at INTEGER, week INTEGER);
 CREATE TABLE IF NOT EXISTS preschool_solutions (
   id INTEGER PRIMARY KEY AUTOINCREMENT, player_id INTEGER NOT NULL, subject TEXT, sub_subject TEXT,
   character TEXT, language TEXT, created_at INTEGER);
 CREATE TABLE IF NOT EXISTS video_consumption (
   user_id INTEGER, player_id INTEGER, video_id INTEGER, screen_time INTEGER, created_at INTEGER);
 )sql";
+
+// Indexes after the columns they name exist (an older store gains its columns in Migrate first).
+const char* kIndexes = R"sql(
+CREATE INDEX IF NOT EXISTS tokens_by_user ON tokens (user_id);
+CREATE INDEX IF NOT EXISTS tokens_by_family ON tokens (family);
+CREATE INDEX IF NOT EXISTS tokens_by_expiry ON tokens (expires_at);
+CREATE INDEX IF NOT EXISTS players_by_user ON players (user_id);
+CREATE INDEX IF NOT EXISTS solutions_by_player ON solutions (player_id, subtopic_id);
+CREATE INDEX IF NOT EXISTS preschool_by_player ON preschool_solutions (player_id);
+)sql";
+
+constexpr int kMaxReaders = 8;
+constexpr int64_t kPurgeEverySeconds = 60;
+
+int IsoWeek(int64_t unixSeconds) {
+    std::time_t t = static_cast<std::time_t>(unixSeconds);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[8];
+    std::strftime(buf, sizeof buf, "%V", &tm);
+    return std::atoi(buf);
+}
+
+bool HasColumn(sqlite3* db, const char* table, const char* column) {
+    Stmt s(db, (std::string("PRAGMA table_info(") + table + ")").c_str());
+    while (s.Step())
+        if (s.Text(1) == column) return true;
+    return false;
+}
 
 UserRow ReadUser(Stmt& s) {
     UserRow u;
@@ -148,21 +184,114 @@ private:
 
 }  // namespace
 
+// A read on the store's own read connection (a store on disk) or under the writer's lock (in memory).
+class Store::Reader {
+public:
+    explicit Reader(Store& store) : store_(store) {
+        if (store.path_.empty()) {
+            lock_ = std::unique_lock<std::recursive_mutex>(store.mutex_);
+            db = store.db_;
+        } else {
+            db = store.AcquireReader();
+        }
+    }
+    ~Reader() {
+        if (!store_.path_.empty()) store_.ReleaseReader(db);
+    }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+    sqlite3* db = nullptr;
+
+private:
+    Store& store_;
+    std::unique_lock<std::recursive_mutex> lock_;
+};
+
 Store::Store(const std::string& path) {
+    const bool inMemory = path == ":memory:";
+    if (!inMemory) {
+        // Owner-only from the first byte; an existing store is never truncated or rewritten here.
+        int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0) throw StoreError("cannot open the store " + path + ": " + std::strerror(errno));
+        ::close(fd);
+    }
     if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK) {
         std::string message = db_ ? sqlite3_errmsg(db_) : "cannot open";
         sqlite3_close(db_);
         db_ = nullptr;
-        throw std::runtime_error("store: " + message + ": " + path);
+        throw StoreError("cannot open the store " + path + ": " + message);
     }
-    sqlite3_busy_timeout(db_, 5000);
-    Exec("PRAGMA journal_mode=WAL");
-    Exec("PRAGMA synchronous=FULL");
-    Exec(kSchema);
+    try {
+        sqlite3_busy_timeout(db_, 5000);
+        if (!inMemory) Check(path);
+        Exec("PRAGMA journal_mode=WAL");
+        Exec("PRAGMA synchronous=FULL");
+        Exec(kSchema);
+        Migrate();
+        Exec(kIndexes);
+    } catch (const std::exception& e) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+        const std::string what = e.what();
+        if (dynamic_cast<const StoreError*>(&e)) throw;
+        throw StoreError("cannot use the store " + path + ": " + what);
+    }
+    if (!inMemory) {
+        ::chmod(path.c_str(), 0600);
+        path_ = path;
+    }
 }
 
-Store::~Store() { sqlite3_close(db_); }
+// Refuses a file that cannot be written or that is not an intact store, before anything is written to it.
+void Store::Check(const std::string& path) {
+    if (sqlite3_db_readonly(db_, "main") == 1) throw StoreError("the store " + path + " is read-only");
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &stmt, nullptr) != SQLITE_OK)
+        throw StoreError("the store " + path + " is unreadable or corrupt: " + sqlite3_errmsg(db_));
+    std::string verdict;
+    int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) {
+        auto text = sqlite3_column_text(stmt, 0);
+        verdict = text ? reinterpret_cast<const char*>(text) : "";
+    }
+    const std::string error = rc == SQLITE_ROW ? "" : sqlite3_errmsg(db_);
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_ROW) throw StoreError("the store " + path + " is unreadable or corrupt: " + error);
+    if (verdict != "ok") {
+        for (char& ch : verdict)
+            if (static_cast<unsigned char>(ch) < 0x20) ch = ' ';  // the check reports several lines; we give one
+        if (verdict.size() > 120) verdict = verdict.substr(0, 120) + "...";
+        throw StoreError("the store " + path + " is corrupt: " + verdict);
+    }
+}
+
+// Brings a store written by an earlier version up to the current columns, keeping every row.
+void Store::Migrate() {
+    if (!HasColumn(db_, "tokens", "family")) Exec("ALTER TABLE tokens ADD COLUMN family TEXT NOT NULL DEFAULT ''");
+    if (!HasColumn(db_, "solutions", "week")) {
+        Transaction tx(db_);
+        Exec("ALTER TABLE solutions ADD COLUMN week INTEGER");
+        std::vector<std::pair<int64_t, int64_t>> rows;
+        {
+            Stmt s(db_, "SELECT id, created_at FROM solutions");
+            while (s.Step()) rows.emplace_back(s.Int(0), s.Int(1));
+        }
+        for (const auto& [id, at] : rows) {
+            Stmt u(db_, "UPDATE solutions SET week = ?2 WHERE id = ?1");
+            u.Bind(1, id).Bind(2, IsoWeek(at));
+            u.Step();
+        }
+        // Bodies were kept whole before; nothing reads them, and they made the store grow without bound.
+        if (HasColumn(db_, "solutions", "body")) Exec("UPDATE solutions SET body = NULL");
+        tx.Commit();
+    }
+}
+
+Store::~Store() {
+    for (sqlite3* db : idleReaders_) sqlite3_close(db);
+    sqlite3_close(db_);
+}
 
 void Store::Exec(const char* sql) {
     char* error = nullptr;
@@ -173,17 +302,49 @@ void Store::Exec(const char* sql) {
     }
 }
 
+sqlite3* Store::AcquireReader() {
+    std::unique_lock lock(readersMutex_);
+    for (;;) {
+        if (!idleReaders_.empty()) {
+            sqlite3* db = idleReaders_.back();
+            idleReaders_.pop_back();
+            return db;
+        }
+        if (openReaders_ < kMaxReaders) break;
+        readerFree_.wait(lock);
+    }
+    ++openReaders_;
+    lock.unlock();
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        std::string message = db ? sqlite3_errmsg(db) : "cannot open";
+        sqlite3_close(db);
+        std::lock_guard relock(readersMutex_);
+        --openReaders_;
+        readerFree_.notify_one();
+        throw std::runtime_error("store: " + message);
+    }
+    sqlite3_busy_timeout(db, 5000);
+    return db;
+}
+
+void Store::ReleaseReader(sqlite3* db) {
+    std::lock_guard lock(readersMutex_);
+    idleReaders_.push_back(db);
+    readerFree_.notify_one();
+}
+
 std::optional<UserRow> Store::FindUserByEmail(const std::string& email) {
-    std::lock_guard lock(mutex_);
-    Stmt s(db_, (std::string(kUserColumns) + "WHERE email = ?1").c_str());
+    Reader r(*this);
+    Stmt s(r.db, (std::string(kUserColumns) + "WHERE email = ?1").c_str());
     s.Bind(1, email);
     if (!s.Step()) return std::nullopt;
     return ReadUser(s);
 }
 
 std::optional<UserRow> Store::FindUserById(int64_t id) {
-    std::lock_guard lock(mutex_);
-    Stmt s(db_, (std::string(kUserColumns) + "WHERE id = ?1").c_str());
+    Reader r(*this);
+    Stmt s(r.db, (std::string(kUserColumns) + "WHERE id = ?1").c_str());
     s.Bind(1, id);
     if (!s.Step()) return std::nullopt;
     return ReadUser(s);
@@ -214,25 +375,63 @@ void Store::UpdateUser(const UserRow& u) {
     s.Step();
 }
 
-void Store::AddToken(const std::string& hash, int64_t userId, const std::string& kind, int64_t expiresAt) {
+void Store::AddToken(const std::string& hash, int64_t userId, const std::string& kind, int64_t expiresAt,
+                     const std::string& family, int64_t now) {
     std::lock_guard lock(mutex_);
-    Stmt s(db_, "INSERT INTO tokens (hash, user_id, kind, expires_at) VALUES (?1, ?2, ?3, ?4)");
-    s.Bind(1, hash).Bind(2, userId).Bind(3, kind).Bind(4, expiresAt);
+    PurgeExpired(now);
+    Stmt s(db_, "INSERT INTO tokens (hash, user_id, kind, expires_at, family) VALUES (?1, ?2, ?3, ?4, ?5)");
+    s.Bind(1, hash).Bind(2, userId).Bind(3, kind).Bind(4, expiresAt).Bind(5, family);
     s.Step();
 }
 
+// Expired tokens and codes are of no use to anyone (a spent refresh token is kept until it expires, so
+// a replay of it is still recognised); at most once a minute.
+void Store::PurgeExpired(int64_t now) {
+    if (now - lastPurge_ < kPurgeEverySeconds) return;
+    lastPurge_ = now;
+    Stmt t(db_, "DELETE FROM tokens WHERE expires_at <= ?1");
+    t.Bind(1, now);
+    t.Step();
+    Stmt o(db_, "DELETE FROM otps WHERE expires_at <= ?1");
+    o.Bind(1, now);
+    o.Step();
+}
+
 std::optional<int64_t> Store::TokenOwner(const std::string& hash, const std::string& kind, int64_t now) {
-    std::lock_guard lock(mutex_);
-    Stmt s(db_, "SELECT user_id FROM tokens WHERE hash = ?1 AND kind = ?2 AND revoked = 0 AND expires_at > ?3");
+    Reader r(*this);
+    Stmt s(r.db, "SELECT user_id FROM tokens WHERE hash = ?1 AND kind = ?2 AND revoked = 0 AND expires_at > ?3");
     s.Bind(1, hash).Bind(2, kind).Bind(3, now);
     if (!s.Step()) return std::nullopt;
     return s.Int(0);
+}
+
+std::optional<std::string> Store::TokenFamily(const std::string& hash, const std::string& kind) {
+    Reader r(*this);
+    Stmt s(r.db, "SELECT family FROM tokens WHERE hash = ?1 AND kind = ?2");
+    s.Bind(1, hash).Bind(2, kind);
+    if (!s.Step()) return std::nullopt;
+    return s.Text(0);
 }
 
 void Store::RevokeToken(const std::string& hash) {
     std::lock_guard lock(mutex_);
     Stmt s(db_, "UPDATE tokens SET revoked = 1 WHERE hash = ?1");
     s.Bind(1, hash);
+    s.Step();
+}
+
+void Store::RevokeFamily(const std::string& family) {
+    if (family.empty()) return;  // rows of an older store carry no family: never one family for all of them
+    std::lock_guard lock(mutex_);
+    Stmt s(db_, "UPDATE tokens SET revoked = 1 WHERE family = ?1");
+    s.Bind(1, family);
+    s.Step();
+}
+
+void Store::RevokeUserTokens(int64_t userId) {
+    std::lock_guard lock(mutex_);
+    Stmt s(db_, "UPDATE tokens SET revoked = 1 WHERE user_id = ?1");
+    s.Bind(1, userId);
     s.Step();
 }
 
@@ -254,6 +453,13 @@ void Store::SetPasskeyHash(int64_t userId, const std::string& hash) {
 void Store::ExpireAccessTokens() {
     std::lock_guard lock(mutex_);
     Exec("UPDATE tokens SET expires_at = 0 WHERE kind = 'access'");
+}
+
+int Store::CountTokens() {
+    Reader r(*this);
+    Stmt s(r.db, "SELECT COUNT(*) FROM tokens");
+    s.Step();
+    return static_cast<int>(s.Int(0));
 }
 
 void Store::SetOtp(const std::string& email, const std::string& codeHash, int64_t expiresAt) {
@@ -315,27 +521,35 @@ int64_t Store::CreatePlayer(const PlayerRow& p) {
 }
 
 std::vector<PlayerRow> Store::PlayersOf(int64_t userId) {
-    std::lock_guard lock(mutex_);
+    Reader r(*this);
     std::vector<PlayerRow> out;
     {
-        Stmt s(db_, (std::string(kPlayerColumns) + "WHERE user_id = ?1 ORDER BY id").c_str());
+        Stmt s(r.db, (std::string(kPlayerColumns) + "WHERE user_id = ?1 ORDER BY id").c_str());
         s.Bind(1, userId);
         while (s.Step()) out.push_back(ReadPlayer(s));
     }
-    for (auto& p : out) p.interests = InterestsOf(p.id);
+    for (auto& p : out) p.interests = InterestsOf(r.db, p.id);
     return out;
 }
 
 std::optional<PlayerRow> Store::PlayerOf(int64_t userId, int64_t playerId) {
-    std::lock_guard lock(mutex_);
+    Reader r(*this);
     std::optional<PlayerRow> out;
     {
-        Stmt s(db_, (std::string(kPlayerColumns) + "WHERE user_id = ?1 AND id = ?2").c_str());
+        Stmt s(r.db, (std::string(kPlayerColumns) + "WHERE user_id = ?1 AND id = ?2").c_str());
         s.Bind(1, userId).Bind(2, playerId);
         if (s.Step()) out = ReadPlayer(s);
     }
-    if (out) out->interests = InterestsOf(out->id);
+    if (out) out->interests = InterestsOf(r.db, out->id);
     return out;
+}
+
+std::optional<int64_t> Store::PlayerOwner(int64_t playerId) {
+    Reader r(*this);
+    Stmt s(r.db, "SELECT user_id FROM players WHERE id = ?1");
+    s.Bind(1, playerId);
+    if (!s.Step()) return std::nullopt;
+    return s.Int(0);
 }
 
 void Store::UpdatePlayer(const PlayerRow& p) {
@@ -353,9 +567,9 @@ void Store::UpdatePlayer(const PlayerRow& p) {
     tx.Commit();
 }
 
-std::vector<int> Store::InterestsOf(int64_t playerId) {
+std::vector<int> Store::InterestsOf(sqlite3* db, int64_t playerId) {
     std::vector<int> out;
-    Stmt s(db_, "SELECT interest_id FROM player_interests WHERE player_id = ?1 ORDER BY position");
+    Stmt s(db, "SELECT interest_id FROM player_interests WHERE player_id = ?1 ORDER BY position");
     s.Bind(1, playerId);
     while (s.Step()) out.push_back(static_cast<int>(s.Int(0)));
     return out;
@@ -376,36 +590,46 @@ void Store::AddSolution(const SolutionRow& r) {
     std::lock_guard lock(mutex_);
     Stmt s(db_,
            "INSERT INTO solutions (player_id, question_id, subtopic_id, topic_id, subject, grade, answer, "
-           "answer_time, attempts, created_at, body) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
+           "answer_time, attempts, created_at, week) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
     s.Bind(1, r.playerId).Bind(2, r.questionId).Bind(3, r.subtopicId).Bind(4, r.topicId).Bind(5, r.subject);
     s.Bind(6, r.grade).Bind(7, r.answer).Bind(8, r.answerTime).Bind(9, r.attempts).Bind(10, r.createdAt);
-    s.Bind(11, r.body);
+    s.Bind(11, IsoWeek(r.createdAt));
     s.Step();
 }
 
-std::vector<SolutionRow> Store::SolutionsOf(int64_t playerId) {
-    std::lock_guard lock(mutex_);
-    std::vector<SolutionRow> out;
-    Stmt s(db_,
-           "SELECT player_id, question_id, subtopic_id, topic_id, subject, grade, answer, answer_time, attempts, "
-           "created_at, body FROM solutions WHERE player_id = ?1 ORDER BY id");
+std::vector<SolutionTally> Store::SolutionTallies(int64_t playerId, SolutionGroup by) {
+    const char* column = "subject";
+    bool text = true;
+    switch (by) {
+        case SolutionGroup::Subject: column = "subject"; break;
+        case SolutionGroup::LowerSubject: column = "lower(subject)"; break;
+        case SolutionGroup::Subtopic: column = "subtopic_id"; break;
+        case SolutionGroup::Week: column = "week", text = false; break;
+        case SolutionGroup::Grade: column = "grade", text = false; break;
+    }
+    const std::string sql = std::string("SELECT ") + column + ", COUNT(*), SUM(answer) FROM solutions " +
+                            "WHERE player_id = ?1 GROUP BY " + column + " ORDER BY MIN(id)";
+    Reader r(*this);
+    Stmt s(r.db, sql.c_str());
     s.Bind(1, playerId);
+    std::vector<SolutionTally> out;
     while (s.Step()) {
-        SolutionRow r;
-        r.playerId = s.Int(0);
-        r.questionId = s.Text(1);
-        r.subtopicId = s.Text(2);
-        r.topicId = s.Text(3);
-        r.subject = s.Text(4);
-        r.grade = static_cast<int>(s.Int(5));
-        r.answer = static_cast<int>(s.Int(6));
-        r.answerTime = s.Real(7);
-        r.attempts = static_cast<int>(s.Int(8));
-        r.createdAt = s.Int(9);
-        r.body = s.Text(10);
-        out.push_back(std::move(r));
+        SolutionTally t;
+        if (text) t.key = s.Text(0);
+        else t.number = s.Int(0);
+        t.amount = static_cast<int>(s.Int(1));
+        t.right = static_cast<int>(s.Int(2));
+        out.push_back(std::move(t));
     }
     return out;
+}
+
+int Store::CountSolutions(int64_t playerId, const std::string& subtopicId) {
+    Reader r(*this);
+    Stmt s(r.db, "SELECT COUNT(*) FROM solutions WHERE player_id = ?1 AND subtopic_id = ?2");
+    s.Bind(1, playerId).Bind(2, subtopicId);
+    s.Step();
+    return static_cast<int>(s.Int(0));
 }
 
 void Store::AddPreschool(const PreschoolRow& r) {
@@ -419,21 +643,21 @@ void Store::AddPreschool(const PreschoolRow& r) {
 }
 
 std::vector<PreschoolRow> Store::PreschoolOf(int64_t playerId) {
-    std::lock_guard lock(mutex_);
+    Reader r(*this);
     std::vector<PreschoolRow> out;
-    Stmt s(db_,
+    Stmt s(r.db,
            "SELECT player_id, subject, sub_subject, character, language, created_at FROM preschool_solutions "
            "WHERE player_id = ?1 ORDER BY id");
     s.Bind(1, playerId);
     while (s.Step()) {
-        PreschoolRow r;
-        r.playerId = s.Int(0);
-        r.subject = s.Text(1);
-        r.subSubject = s.Text(2);
-        r.character = s.Text(3);
-        r.language = s.Text(4);
-        r.createdAt = s.Int(5);
-        out.push_back(std::move(r));
+        PreschoolRow row;
+        row.playerId = s.Int(0);
+        row.subject = s.Text(1);
+        row.subSubject = s.Text(2);
+        row.character = s.Text(3);
+        row.language = s.Text(4);
+        row.createdAt = s.Int(5);
+        out.push_back(std::move(row));
     }
     return out;
 }

@@ -17,7 +17,6 @@
 #include "services/monitoring/TovanaObservabilityHandler.h"
 #include "services/overlays/TovanaPopUp.h"
 #include "services/overlays/TovanaWorkingScreen.h"
-#include "services/review/AndroidInAppRating.h"
 #include "services/review/TovanaAndroidReviewManager.h"
 #include "services/review/TovanaReview.h"
 #include "services/uikit/ButtonBounceAnimationScript.h"
@@ -137,6 +136,5 @@ void ResetServicesStatics() {
     TovanaInstantiateObject::ResetStatics();
     ResetAnimator::ResetStatics();
     DebugConsole::ResetStatics();
-    AndroidInAppRating::ResetStatics();
     TovanaReview::ResetStatics();
 }

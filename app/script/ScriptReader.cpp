@@ -158,6 +158,24 @@ void Tolerance(Words& in, ScriptCheck& c) {
     if (c.tolerance < 0) throw Bad{"a tolerance cannot be negative"};
 }
 
+// position / scale: PATH X Y [Z] [tol T], or (position only) PATH finger F [tol T].
+void Coordinates(Words& w, ScriptCheck& c, Kind kind) {
+    c.kind = kind;
+    c.path = Path(w);
+    if (kind == Kind::Position && w.TakeIf("finger")) {
+        c.byFinger = true;
+        c.number = Finger(w);
+    } else {
+        for (int i = 0; i < 3; ++i) {
+            if (i == 2 && (w.Done() || w.Peek("tol"))) break;
+            const char* axis = i == 0 ? "x" : i == 1 ? "y" : "z";
+            std::string v = w.Take(axis);
+            if (v != "_") c.xyz[i] = Number(v, axis);
+        }
+    }
+    Tolerance(w, c);
+}
+
 // The body of a check, after "check" (and "not").
 ScriptCheck Check(Words& in) {
     ScriptCheck c;
@@ -166,23 +184,17 @@ ScriptCheck Check(Words& in) {
     static const std::map<std::string, std::function<void(Words&, ScriptCheck&)>> table = {
         {"active", [](Words& w, ScriptCheck& c) { c.kind = Kind::Active; c.path = Path(w); c.flag = Flag(w); }},
         {"activeself", [](Words& w, ScriptCheck& c) { c.kind = Kind::ActiveSelf; c.path = Path(w); c.flag = Flag(w); }},
-        {"exists", [](Words& w, ScriptCheck& c) { c.kind = Kind::Exists; c.path = Path(w); }},
-        {"position",
+        {"enabled",
          [](Words& w, ScriptCheck& c) {
-             c.kind = Kind::Position;
+             c.kind = Kind::Enabled;
              c.path = Path(w);
-             if (w.TakeIf("finger")) {
-                 c.byFinger = true;
-                 c.number = Finger(w);
-             } else {
-                 for (int i = 0; i < 3; ++i) {
-                     if (i == 2 && (w.Done() || w.Peek("tol"))) break;
-                     std::string v = w.Take(i == 0 ? "x" : i == 1 ? "y" : "z");
-                     if (v != "_") c.xyz[i] = Number(v, i == 0 ? "x" : i == 1 ? "y" : "z");
-                 }
-             }
-             Tolerance(w, c);
+             c.name = w.Take("a component type");
+             c.flag = Flag(w);
          }},
+        {"exists", [](Words& w, ScriptCheck& c) { c.kind = Kind::Exists; c.path = Path(w); }},
+        {"visible", [](Words& w, ScriptCheck& c) { c.kind = Kind::Visible; c.path = Path(w); }},
+        {"position", [](Words& w, ScriptCheck& c) { Coordinates(w, c, Kind::Position); }},
+        {"scale", [](Words& w, ScriptCheck& c) { Coordinates(w, c, Kind::Scale); }},
         {"parent", [](Words& w, ScriptCheck& c) { c.kind = Kind::Parent; c.path = Path(w); c.name = w.Take("the parent's path or none"); }},
         {"floor", [](Words& w, ScriptCheck& c) { c.kind = Kind::Floor; c.number = WholeNumber(w.Take("a floor"), "a floor", 0, 3); }},
         {"side",
@@ -352,7 +364,7 @@ std::string ScriptReader::Quote(const std::string& line) {
     return out;
 }
 
-ScriptReader::Result ScriptReader::Read(const std::string& text, const std::string& label) {
+ScriptReader::Result ScriptReader::Read(const std::string& text, const std::string& label, int depth) {
     Result result;
     std::istringstream lines(text);
     std::string line;
@@ -363,6 +375,19 @@ ScriptReader::Result ScriptReader::Read(const std::string& text, const std::stri
             Words in(Split(line));
             if (in.Done()) continue;
             std::string name = in.Take("a command");
+            if (name == "include") {
+                std::string file = in.Take("a script file");
+                if (!in.Done()) throw Bad{"include takes one file"};
+                if (depth >= kMaxIncludeDepth) throw Bad{"includes nested deeper than " + std::to_string(kMaxIncludeDepth)};
+                std::filesystem::path target = std::filesystem::path(label).parent_path() / file;
+                Result inner = ReadFile(target.string(), depth + 1);
+                if (!inner.ok()) throw Bad{inner.error};
+                for (ScriptCommand& c : inner.commands) {
+                    if (c.file.empty()) c.file = target.string();
+                    result.commands.push_back(std::move(c));
+                }
+                continue;
+            }
             auto it = Commands().find(name);
             if (it == Commands().end()) throw Bad{"unknown command " + Q(name)};
             ScriptCommand c;
@@ -379,7 +404,7 @@ ScriptReader::Result ScriptReader::Read(const std::string& text, const std::stri
     return result;
 }
 
-ScriptReader::Result ScriptReader::ReadFile(const std::string& path) {
+ScriptReader::Result ScriptReader::ReadFile(const std::string& path, int depth) {
     Result r;
     std::error_code ec;
     auto status = std::filesystem::status(path, ec);
@@ -402,5 +427,5 @@ ScriptReader::Result ScriptReader::ReadFile(const std::string& path) {
         r.error = "script " + path + ": cannot be read";
         return r;
     }
-    return Read(text.str(), path);
+    return Read(text.str(), path, depth);
 }

@@ -38,14 +38,20 @@
 //   drag F TARGET to TARGET [STEPS]
 //                          down at the first target, STEPS frames moving to the second (default 10), up
 //   mark                   log checks look at lines logged from here on; `camera moved` measures from here
+//   include FILE           FILE's commands here (a path relative to this script's folder; at most 8 deep)
 //
 // Checks (a failed check ends the run with exit status 1, printing the file, the line, the expected and the
 // found value); "check not ..." inverts any check:
 //   check active PATH [true|false]      the object is active in the hierarchy (what the player can see)
 //   check activeself PATH [true|false]  its own active flag
 //   check exists PATH                   an object lives at PATH
+//   check enabled PATH Component [true|false]  the object's first component of that type is switched on
+//                                       (a collider that takes props, a lit sprite)
+//   check visible PATH                  active in the hierarchy and on screen: its target point (as for
+//                                       @PATH) lies inside the screen
 //   check position PATH X Y [Z] [tol T] world position within T (default 0.05); _ skips a coordinate
 //   check position PATH finger F [tol T]  x and y within T of the world point under finger F
+//   check scale PATH X Y [Z] [tol T]    local scale within T (default 0.05); _ skips a coordinate
 //   check parent PATH PARENT            PARENT is the parent's path, or none for a root
 //   check floor N                       the world's current floor (0-3)
 //   check side left|right               the half of the current floor the camera stands in
@@ -74,17 +80,17 @@ struct ScriptTarget {
 
 struct ScriptCheck {
     enum class Kind {
-        Active, ActiveSelf, Exists, Position, Parent, Floor, Side, CameraInside, CameraMoved, Scene, Screen,
+        Active, ActiveSelf, Enabled, Exists, Visible, Position, Scale, Parent, Floor, Side, CameraInside, CameraMoved, Scene, Screen,
         Topmost, Log, Field, AnimatorParam, AnimatorState, Quit
     };
     Kind kind = Kind::Quit;
     bool negate = false;
     std::string path;   // the object checked
     std::string name;   // Parent: parent path; Scene/Screen/Log/Side/CameraMoved text; Topmost: path;
-                        // Field: component; AnimatorParam/State: parameter or state
+                        // Field/Enabled: component; AnimatorParam/State: parameter or state
     std::string field;  // Field: field path
     std::string value;  // Field / AnimatorParam: expected value as written
-    bool flag = true;   // Active/ActiveSelf: expected state
+    bool flag = true;   // Active/ActiveSelf/Enabled: expected state
     int number = 0;     // Floor: floor; Position: finger (when byFinger); AnimatorState: layer (-1 any)
     bool byFinger = false;
     std::optional<float> xyz[3];
@@ -98,6 +104,7 @@ struct ScriptCommand {
     Op op = Op::Wait;
     int line = 0;
     std::string text;   // the line as written
+    std::string file;   // the script it was read from, when an include brought it in
     int frames = 1;     // Wait: frames; Move/Drag: steps; Tap: held frames
     bool until = false; // Wait: until `check` holds
     ScriptCheck check;  // Check, and Wait with until
@@ -114,6 +121,7 @@ class ScriptReader {
 public:
     static constexpr int kFramesPerSecond = 60;
     static constexpr int kMaxFinger = 9;
+    static constexpr int kMaxIncludeDepth = 8;
 
     struct Result {
         std::vector<ScriptCommand> commands;
@@ -122,9 +130,9 @@ public:
     };
 
     // `label` names the file in messages.
-    static Result Read(const std::string& text, const std::string& label);
+    static Result Read(const std::string& text, const std::string& label, int depth = 0);
     // Reads a file; a missing file, a folder or an unreadable file is an error naming the path.
-    static Result ReadFile(const std::string& path);
+    static Result ReadFile(const std::string& path, int depth = 0);
     // The line in double quotes with control bytes and quotes escaped (\n, \t, \xNN, \"), cut after 200 bytes.
     static std::string Quote(const std::string& line);
 };

@@ -287,12 +287,41 @@ ScriptRunner::Outcome ScriptRunner::EvaluatePlain(const ScriptCheck& c) {
         return {v == c.flag, c.path + (c.kind == Kind::Active ? " active " : " activeself ") + text(c.flag),
                 text(v)};
     }
+    case Kind::Enabled: {
+        GameObject* g = Need(c.path);
+        const TypeInfo* info = runtime_.Types().Find(c.name);
+        if (!info || !info->cast) throw Failure{"no component type " + c.name};
+        Behaviour* b = nullptr;
+        bool found = false;
+        for (Component* comp : g->GetAllComponents())
+            if (info->cast(comp)) {
+                found = true;
+                b = dynamic_cast<Behaviour*>(comp);
+                break;
+            }
+        if (!found) throw Failure{"no " + c.name + " on " + c.path};
+        if (!b) throw Failure{c.name + " cannot be switched off"};
+        return {b->IsEnabled() == c.flag, c.path + " " + c.name + " enabled " + text(c.flag), text(b->IsEnabled())};
+    }
     case Kind::Exists: {
         bool v = FindPath(c.path) != nullptr;
         return {v, "an object at " + c.path, v ? "one" : "none"};
     }
-    case Kind::Position: {
-        Vector3 p = Need(c.path)->GetTransform()->GetPosition();
+    case Kind::Visible: {
+        GameObject* g = Need(c.path);
+        if (!g->IsActiveInHierarchy()) return {false, c.path + " visible", "inactive"};
+        ScriptTarget t;
+        t.kind = ScriptTarget::Kind::Object;
+        t.path = c.path;
+        Vector2 at = Resolve(t, -1);
+        Vector2 screen = runtime_.Service<UiService>().ScreenSize();
+        bool on = at.x >= 0 && at.y >= 0 && at.x <= screen.x && at.y <= screen.y;
+        return {on, c.path + " visible", on ? "on screen" : "off screen at (" + Num(at.x) + ", " + Num(at.y) + ")"};
+    }
+    case Kind::Position:
+    case Kind::Scale: {
+        Transform* tr = Need(c.path)->GetTransform();
+        Vector3 p = c.kind == Kind::Scale ? tr->GetLocalScale() : tr->GetPosition();
         std::optional<float> want[3] = {c.xyz[0], c.xyz[1], c.xyz[2]};
         if (c.byFinger) {
             Camera* cam = Camera::GetMain();
@@ -315,7 +344,7 @@ ScriptRunner::Outcome ScriptRunner::EvaluatePlain(const ScriptCheck& c) {
             e += Num(*want[i]);
             ok = ok && std::fabs(got[i] - *want[i]) <= c.tolerance;
         }
-        return {ok, c.path + " at " + e + ") within " + Num(c.tolerance), Point(p)};
+        return {ok, c.path + (c.kind == Kind::Scale ? " scaled " : " at ") + e + ") within " + Num(c.tolerance), Point(p)};
     }
     case Kind::Parent: {
         Transform* parent = Need(c.path)->GetTransform()->GetParent();
@@ -497,7 +526,7 @@ bool ScriptRunner::Run(const std::vector<ScriptCommand>& commands, const std::st
             if (runtime_.IsQuitting() && !quitCheck) throw Failure{"the game quit before this line"};
             Execute(c);
         } catch (const Failure& f) {
-            error_ = label + ":" + std::to_string(c.line) + ": " + f.message + ": " + ScriptReader::Quote(c.text);
+            error_ = (c.file.empty() ? label : c.file) + ":" + std::to_string(c.line) + ": " + f.message + ": " + ScriptReader::Quote(c.text);
             return false;
         }
     }

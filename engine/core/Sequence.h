@@ -110,7 +110,9 @@ struct WaitForFixedUpdate : detail::WaitBase {
     }
 };
 // Resumes in the first later frame (after Update) in which the predicate holds. An exception in the
-// predicate ends the sequence and is logged.
+// predicate ends the sequence and is logged. g++ 12 destroys a lambda temporary inside a co_await
+// expression twice: when the predicate captures anything with a destructor (a shared_ptr, a string),
+// make the WaitUntil a named local and co_await that.
 struct WaitUntil : detail::WaitBase {
     std::function<bool()> predicate;
     WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}

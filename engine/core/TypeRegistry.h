@@ -2,8 +2,10 @@
 
 #include "engine/core/Reflect.h"
 
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -24,8 +26,16 @@ public:
     std::unique_ptr<Component> Create(const std::string& name) const;
     std::vector<std::string> Names() const;
 
+    // A rule over a whole scene file's objects (roots in file order), run by the loader after references
+    // resolve and before the scene goes live; never run on templates, which are parts of scenes. It returns
+    // what it found wrong, each as "object \"path\": what"; any finding fails the load with a SceneLoadError.
+    using SceneCheck = std::function<std::vector<std::string>(const std::vector<GameObject*>& roots)>;
+    void AddSceneCheck(SceneCheck check) { sceneChecks_.push_back(std::move(check)); }
+    const std::vector<SceneCheck>& SceneChecks() const { return sceneChecks_; }
+
 private:
     std::map<std::string, const TypeInfo*> types_;
+    std::vector<SceneCheck> sceneChecks_;
 };
 
 // The engine core's own types ("Transform").

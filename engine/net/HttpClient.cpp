@@ -486,8 +486,9 @@ void HttpClient::Poll() {
         if (it == running_.end()) continue;
         std::shared_ptr<Request> request = std::move(it->second);
         running_.erase(it);
-        if (message->data.result == CURLE_OK && FollowRedirect(request)) continue;
-        Complete(*request, message->data.result);
+        const CURLcode result = message->data.result;  // the message dies with its handle, which a redirect frees
+        if (result == CURLE_OK && FollowRedirect(request)) continue;
+        Complete(*request, result);
         finished.push_back(std::move(request));
     }
     for (auto& request : finished) {

@@ -17,6 +17,7 @@ public:
     std::string previousScreen;  // the screen shown before the current one
     bool cameFromAutoLogIN = false;       // the auto-login led to the profile picker
     bool userPlayerProfileFetch = false;  // the auto-login led to the main menu
+    bool IsPortraitMode = true;           // the app runs in portrait layout (scene configuration)
 
     // The settings record, loaded from the resources on first need and kept.
     virtual std::shared_ptr<TovanaSettings> GetTovanaSettings() = 0;

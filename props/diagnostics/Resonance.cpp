@@ -61,11 +61,8 @@ void ResonanceButton::Reflect(Reflector<ResonanceButton>& r) {
     r.Field("m_Snapper", &ResonanceButton::m_Snapper);
     r.Field("m_Beeps", &ResonanceButton::m_Beeps);
     r.Field("m_BeepsSource", &ResonanceButton::m_BeepsSource);
-    r.Check([](const ResonanceButton& b) -> std::string {
-        if (!b.m_Snapper.Get()) return "m_Snapper (the bed) is not set";
-        if (!b.m_MoveButton.Get()) return "m_MoveButton (the bed slider) is not set";
-        return "";
-    });
+    r.RequireField("m_Snapper", &ResonanceButton::m_Snapper);
+    r.RequireField("m_MoveButton", &ResonanceButton::m_MoveButton);
 }
 
 void ResonanceButton::OnEnable() {

@@ -4,7 +4,6 @@
 #include "platform_client/transport/JsonRecord.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 // One onboarding screen in one language.
@@ -22,7 +21,7 @@ struct LangTranslationOnBoarding {
     TOVANA_RECORD(LangTranslationOnBoarding, en_us, en_gb, da, sv, nb, es)
 
     // As PageDataLanguages::ForLanguage.
-    const ScreensDataOnBoarding& ForLanguage(std::string_view deviceLanguage) const {
-        return PickLanguage(*this, deviceLanguage);
+    const ScreensDataOnBoarding& ForLanguage(DeviceLanguage language) const {
+        return PickLanguage(*this, language);
     }
 };

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform_client/transport/JsonRecord.h"
+#include "services/localisation/DeviceLanguage.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 // The onboarding's page records, read from JSON by member name (a missing member stays empty).
@@ -18,9 +18,8 @@ struct PageDataLanguages {
     PageDataLanguage en_us, en_gb, da, sv, nb, es;
     TOVANA_RECORD(PageDataLanguages, en_us, en_gb, da, sv, nb, es)
 
-    // The member of a device language, by the language value's name ("EN_GB", "DA"); any language
-    // without a member of its own reads en_us.
-    const PageDataLanguage& ForLanguage(std::string_view deviceLanguage) const;
+    // The member of a device language; a language without a member of its own reads en_us.
+    const PageDataLanguage& ForLanguage(DeviceLanguage language) const;
 };
 
 struct PanelScreen {
@@ -36,17 +35,19 @@ struct PageData {
     TOVANA_RECORD(PageData, Data)
 };
 
-// Picks the member of a six-language record by device language name (shared by the page records).
+// Picks the member of a six-language record by device language (shared by the page records).
 template <class L>
-const auto& PickLanguage(const L& record, std::string_view deviceLanguage) {
-    if (deviceLanguage == "EN_GB") return record.en_gb;
-    if (deviceLanguage == "SV") return record.sv;
-    if (deviceLanguage == "NB") return record.nb;
-    if (deviceLanguage == "DA") return record.da;
-    if (deviceLanguage == "ES") return record.es;
-    return record.en_us;
+const auto& PickLanguage(const L& record, DeviceLanguage language) {
+    switch (language) {
+        case DeviceLanguage::EN_GB: return record.en_gb;
+        case DeviceLanguage::SV: return record.sv;
+        case DeviceLanguage::NB: return record.nb;
+        case DeviceLanguage::DA: return record.da;
+        case DeviceLanguage::ES: return record.es;
+        default: return record.en_us;
+    }
 }
 
-inline const PageDataLanguage& PageDataLanguages::ForLanguage(std::string_view deviceLanguage) const {
-    return PickLanguage(*this, deviceLanguage);
+inline const PageDataLanguage& PageDataLanguages::ForLanguage(DeviceLanguage language) const {
+    return PickLanguage(*this, language);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Scrollbar.h"
+#include "platform_client/account/ITovanaSetupController.h"
 
 #include <cstdio>
 
@@ -50,7 +51,8 @@ void TovanaScrollSnap::setDefaultAge(int age) {
     Scrollbar* bar = BarOf(scrollbar);
     if (n > 0) {
         int index = 0;
-        const bool portrait = !IsPortraitMode || IsPortraitMode();
+        const ITovanaSetupController* controller = ITovanaSetupController::Instance();
+        const bool portrait = !controller || controller->IsPortraitMode;
         if (portrait && AgeOfEntry) {
             for (int i = 0; i < n; ++i) {
                 if (AgeOfEntry(t->GetChild(i)->GetGameObject()) == age) {

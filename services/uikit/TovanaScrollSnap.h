@@ -29,22 +29,20 @@ public:
     // The age an entry stands for (its age tile's currentAge), nullopt for an entry without one. The
     // onboarding owns the tiles and sets this; empty: no entry has an age.
     static inline std::function<std::optional<int>(engine::GameObject*)> AgeOfEntry;
-    // Whether the app runs in portrait layout (the root controller's setting); empty: portrait.
-    static inline std::function<bool()> IsPortraitMode;
     // The onboarding manager's event report; empty: nothing is reported.
     static inline std::function<void(const std::string&)> OnBoardingEvents;
 
     static void Reflect(engine::Reflector<TovanaScrollSnap>& r);
 
-    // Places the wheel on the first entry of `age` (portrait; the first entry otherwise or when no entry
-    // has it), logs the value and listens to the scroll bar's changes (again on every call).
+    // Places the wheel on the first entry of `age` in portrait layout (the root controller's; portrait when
+    // there is none), else, or when no entry has the age, on the first entry; logs the value and listens to
+    // the scroll bar's changes (again on every call).
     void setDefaultAge(int age);
     // Reports the first change after a hold, once until the wheel is disabled.
     void OnSelectAgeValChanged(float val);
 
     static void ResetStatics() {
         AgeOfEntry = nullptr;
-        IsPortraitMode = nullptr;
         OnBoardingEvents = nullptr;
     }
 

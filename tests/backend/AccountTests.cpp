@@ -129,7 +129,8 @@ TEST_F(BackendTest, OneTimeCodeGoesOnlyToTheServerLogAndLogsIn) {
     EXPECT_EQ(verify(code)->status, 400) << "a code works once";
 
     auto unknown = Send("POST", "/apis/userservice/v1/login/generate_otp", json{{"gameid", "g"}, {"email", "nobody@example.com"}});
-    EXPECT_EQ(unknown->status, 400);
+    EXPECT_EQ(unknown->status, 200) << "the answer does not tell who has an account";
+    EXPECT_EQ(unknown->body, gen->body);
 }
 
 TEST_F(BackendTest, OneTimeCodeDiesAfterTooManyWrongTries) {

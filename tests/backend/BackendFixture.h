@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 // A server on an ephemeral loopback port with the test knobs on, and a client for it.
@@ -30,6 +31,7 @@ protected:
         o.passwordIterations = 1000;  // the format and check are the same; only the cost differs
         o.clock = [this] { return now_.load(); };
         o.logSink = [](const std::string&) {};
+        if (tweak_) tweak_(o);
         server_ = std::make_unique<backend::Server>(o);
         port_ = server_->Start(0);
         ASSERT_GT(port_, 0);
@@ -95,6 +97,8 @@ protected:
     }
     static httplib::Headers Auth(const Account& a) { return {{"Authorization", a.access}}; }
 
+    // Options a test changes before Boot().
+    std::function<void(backend::ServerOptions&)> tweak_;
     std::unique_ptr<backend::Server> server_;
     int port_ = 0;
     std::string dataDir_;

@@ -126,6 +126,8 @@ TEST_F(BackendTest, OlderActionsCheckTheAccountHeadersAndSummariseAnswers) {
              Auth(a));
     }
     const httplib::Headers legacy = {{"Authorization", "local-password"}, {"Account", "local-account"}};
+    httplib::Headers own = legacy;
+    own.emplace("auth_token", a.access);
     auto stat = [&](const httplib::Headers& h) {
         return Send("POST", "/v1.8/test/stats/getstat", json{{"playerId", std::to_string(pid)}, {"subject", "math"}}, h);
     };
@@ -133,7 +135,7 @@ TEST_F(BackendTest, OlderActionsCheckTheAccountHeadersAndSummariseAnswers) {
     EXPECT_EQ(denied->status, 401);
     EXPECT_TRUE(Json(denied).contains("message"));
 
-    auto r = stat(legacy);
+    auto r = stat(own);
     ASSERT_EQ(r->status, 200) << r->body;
     auto tree = Json(r);
     ASSERT_EQ(tree["subjects"].size(), 1u);

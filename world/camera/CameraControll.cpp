@@ -17,6 +17,7 @@
 #include "world/tweens/TweenLocalPosition.h"
 #include "world/tweens/TweenPosition.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -27,8 +28,6 @@ constexpr float kLiftWait = 0.7f;      // first leg of a ride from a lift prop
 constexpr float kSecondLeg = 1.0f;     // the camera's glide to the new floor
 constexpr float kCarStartDelay = 1.0f;  // the lift car leaves after the doors have closed
 constexpr float kFloorGap = 0.5f;      // floors are stacked this far apart
-constexpr float kRightSideX = 30.0f;
-constexpr float kLeftSideX = 9.0f;
 
 float Distance2D(Vector3 a, Vector3 b) { return Vector2::Distance(Vector2{a.x, a.y}, Vector2{b.x, b.y}); }
 
@@ -185,7 +184,15 @@ void CameraControll::ProcessDragToEgdes(Vector3 v) {
             reference = LimitPosition(Vector3{w, c.y, c.z}, true);
             move = true;
         }
-        if (move) t->SetPosition(Vector3::MoveTowards(c, reference, -step));
+        if (move) {
+            Vector3 next = Vector3::MoveTowards(c, reference, -step);
+            // The scroll never carries the view past the floor's ends; a view already past them (a soft pan)
+            // is not pulled back here either.
+            Vector3 inside = LimitPosition(next, false);
+            if (next.x > inside.x && next.x > c.x) next.x = std::max(inside.x, c.x);  // outward past the right end
+            if (next.x < inside.x && next.x < c.x) next.x = std::min(inside.x, c.x);  // outward past the left end
+            t->SetPosition(next);
+        }
     }
     m_WasDown = true;
 }
@@ -371,6 +378,6 @@ void CameraControll::SetFloorSide(Intro::FloorSide side) {
     }
     Transform* t = m_Camera->GetTransform();
     Vector3 local = t->GetLocalPosition();
-    local.x = side == Intro::FloorSide::Right ? kRightSideX : kLeftSideX;
+    local.x = side == Intro::FloorSide::Right ? CameraControll::kRightSideX : CameraControll::kLeftSideX;
     t->SetLocalPosition(local);
 }

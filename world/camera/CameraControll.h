@@ -51,6 +51,9 @@ public:
 
     // Most samples kept by AddDragPower.
     static constexpr int kDragPowerSamples = 30;
+    // Camera local x of a floor's left and right side (SetFloorSide); the pan limits must hold both views.
+    static constexpr float kLeftSideX = 9.0f;
+    static constexpr float kRightSideX = 30.0f;
 
     static void Reflect(engine::Reflector<CameraControll>& r);
 

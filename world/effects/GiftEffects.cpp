@@ -41,10 +41,9 @@ void XmasGiftsEvent::Reflect(Reflector<XmasGiftsEvent>& r) {
     r.Field("m_GiftPositions", &XmasGiftsEvent::m_GiftPositions);
     r.Field("m_Sounds", &XmasGiftsEvent::m_Sounds);
     r.Method("OnButtonPressed", &XmasGiftsEvent::OnButtonPressed);
+    r.RequireField("m_Gifts", &XmasGiftsEvent::m_Gifts);
     r.Check([](const XmasGiftsEvent& e) -> std::string {
-        if (e.m_Gifts.empty()) return "m_Gifts is empty";
-        if (e.m_Gifts.size() != e.m_GiftPositions.size()) return "m_Gifts and m_GiftPositions differ in length";
-        return "";
+        return e.m_Gifts.size() == e.m_GiftPositions.size() ? "" : "m_Gifts and m_GiftPositions differ in length";
     });
 }
 

@@ -36,6 +36,7 @@ void PolygonBuilding::Reflect(Reflector<PolygonBuilding>& r) {
     r.Field("m_ShowOutline", &PolygonBuilding::m_ShowOutline);
     r.Field("m_EnabledIcons", &PolygonBuilding::m_EnabledIcons);
     r.Field("m_Offset", &PolygonBuilding::m_Offset);
+    r.Method("CreateMesh", &PolygonBuilding::CreateMeshOfCorners);
     r.Method("CreateRoundCorners", &PolygonBuilding::CreateRoundCorners);
     r.Method("CubicUVMapping", &PolygonBuilding::CubicUVMapping);
     r.Method("PlanarUVMapping", &PolygonBuilding::PlanarUVMapping);
@@ -62,15 +63,15 @@ bool PolygonBuilding::Corners(const std::vector<Transform*>& points, bool global
         Vector3 p = global ? t->GetPosition() : t->GetLocalPosition();
         out.push_back({p.x, p.y});
     }
-    const std::string where = GetGameObject()->GetPath() + ": PolygonBuilding: ";
+    auto where = [this] { return GetGameObject()->GetPath() + ": PolygonBuilding: "; };
     if (out.size() < 3) {
-        Debug::LogWarning(where + "a polygon needs 3 corners, got " + std::to_string(out.size()) + "; no mesh");
+        Debug::LogWarning(where() + "a polygon needs 3 corners, got " + std::to_string(out.size()) + "; no mesh");
         return false;
     }
     auto [minX, maxX] = std::minmax_element(out.begin(), out.end(), [](Vector2 a, Vector2 b) { return a.x < b.x; });
     auto [minY, maxY] = std::minmax_element(out.begin(), out.end(), [](Vector2 a, Vector2 b) { return a.y < b.y; });
     if (!(maxX->x - minX->x > 0) || !(maxY->y - minY->y > 0)) {
-        Debug::LogWarning(where + "the polygon has no width or no height; no mesh");
+        Debug::LogWarning(where() + "the polygon has no width or no height; no mesh");
         return false;
     }
     return true;
@@ -110,6 +111,12 @@ bool PolygonBuilding::CreateMesh(const std::vector<Transform*>& GroundPoints, bo
     mesh->RecalculateBounds();
     Install(std::move(mesh));
     return true;
+}
+
+void PolygonBuilding::CreateMeshOfCorners() {
+    std::vector<Transform*> corners;
+    for (const Ref<Transform>& r : m_GroundVertexes) corners.push_back(r.Get());
+    CreateMesh(corners, false);
 }
 
 bool PolygonBuilding::OptimizedMeshCreation(const std::vector<Transform*>& GroundPoints, bool useGlobalPosition) {

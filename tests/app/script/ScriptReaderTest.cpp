@@ -75,9 +75,12 @@ TEST(ScriptReader, EveryCommandReads) {
     const CheckRow checks[] = {
         {"check active Game/App", Kind::Active},
         {"check activeself Game false", Kind::ActiveSelf},
+        {"check enabled Game/Floor0/Fridge/Shelves/Shelf1 BoxCollider2D", Kind::Enabled},
         {"check exists Game/Floor0/Ball", Kind::Exists},
+        {"check visible Game/Floor0/Ball", Kind::Visible},
         {"check position Game/Floor0/Ball 12 _ tol 0.5", Kind::Position},
         {"check position Game/Floor0/Ball finger 0", Kind::Position},
+        {"check scale Game/App/GUI/Home 1 1 1", Kind::Scale},
         {"check parent Game/Floor0/Ball Game/Lift/Car", Kind::Parent},
         {"check floor 3", Kind::Floor},
         {"check side right", Kind::Side},
@@ -174,5 +177,26 @@ TEST(ScriptReader, FileThatIsNoScriptIsAnError) {
     std::ofstream((dir / "ok.script").string()) << "wait 1\n";
     auto r = ScriptReader::ReadFile((dir / "ok.script").string());
     EXPECT_TRUE(r.ok()) << r.error;
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ScriptReader, IncludeReadsAnotherScriptInPlace) {
+    auto dir = std::filesystem::temp_directory_path() / ("script-include-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "lib");
+    std::ofstream((dir / "lib" / "start.script").string()) << "wait 2\nframe\n";
+    std::ofstream((dir / "main.script").string()) << "wait 1\ninclude lib/start.script\nmark\n";
+    auto r = ScriptReader::ReadFile((dir / "main.script").string());
+    ASSERT_TRUE(r.ok()) << r.error;
+    ASSERT_EQ(r.commands.size(), 4u);
+    EXPECT_EQ(r.commands[1].frames, 2);
+    EXPECT_EQ(r.commands[1].file, (dir / "lib" / "start.script").string());
+    EXPECT_EQ(r.commands[3].op, Op::Mark);
+    EXPECT_TRUE(r.commands[3].file.empty());
+
+    std::ofstream((dir / "bad.script").string()) << "include lib/absent.script\n";
+    EXPECT_NE(ScriptReader::ReadFile((dir / "bad.script").string()).error.find("bad.script:1: script "),
+              std::string::npos);
+    std::ofstream((dir / "loop.script").string()) << "include loop.script\n";
+    EXPECT_NE(ScriptReader::ReadFile((dir / "loop.script").string()).error.find("nested deeper"), std::string::npos);
     std::filesystem::remove_all(dir);
 }

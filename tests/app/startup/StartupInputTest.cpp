@@ -171,7 +171,7 @@ TEST_F(StartupInput, ScriptThatCannotRun) {
         {"BadLineQuotedEscaped", {"--frames", "1", "--script", bad.string(), "--data", Data()}, 1,
          "bad.script:2: unexpected \"\\x07oops\": \"tap 0 1 2 3 \\x07oops\""},
         {"FailedCheckNamesLineExpectedFound", {"--headless", "--frames", "1", "--script", failing.string(), "--data", Data()}, 1,
-         "failing.script:2: check failed: expected screen world shown, found title: \"check screen world\""},
+         "failing.script:2: check failed: expected screen world shown, found no screen: \"check screen world\""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -185,7 +185,11 @@ TEST_F(StartupInput, PlaySceneThatFailsToLoadEndsAHeadlessRun) {
     fs::path assets = dir_ / "assets";
     fs::copy(HOSPITAL_SOURCE_DIR "/assets", assets, fs::copy_options::recursive);
     std::ofstream(assets / "scenes" / "Play.json") << "{ \"scene\": \"Play\", \"objects\": [ { \"name\": 5 } ] }";
-    Outcome o = Run({"--headless", "--frames", "30", "--assets", assets.string(), "--data", Data()});
+    // The play scene loads from the main menu, after the login.
+    fs::path play = dir_ / "play.script";
+    std::ofstream(play) << "wait 100000 until active Platform/PopUp/Root\ntap 0 @Platform/PopUp/Root/Panel/Buttons/One\n"
+                           "wait 100000 until active Platform/MainMenu\ntap 0 @Platform/MainMenu/Play\nwait 30\n";
+    Outcome o = Run({"--headless", "--frames", "30", "--assets", assets.string(), "--data", Data(), "--script", play.string()});
     EXPECT_EQ(o.status, 1) << o.output;
     EXPECT_NE(o.output.find("hospital: scene load failed: "), std::string::npos) << o.output;
     EXPECT_NE(o.output.find("Play.json"), std::string::npos) << o.output;

@@ -28,7 +28,7 @@ TEST_P(ShippedPictures, MatchReference) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frontend, ShippedPictures,
-                         ::testing::Values(ShotCase{"title", "", "120"}, ShotCase{"title-after-play", "play", "90"},
+                         ::testing::Values(ShotCase{"title", "title", "120"}, ShotCase{"title-after-play", "play", "90"},
                                            ShotCase{"floor3-left", "floor3-left", "160"}),
                          [](const auto& info) {
                              std::string n = info.param.name;

@@ -6,6 +6,7 @@
 #include "engine/device/UrlOpener.h"
 #include "engine/testing/TestRuntime.h"
 #include "platform_client/account/TovanaPlayerPrefs.h"
+#include "platform_client/facade/TovanaDLLManager.h"
 #include "services/RegisterServicesComponents.h"
 #include "services/gaming/InitializeGamingServices.h"
 #include "services/review/AndroidInAppRating.h"
@@ -26,10 +27,28 @@ using engine::device::SdkRecorder;
 
 namespace {
 
+class Root : public engine::MonoBehaviour {};
+
 class Review : public ::testing::Test {
 protected:
-    Review() { ResetServicesStatics(); }
-    ~Review() override { ResetServicesStatics(); }
+    Review() {
+        ResetServicesStatics();
+        TovanaDLLManager::ResetStatics();
+    }
+    ~Review() override {
+        ResetServicesStatics();
+        TovanaDLLManager::ResetStatics();
+    }
+
+    // The remote switches as the backend delivers them (the rating group's entries); null: no facade at all.
+    void RatingSwitch(const char* entries) {
+        TovanaDLLManager::ResetStatics();
+        if (!entries) return;
+        TovanaDLLManager::CreateInstance(rt.Scene().Add<Root>("Root"));
+        const std::string json = std::string(R"([{"Type":"Generic","SubType":"Rating","Data":[)") + entries + "]}]";
+        TovanaDLLManager::GetInstance()->CachedDynamicJsonData(
+            RecordJson::ReadMapped<std::vector<DynamicJsonRootObject>>(json));
+    }
 
     std::vector<std::string> Methods(const std::string& sdk) const {
         std::vector<std::string> out;
@@ -39,6 +58,8 @@ protected:
 
     engine::testing::TestRuntime rt;
 };
+
+constexpr const char* kThree = R"({"Key":"Generic_Rating_minsession","Value":3})";
 
 // Each home-screen arrival counts a session, then asks whether to prompt.
 std::vector<bool> Arrivals(int n) {
@@ -54,20 +75,20 @@ std::vector<bool> Arrivals(int n) {
 TEST_F(Review, PromptThresholds) {
     struct Row {
         const char* name;
-        std::optional<int> minimum;      // the remote switch; none: absent
+        const char* switches;             // the rating group's entries; null: no facade
         std::optional<std::string> done;  // stored under "ANDROID_REVIEW_DONE"
         std::vector<bool> prompts;
     };
     const Row rows[] = {
-        {"ThirdArrivalOfThree", 3, std::nullopt, {false, false, true, true}},
-        {"AbsentSwitchPromptsAtOnce", std::nullopt, std::nullopt, {true}},
-        {"AnyDoneTextStops", 3, std::string("later"), {false, false, false, false}},
+        {"ThirdArrivalOfThree", kThree, std::nullopt, {false, false, true, true}},
+        {"AbsentSwitchPromptsAtOnce", R"({"Key":"Generic_Rating_cooldown","Value":5})", std::nullopt, {true}},
+        {"NoFacadePromptsAtOnce", nullptr, std::nullopt, {true}},
+        {"AnyDoneTextStops", kThree, std::string("later"), {false, false, false, false}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         TovanaPlayerPrefs::DeleteAll();
-        AndroidInAppRating::MinimumSessions = nullptr;
-        if (row.minimum) AndroidInAppRating::MinimumSessions = [m = *row.minimum] { return m; };
+        RatingSwitch(row.switches);
         if (row.done) TovanaPlayerPrefs::SavePrefs(TovanaPlayerPrefs::ANDROID_REVIEW_DONE, *row.done);
         EXPECT_EQ(Arrivals(int(row.prompts.size())), row.prompts);
     }
@@ -77,7 +98,7 @@ TEST_F(Review, PromptThresholds) {
 
 // The road as the root controller and the home screen drive it.
 TEST_F(Review, RequestEarlyLaunchOnTheThirdArrivalThenNeverAgain) {
-    AndroidInAppRating::MinimumSessions = [] { return 3; };
+    RatingSwitch(kThree);
     auto* manager = rt.Scene().Add<TovanaAndroidReviewManager>("ReviewManager");
     std::vector<std::string> outcomes;
     manager->RequestReviewInfoObject([&] { outcomes.push_back("RequestReviewSuccess"); },

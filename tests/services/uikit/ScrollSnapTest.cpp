@@ -3,6 +3,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/input/TouchScript.h"
 #include "engine/ui/Scrollbar.h"
+#include "platform_client/account/ITovanaSetupController.h"
 #include "services/uikit/LangTranslationOnBoarding.h"
 #include "services/uikit/PageData.h"
 #include "services/uikit/TovanaInstantiateObject.h"
@@ -15,6 +16,22 @@
 using namespace engine;
 
 namespace {
+
+// The root controller as far as the wheel reads it: the layout flag.
+class LayoutController : public MonoBehaviour, public ITovanaSetupController {
+public:
+    std::shared_ptr<TovanaSettings> GetTovanaSettings() override { return nullptr; }
+    std::string GetCurrentPlatform() const override { return "Android"; }
+    std::string CurrentLocale() const override { return "en-us"; }
+    std::string GetOrientation() const override { return IsPortraitMode ? "portrait" : "landscape"; }
+    int GetGameSegment() const override { return 1; }
+    void ShowOnBoardingProcess() override {}
+    void LoadDefaultRegistrationPanels() override {}
+    void LoadMainMenuPanels() override {}
+    void FetchGameRecommendation() override {}
+    void LoadQuestionsPanel(Subject::SubjectType) override {}
+    void ResetScenes() override {}
+};
 
 // An age wheel of `n` entries for the ages 4, 5, 6, ...; the onboarding's hooks are recorders.
 class Wheel : public UiKitTest {
@@ -31,7 +48,8 @@ protected:
             auto it = ages.find(g);
             return it == ages.end() ? std::nullopt : std::optional<int>(it->second);
         };
-        TovanaScrollSnap::IsPortraitMode = [this] { return portrait; };
+        controller = GameObject::Create("Controller")->AddComponent<LayoutController>();
+        ITovanaSetupController::SetInstance(controller);
         TovanaScrollSnap::OnBoardingEvents = [this](const std::string& e) { events.push_back(e); };
     }
     // A finger held on the screen for `frames` frames while the bar is dragged to `value`.
@@ -49,10 +67,12 @@ protected:
         up.Run([&] { rt.Frame(); });
     }
 
+    ~Wheel() override { ITovanaSetupController::SetInstance(nullptr); }
+
     Scrollbar* bar = nullptr;
     TovanaScrollSnap* snap = nullptr;
+    LayoutController* controller = nullptr;
     std::map<GameObject*, int> ages;
-    bool portrait = true;
     std::vector<std::string> events;
 };
 
@@ -68,12 +88,15 @@ TEST_F(Wheel, DefaultAgePlacesTheWheelOnItsEntry) {
                            Row{"LastEntry", true, 8, 0.0f}, Row{"NoSuchAge", true, 12, 1.0f},
                            Row{"LandscapeTakesTheFirst", false, 6, 1.0f}}) {
         SCOPED_TRACE(row.name);
-        portrait = row.portrait;
+        controller->IsPortraitMode = row.portrait;
         snap->setDefaultAge(row.age);
         EXPECT_EQ(snap->pos, (std::vector<float>{0.0f, 0.25f, 0.5f, 0.75f, 1.0f}));
         EXPECT_FLOAT_EQ(snap->scroll_pos, row.value);
         EXPECT_FLOAT_EQ(bar->GetValue(), row.value);
     }
+    ITovanaSetupController::SetInstance(nullptr);  // no root controller: its default, portrait
+    snap->setDefaultAge(6);
+    EXPECT_FLOAT_EQ(bar->GetValue(), 0.5f);
 }
 
 TEST_F(Wheel, AReleaseEasesTowardsTheNearestEntryAndAMidpointStays) {
@@ -139,16 +162,16 @@ TEST(PageRecords, ReadByMemberNameAndPickedByDeviceLanguage) {
     EXPECT_EQ(screen.interestid, 3);
     EXPECT_EQ(screen.subjectId, 2);
     EXPECT_EQ(screen.Planid, 1);
-    EXPECT_EQ(screen.languages.ForLanguage("SV").text, "Hej");
-    EXPECT_EQ(screen.languages.ForLanguage("DA").text, "");  // no da member: nothing for a Danish device
-    EXPECT_EQ(screen.languages.ForLanguage("DA").imageurl, "");
-    EXPECT_EQ(screen.languages.ForLanguage("UK_UA").text, "Hello");
-    EXPECT_EQ(screen.languages.ForLanguage("EN_US").imageurl, "https://x/en.png");
+    EXPECT_EQ(screen.languages.ForLanguage(DeviceLanguage::SV).text, "Hej");
+    EXPECT_EQ(screen.languages.ForLanguage(DeviceLanguage::DA).text, "");  // no da member: nothing for a Danish device
+    EXPECT_EQ(screen.languages.ForLanguage(DeviceLanguage::DA).imageurl, "");
+    EXPECT_EQ(screen.languages.ForLanguage(DeviceLanguage::UK_UA).text, "Hello");
+    EXPECT_EQ(screen.languages.ForLanguage(DeviceLanguage::EN_US).imageurl, "https://x/en.png");
 
     const LangTranslationOnBoarding screens = RecordJson::ReadExact<LangTranslationOnBoarding>(
         R"({"nb": {"videourl": "v", "imageurl": "i", "headertext": "h", "bodytext": ["a", "b"]}})");
-    EXPECT_EQ(screens.ForLanguage("NB").bodytext, (std::vector<std::string>{"a", "b"}));
-    EXPECT_TRUE(screens.ForLanguage("ES").bodytext.empty());
+    EXPECT_EQ(screens.ForLanguage(DeviceLanguage::NB).bodytext, (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(screens.ForLanguage(DeviceLanguage::ES).bodytext.empty());
 }
 
 using CloneHelper = UiKitTest;

@@ -34,6 +34,28 @@ TEST_F(RoadTest, EdgeScrollMovesOnlyNearTheEdges) {
     }
 }
 
+// The scroll stops where the view meets a floor end, and never pulls back a view that a soft pan left past it.
+TEST_F(RoadTest, EdgeScrollKeepsTheViewInsideTheFloor) {
+    BuildWorld();
+    rt.Frame();
+    const float rightLimit = 40 - kHalfWidth, leftLimit = 0 + kHalfWidth;
+    struct Row { const char* name; float startX; float vx; float endX; };
+    for (Row row : {Row{"RightEdgeStopsAtTheLimit", rightLimit - 0.05f, 0.99f, rightLimit},
+                    Row{"LeftEdgeStopsAtTheLimit", leftLimit + 0.05f, 0.01f, leftLimit},
+                    Row{"PastTheLimitIsNotPulledBack", rightLimit + 1, 0.99f, rightLimit + 1},
+                    Row{"PastTheLimitScrollsBackInward", rightLimit + 1, 0.01f, rightLimit + 1 - 60 * Time::GetDeltaTime() * (0.14f / 0.85f) * 5}}) {
+        SCOPED_TRACE(row.name);
+        Transform* t = camera->GetTransform();
+        Vector3 p = t->GetPosition();
+        t->SetPosition({row.startX, p.y, p.z});
+        for (int i = 0; i < 60; ++i) {
+            cam->ProcessDragToEgdes(Vector3{row.vx, 0.5f, 0});
+            rt.Frame();
+        }
+        EXPECT_NEAR(CameraPosition().x, row.endX, 0.01f);
+    }
+}
+
 TEST_F(RoadTest, PanPastTheEndStopsAtTheSoftLimitThenEasesBackAtRelease) {
     BuildWorld();
     cam->GetTransform();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class TypeRegistry;
+}  // namespace engine
+
+// What a player needs of every scene the app loads, checked by the loader before the scene goes live; a
+// finding fails the load naming the object's path. Add a rule here and every scene gets it.
+class SceneChecks {
+public:
+    // Installs the rules below as the loader's scene checks.
+    static void Register(engine::TypeRegistry& registry);
+
+    // Every interface element (graphic) lies under a canvas, and one that takes touches lies on a canvas
+    // with a GraphicRaycaster, so it can be hit.
+    static std::vector<std::string> InterfaceOnCanvases(const std::vector<engine::GameObject*>& roots);
+    // Every CameraControll's pan limits hold the view of both floor sides, seen through the main camera at
+    // the screen's aspect (`aspect` = width / height).
+    static std::vector<std::string> CameraLimitsHoldSides(const std::vector<engine::GameObject*>& roots, float aspect);
+};

@@ -1,0 +1,18 @@
+#pragma once
+#include <optional>
+#include <string>
+
+// The credentials of this device's local family account, from the resource "Tovana/LocalAccount": the
+// local backend makes the account at start, and the stand-in onboarding logs in with it. The password is
+// a secret: never logged.
+struct LocalAccountStandIn {
+    std::string email;
+    std::string password;
+
+    static inline const std::string ResourcePath = "Tovana/LocalAccount";
+    // From the runtime's resources; none when the resource is missing or malformed.
+    static std::optional<LocalAccountStandIn> Load();
+    // From a resources folder on disk (before any runtime exists).
+    static std::optional<LocalAccountStandIn> LoadFrom(const std::string& resourcesRoot);
+    static std::optional<LocalAccountStandIn> Parse(const std::string& text);
+};

@@ -1,0 +1,119 @@
+// Clients that send slowly, hold connections, pipeline or send oversized heads: they must not starve
+// the others, and each gets a clear end.
+#include "BackendFixture.h"
+#include "RawClient.h"
+
+#include <chrono>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const char* const kHealth = "GET /apis/productservice/health HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+
+class Connections : public BackendTest {
+protected:
+    void SetUp() override {
+        tweak_ = [](backend::ServerOptions& o) {
+            o.connectionLimits.requestSeconds = 0.6;
+            o.connectionLimits.idleSeconds = 0.6;
+            o.connectionLimits.maxConnectionsPerClient = 24;
+            o.connectionLimits.maxRequestsPerConnection = 2;
+            o.connectionLimits.workers = 2;
+        };
+        Boot();
+    }
+};
+
+TEST_F(Connections, SlowClientsHoldNoWorkerAndEndIn408) {
+    // Each sends a header line now and then, never finishing its request.
+    std::vector<std::unique_ptr<RawClient>> slow;
+    for (int i = 0; i < 16; ++i) {
+        slow.push_back(std::make_unique<RawClient>(port_));
+        ASSERT_TRUE(slow.back()->Connected());
+        slow.back()->Send("GET /apis/productservice/health HTTP/1.1\r\n");
+    }
+    for (int round = 0; round < 3; ++round) {
+        for (auto& c : slow) c->Send("X-Slow: " + std::to_string(round) + "\r\n");
+        auto r = Get("/apis/productservice/health");
+        ASSERT_TRUE(r) << "the health route answers while the slow clients hold their connections";
+        EXPECT_EQ(r->status, 200);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    for (auto& c : slow) {
+        const std::string got = c->Read(3000);
+        EXPECT_EQ(got.rfind("HTTP/1.1 408", 0), 0u) << got;
+        EXPECT_NE(got.find(R"({"Message":"Request timed out"})"), std::string::npos);
+        EXPECT_TRUE(c->Closed());
+    }
+}
+
+TEST_F(Connections, OneClientHasAConnectionCap) {
+    std::vector<std::unique_ptr<RawClient>> held;
+    for (int i = 0; i < 24; ++i) {
+        held.push_back(std::make_unique<RawClient>(port_));
+        held.back()->Send(kHealth);  // answered, so the server holds it, kept alive
+        ASSERT_NE(held.back()->Read(3000, "healthy").find("healthy"), std::string::npos);
+    }
+    RawClient extra(port_);
+    const std::string refused = extra.Read(2000);
+    EXPECT_EQ(refused.rfind("HTTP/1.1 503", 0), 0u) << "[" << refused << "] closed=" << extra.Closed();
+    EXPECT_TRUE(extra.Closed());
+    held.clear();  // idle ones are closed by the server too, but a client may let go first
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(Get("/apis/productservice/health")->status, 200);
+}
+
+TEST_F(Connections, KeepAliveEndsAfterItsLimitAndWhenIdle) {
+    RawClient pipelined(port_);
+    pipelined.Send(std::string(kHealth) + kHealth + kHealth);
+    const std::string got = pipelined.Read(3000);
+    size_t answers = 0;
+    for (size_t at = got.find("HTTP/1.1 200"); at != std::string::npos; at = got.find("HTTP/1.1 200", at + 1)) ++answers;
+    EXPECT_EQ(answers, 2u) << got;
+    EXPECT_NE(got.find("Connection: close"), std::string::npos);
+    EXPECT_TRUE(pipelined.Closed());
+
+    RawClient idle(port_);
+    idle.Send(kHealth);
+    idle.Read(3000, "healthy");
+    const auto before = std::chrono::steady_clock::now();
+    idle.Read(3000);
+    EXPECT_TRUE(idle.Closed()) << "an idle kept-alive connection is closed";
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(3));
+}
+
+TEST_F(Connections, HeadsAndBodiesOutsideTheRulesGetAClearStatus) {
+    struct Case { const char* name; std::string bytes; const char* status; };
+    const Case cases[] = {
+        {"HeadTooLarge", "GET / HTTP/1.1\r\nX-Big: " + std::string(20000, 'a') + "\r\n\r\n", "HTTP/1.1 431"},
+        {"TransferEncoding", "POST /apis/productservice/health HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n",
+         "HTTP/1.1 400"},
+        {"TwoLengths", "POST /apis/productservice/health HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab",
+         "HTTP/1.1 400"},
+        {"BodyTooLargeAfterContinue",
+         "POST /apis/userservice/v1/login HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 9999999\r\n\r\n",
+         "HTTP/1.1 413"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawClient client(port_);
+        client.Send(c.bytes);
+        const std::string got = client.Read(3000);
+        EXPECT_EQ(got.rfind(c.status, 0), 0u) << got.substr(0, 200);
+        EXPECT_TRUE(client.Closed());
+    }
+    // A body announced with "Expect: 100-continue" gets the go-ahead, then its answer.
+    RawClient client(port_);
+    const std::string body = R"({"email":"nobody@example.com","password":"x"})";
+    client.Send("POST /apis/userservice/v1/login HTTP/1.1\r\nContent-Type: application/json\r\nExpect: 100-continue\r\n"
+                "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n");
+    EXPECT_EQ(client.Read(2000, "\r\n\r\n").rfind("HTTP/1.1 100 Continue\r\n\r\n", 0), 0u);
+    client.Send(body);
+    const std::string got = client.Read(3000, "}");
+    EXPECT_NE(got.find("HTTP/1.1 400"), std::string::npos) << got;
+    EXPECT_NE(got.find("Wrong e-mail address or password"), std::string::npos);
+}
+
+}  // namespace
