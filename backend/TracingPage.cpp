@@ -20,7 +20,7 @@ button.on { background: #5b8e7d; }
 #subjects { position: absolute; left: 2%; top: 16%; display: flex; flex-direction: column; gap: 2vh; }
 #board { position: absolute; left: 12%; right: 12%; top: 14%; bottom: 2%; }
 #pad { width: 100%; height: 100%; display: block; }
-#duck { position: absolute; right: 2%; bottom: 4%; font-size: 14vh; }
+#duck { position: absolute; right: 2%; bottom: 4%; width: 16vh; height: 14vh; }
 #duck.wave { animation: wave 0.5s ease-in-out 2; }
 @keyframes wave { 50% { transform: rotate(-15deg) scale(1.15); } }
 #note { position: absolute; left: 20%; right: 20%; top: 25%; padding: 3vh; background: #fff; border-radius: 2vh;
@@ -35,7 +35,10 @@ button.on { background: #5b8e7d; }
 <div id="subjects"></div>
 <div id="board"><canvas id="pad"></canvas></div>
 <div id="stars"></div>
-<div id="duck">&#x1F986;</div>
+<div id="duck"><svg viewBox="0 0 100 90" width="100%" height="100%" aria-label="Duck">
+<ellipse cx="48" cy="62" rx="38" ry="24" fill="#f7d038"/><circle cx="70" cy="30" r="18" fill="#f7d038"/>
+<path d="M86 28 L99 33 L86 38 Z" fill="#f08a24"/><circle cx="74" cy="25" r="3.5" fill="#3b2a14"/>
+<path d="M22 58 Q40 46 56 60" stroke="#e0b520" stroke-width="4" fill="none"/></svg></div>
 <div id="note"><h2 id="noteHeader"></h2><p id="noteBody"></p><p id="noteFooter"></p>
 <button id="noteOk">OK</button></div>
 <script>

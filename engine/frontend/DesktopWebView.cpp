@@ -171,13 +171,12 @@ struct DesktopWebView::Callbacks {
     }
 };
 
-bool DesktopWebView::Install(DesktopWebViewSettings settings) {
-    if (!GtkLoop::Start()) return false;
-    Runtime::Current().Service<GtkLoop>();  // pumped from now on
-    device::MediaBackends::SetWebViewFactory([settings](device::WebViewBackendEvents events) {
-        return std::make_unique<DesktopWebView>(std::move(events), settings);
-    });
-    return true;
+void DesktopWebView::Install(DesktopWebViewSettings settings) {
+    device::MediaBackends::SetWebViewFactory(
+        [settings](device::WebViewBackendEvents events) -> std::unique_ptr<device::WebViewBackend> {
+            if (!GtkLoop::Start()) return nullptr;  // said once; the view stays scripted
+            return std::make_unique<DesktopWebView>(std::move(events), settings);
+        });
 }
 
 bool DesktopWebView::IsAllowedAddress(const std::string& url) {

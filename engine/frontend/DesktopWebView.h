@@ -42,9 +42,9 @@ struct DesktopWebViewSettings {
 // the game loaded (a page reached through a link cannot speak for it).
 class DesktopWebView : public device::WebViewBackend, public GtkClient {
 public:
-    // Makes every web view of the current runtime created from now on a real one; false (logged) when GTK cannot
-    // start, and the views stay scripted.
-    static bool Install(DesktopWebViewSettings settings);
+    // Makes every web view of the current runtime created from now on a real one. GTK starts with the first view;
+    // where it cannot (no display), that is logged once and the views stay scripted.
+    static void Install(DesktopWebViewSettings settings);
     // Whether `url` is one a view loads: https, or http on 127.0.0.1, localhost or ::1.
     static bool IsAllowedAddress(const std::string& url);
 

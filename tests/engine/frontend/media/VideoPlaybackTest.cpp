@@ -12,7 +12,11 @@
 #include "engine/frontend/AudioMixer.h"
 #include "engine/frontend/AudioOutput.h"
 #include "engine/frontend/DesktopVideo.h"
+#include "engine/frontend/Frontend.h"
 #include "engine/net/ImageCodec.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 
 #include <httplib.h>
 
@@ -249,6 +253,79 @@ TEST(VideoPlayback, ChunksHandOverBetweenTwoPlayersIntoOneTextureFromTheBackend)
     SavePicture(*shared, "video-chunk-1.png");
     EXPECT_LT(mean, 6.0) << "off " << off;
     EXPECT_NEAR(vp[0]->GetTime() + vp[1]->GetTime(), 4.0, 0.2);
+}
+
+TEST(VideoPlayback, AVideoPictureIsDrawnUprightThroughARawImage) {
+    backend::ClipSpec spec;
+    spec.hue = 5;
+    std::string clip = ClipFile("clip-drawn.mp4", spec);
+    engine::testing::TestRuntime rt;
+    frontend::DesktopVideo::Install();
+    GameObject* canvas = engine::testing::SceneBuilder().Object("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    GameObject* screen = engine::testing::SceneBuilder().Object("Canvas/Video");
+    screen->AddComponent<RectTransform>()->SetSizeDelta({2340, 1080});
+    auto* image = screen->AddComponent<RawImage>();
+    auto* player = NewPlayer("VP", clip);
+    player->targetTexture = std::make_shared<Texture2D>();
+    image->SetTexture(player->targetTexture);
+    player->Play();
+    ASSERT_TRUE(media::FramesUntil(rt, [&] { return player->GetTime() >= 1.0; }));
+    frontend::Frontend fe;
+    ASSERT_TRUE(fe.OpenOffscreen(0.25f));
+    fe.Draw();
+    ASSERT_TRUE(fe.WriteShot(media::Output("video-drawn.png")));
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+    ASSERT_TRUE(fe.ReadPixels(px, w, h));
+    std::vector<uint8_t> want;
+    backend::VideoMaker::Frame(spec, int(std::floor(player->GetTime() * spec.fps + 1e-6)), want);
+    // The four blocks' centres, top left first, on screen and in the clip (the bar is in the middle then).
+    for (auto [fx, fy] : {std::pair{0.25, 0.3}, {0.75, 0.3}, {0.25, 0.75}, {0.75, 0.75}}) {
+        const uint8_t* got = &px[(size_t(fy * h) * size_t(w) + size_t(fx * w)) * 4];
+        const uint8_t* exp = &want[(size_t(fy * spec.height) * size_t(spec.width) + size_t(fx * spec.width)) * 3];
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(got[c], exp[c], 12) << "at " << fx << ", " << fy;
+    }
+}
+
+TEST(VideoPlayback, PauseHoldsThePictureAndALoopingVideoStartsOver) {
+    backend::ClipSpec spec;
+    spec.seconds = 1.0;
+    std::string clip = ClipFile("clip-1s.mp4", spec);
+    engine::testing::TestRuntime rt;
+    frontend::DesktopVideo::Install();
+    auto* player = NewPlayer("VP", clip);
+    player->isLooping = true;
+    player->targetTexture = std::make_shared<Texture2D>();
+    Events ev;
+    ev.Watch(player);
+    player->Play();
+    ASSERT_TRUE(media::FramesUntil(rt, [&] { return player->GetTime() >= 0.5 || !ev.errors.empty(); }));
+    ASSERT_TRUE(ev.errors.empty()) << ev.errors[0];
+    player->Pause();
+    rt.Frame();
+    double held = player->GetTime();
+    uint64_t revision = player->targetTexture->GetRevision();
+    for (int i = 0; i < 20; ++i) rt.Frame();
+    EXPECT_EQ(player->GetTime(), held);
+    EXPECT_EQ(player->targetTexture->GetRevision(), revision) << "a paused video shows its picture still";
+
+    player->Play();
+    ASSERT_TRUE(media::FramesUntil(rt, [&] { return ev.ended == 1 || !ev.errors.empty(); }));
+    EXPECT_TRUE(player->IsPlaying()) << "looping goes on";
+    EXPECT_LT(player->GetTime(), 0.1);
+    uint64_t atLoop = player->targetTexture->GetRevision();
+    ASSERT_TRUE(media::FramesUntil(rt, [&] { return player->GetTime() >= 0.3; }));
+    EXPECT_GT(player->targetTexture->GetRevision(), atLoop + 3) << "pictures come again from the start";
+
+    player->Stop();
+    EXPECT_FALSE(player->IsPrepared());
+    EXPECT_EQ(player->GetTime(), 0.0);
+    player->Play();
+    ASSERT_TRUE(media::FramesUntil(rt, [&] { return player->GetTime() > 0.1; }));
+    EXPECT_EQ(ev.prepared, 2);
+    EXPECT_TRUE(ev.errors.empty());
 }
 
 // Serves the first half of a clip, then drops the connection, as a server that stops mid-stream.

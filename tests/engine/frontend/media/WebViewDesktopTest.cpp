@@ -9,6 +9,7 @@
 #include "engine/frontend/DesktopWebView.h"
 #include "engine/frontend/GtkLoop.h"
 
+#include <gtk/gtk.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -17,6 +18,8 @@
 #include <sys/socket.h>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace engine;
 using namespace engine::device;
@@ -46,7 +49,8 @@ protected:
         rt_ = std::make_unique<engine::testing::TestRuntime>();
         frontend::DesktopWebViewSettings s;
         s.loadTimeoutSeconds = 2.0f;
-        ASSERT_TRUE(frontend::DesktopWebView::Install(s));
+        ASSERT_TRUE(frontend::GtkLoop::Start());
+        frontend::DesktopWebView::Install(s);
         server_ = std::make_unique<backend::Server>();
         ASSERT_GT(server_->Start(0), 0);
         page_ = server_->Origin() + backend::TracingPage::kPath;
@@ -93,6 +97,23 @@ std::string PageMessage(const char* call, const std::string& progression) {
            R"({"LockedData":{"header":"Ask a grown-up","body":"More letters soon","footer":"OK"},"Title":"Let's trace!",)"
            R"("LangCode":"en_us","MascotName":"Duck","Subjects":["ABC","123"],"balloonClicked":false,"GameData":)" +
            progression + "});";
+}
+
+// Distinct colours in a rectangle of the virtual display, whose picture is also written to the test's output.
+size_t ScreenColours(const frontend::DesktopBox& b, const std::string& name) {
+    GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), b.x, b.y, b.width, b.height);
+    if (!shot) return 0;
+    gdk_pixbuf_save(shot, media::Output(name).c_str(), "png", nullptr, nullptr);
+    std::set<uint32_t> colours;
+    const int n = gdk_pixbuf_get_n_channels(shot), stride = gdk_pixbuf_get_rowstride(shot);
+    const guchar* px = gdk_pixbuf_get_pixels(shot);
+    for (int y = 0; y < gdk_pixbuf_get_height(shot) && colours.size() < 64; y += 3)
+        for (int x = 0; x < gdk_pixbuf_get_width(shot); x += 3) {
+            const guchar* p = px + y * stride + x * n;
+            colours.insert(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
+        }
+    g_object_unref(shot);
+    return colours.size();
 }
 
 const char* kTrace = R"((function () {
@@ -155,6 +176,8 @@ TEST_F(WebViewDesktop, TracingPageLoadsInvisiblyLandsShowsAndATraceExitsWithTheQ
     EXPECT_FALSE(seenEarly) << "the page was on screen before it landed";
     ASSERT_TRUE(Until([&] { return desktop->IsMapped() && desktop->GetOpacity() == 1.0f; }, 5.0));
     EXPECT_EQ(Run(view, "document.getElementById('title').textContent").data, "Let's trace!");
+    EXPECT_TRUE(Until([&] { return ScreenColours(desktop->GetBox(), "tracing-page.png") > 4; }, 5.0))
+        << "the page is drawn on the display (see tracing-page.png)";
     EXPECT_EQ(Run(view, "document.getElementById('duck').className").data, "wave") << "ShowMascotAnim ran";
 
     // A trace of the letter over the pointer: analytics, the solution, then the exit with the question attempted.
