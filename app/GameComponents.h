@@ -13,6 +13,7 @@
 #include "engine/ui/UiComponents.h"
 #include "platform_client/RegisterPlatformClientComponents.h"
 #include "props/RegisterPropsComponents.h"
+#include "questions/RegisterQuestionsComponents.h"
 #include "services/RegisterServicesComponents.h"
 #include "world/RegisterWorldComponents.h"
 
@@ -29,4 +30,5 @@ inline void RegisterGameComponents(engine::TypeRegistry& r) {
     RegisterPlatformClientComponents(r);
     RegisterServicesComponents(r);
     RegisterAppComponents(r);
+    RegisterQuestionsComponents(r);
 }
