@@ -4,6 +4,7 @@
 #include "backend/Content.h"
 #include "backend/GuardedServer.h"
 #include "backend/Media.h"
+#include "backend/Packages.h"
 #include "backend/TracingPage.h"
 #include "backend/Secrets.h"
 #include "backend/Store.h"
@@ -1215,6 +1216,8 @@ void Server::Impl::Wire() {
         if (ApplyKnobs(req, res)) return;
         std::string name = req.matches[1];
         if (!content.MediaNames().count(name)) return Answer(res, 404, Ok("Unknown media file"));
+        if (auto package = Packages::ForMedia(content, name))
+            return res.set_content(*package, "application/octet-stream");
         std::string type;
         std::string bytes = Media::Make(name, type);
         res.set_content(bytes, type);

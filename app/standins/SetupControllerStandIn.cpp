@@ -14,6 +14,7 @@
 #include "platform_client/account/TovanaPlayerPrefs.h"
 #include "platform_client/entities/RequestBodies.h"
 #include "platform_client/facade/TovanaDLLManager.h"
+#include "platform_client/facade/VoiceOverPackageRoad.h"
 #include "platform_client/requests/PlayerInterface.h"
 #include "platform_client/requests/QuestionInterface.h"
 #include "platform_client/requests/SetupInterface.h"
@@ -21,6 +22,7 @@
 #include "platform_client/requests/UserInterface.h"
 #include "platform_client/transport/Constants.h"
 #include "platform_client/transport/TokenInterface.h"
+#include "platform_client/transport/TovanaFileSystem.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -73,6 +75,7 @@ void SetupControllerStandIn::Awake() {
     SetupInterface::CreateInstance(this);
     StatisticInterface::CreateInstance(this);
     UserInterface::CreateInstance(this);
+    TovanaFileSystem::CreateInstance(this);
     TokenInterface::CreateInstance(this);
     TovanaAndroidAppsGroup::CreateInstance(this);
     auto settings = GetTovanaSettings();
@@ -260,6 +263,16 @@ void SetupControllerStandIn::LoadMainMenuPanels() {
 void SetupControllerStandIn::FetchGameRecommendation() {
     Overlay(false, false);
     Debug::Log("No need to fetch recommendation already loaded");
+    // The home screen's voice-over package, until a home screen exists.
+    TovanaDLLManager* facade = TovanaDLLManager::GetInstance();
+    SdkGameManager* account = SdkGameManager::Instance.Get();
+    if (!facade || !account) return;
+    VoiceOverPackageRoad::Run(
+        *facade, VoiceOverPackageRoad::Body(account->ConvertedLang(), account->CurrentPlayerGrade(), account->CurrentSubject()),
+        [](std::shared_ptr<engine::AssetBundleRequest> request) {
+            Debug::Log("Voice-over package loaded: " + std::to_string(request->GetClips().size()) + " clips");
+        },
+        [](const std::string& error) { Debug::LogWarning("Voice-over package not loaded: " + error); });
 }
 
 void SetupControllerStandIn::LoadQuestionsPanel(Subject::SubjectType subjectType) {
