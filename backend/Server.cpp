@@ -463,7 +463,9 @@ void Server::Impl::DefineAccountRoutes() {
         std::string code = Secrets::RandomDigits(6);
         store->SetOtp(user ? user->email : email, Secrets::Sha256Hex(code), Now() + options.otpSeconds);
         if (user) Log("one-time code for " + user->email + ": " + code);
-        return Ok("A one-time code was sent");
+        json answer = Ok("A one-time code was sent");
+        answer["OTPRequestTimeLimit"] = options.otpRequestTimeLimit;
+        return answer;
     });
 
     Add("POST", "/userservice/v1/login/verify_otp", Auth::None, [this](Call& c) {
