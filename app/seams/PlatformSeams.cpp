@@ -60,10 +60,6 @@ void PlatformSeams::PlayVoiceOverSound() {
     Debug::Log("Voice-over get_a_grownup_" + Lower(DeviceLanguageName(LocalisationHandler::GetLanguage())));
 }
 
-void PlatformSeams::DownloadedSoundsAssetbundle(const std::string& packagePath) {
-    Debug::Log("Voice-over package ready (not loaded: packages are not read yet): " + packagePath);
-}
-
 std::string PlatformSeams::DeviceLocale() {
     return Lower(engine::device::Device::GetLocaleLanguage() + "-" + engine::device::Device::GetLocaleCountry());
 }

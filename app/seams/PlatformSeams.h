@@ -25,8 +25,6 @@ public:
     static void Play(const std::string& key);
     // The grown-up voice-over of the current language: logs "Voice-over get_a_grownup_<language>".
     static void PlayVoiceOverSound();
-    // Hands a loaded voice-over package to the audio manager: no packages yet, so only logged.
-    static void DownloadedSoundsAssetbundle(const std::string& packagePath);
 
     // The audio manager's in-interface flag: set while the platform's screens are shown.
     static inline bool IN_UI = false;

@@ -1,4 +1,4 @@
-#include "questions/standins/PlatformSeams.h"
+#include "questions/standins/QuestionPlatformSeams.h"
 
 #include "platform_client/account/ITovanaWorkingScreen.h"
 #include "platform_client/transport/TovanaError.h"
@@ -23,7 +23,7 @@ bool WebAddress(const std::string& url) {
     return scheme.rfind("http://", 0) == 0 || scheme.rfind("https://", 0) == 0;
 }
 
-engine::Sequence StandInDownload(std::string url, PlatformSeams::ClipCallback onComplete) {
+engine::Sequence StandInDownload(std::string url, QuestionPlatformSeams::ClipCallback onComplete) {
     if (!WebAddress(url)) {
         Debug::LogWarning("Audio download refused: " + url);
         co_return;
@@ -56,7 +56,7 @@ engine::Sequence StandInDownload(std::string url, PlatformSeams::ClipCallback on
 void StandInInternetCheck(std::function<void(bool)> answer) {
     const bool online = engine::Application::GetInternetReachability() != engine::NetworkReachability::NotReachable;
     if (!online) {
-        PlatformSeams::Play("generalError");
+        QuestionPlatformSeams::Play("generalError");
         TovanaError::ThrowTovanaError("Please check your internet connection.", "No internet connection found", "",
                                       true);
         if (ITovanaWorkingScreen* overlay = ITovanaWorkingScreen::Current()) overlay->ToggleWorkingScreen(false);
@@ -66,24 +66,24 @@ void StandInInternetCheck(std::function<void(bool)> answer) {
 
 }  // namespace
 
-void PlatformSeams::Play(const std::string& key) {
+void QuestionPlatformSeams::Play(const std::string& key) {
     if (PlaySound) PlaySound(key);
     else Debug::Log("Interface sound " + key);
 }
 
-void PlatformSeams::CheckInternet(std::function<void(bool)> answer) {
+void QuestionPlatformSeams::CheckInternet(std::function<void(bool)> answer) {
     if (IsInternetAvailable) IsInternetAvailable(std::move(answer));
     else StandInInternetCheck(std::move(answer));
 }
 
-engine::Sequence PlatformSeams::Download(std::string url, ClipCallback onComplete) {
+engine::Sequence QuestionPlatformSeams::Download(std::string url, ClipCallback onComplete) {
     if (DownloadAudioClip) return DownloadAudioClip(std::move(url), std::move(onComplete));
     return StandInDownload(std::move(url), std::move(onComplete));
 }
 
-bool PlatformSeams::LearningButtonCliked() { return IsLearningButtonCliked && IsLearningButtonCliked(); }
+bool QuestionPlatformSeams::LearningButtonCliked() { return IsLearningButtonCliked && IsLearningButtonCliked(); }
 
-void PlatformSeams::ResetStatics() {
+void QuestionPlatformSeams::ResetStatics() {
     IN_UI = false;
     PlayMusic = false;
     PlaySound = nullptr;

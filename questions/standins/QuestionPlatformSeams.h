@@ -11,7 +11,7 @@
 // manager, the connection check, the clip download, the home screens, the dashboard and the root
 // controller's canvas. Each is a hook with a stand-in behaviour; the app points them at the real screens as
 // they arrive, and tests at fakes. ResetStatics restores the stand-ins.
-class PlatformSeams {
+class QuestionPlatformSeams {
 public:
     using ClipCallback = std::function<void(std::shared_ptr<engine::AudioClip>)>;
 
