@@ -21,6 +21,7 @@
 #include "world/characters/FlagSnapper.h"
 #include "world/characters/HatTrigger.h"
 #include "world/characters/LimitedPositionMount.h"
+#include "world/characters/LiquidContainer.h"
 #include "world/characters/Mount.h"
 #include "world/characters/MountOnly.h"
 #include "world/characters/MountRefactor.h"
@@ -92,6 +93,7 @@
 #include "world/helpers/HoldingObject.h"
 #include "world/helpers/InertableObject.h"
 #include "world/helpers/RandomGroundPosition.h"
+#include "world/helpers/RotateOnDown.h"
 #include "world/helpers/RotateOnGround.h"
 #include "world/tweens/TweenAnchorPosition.h"
 #include "world/tweens/TweenLocalPosition.h"
@@ -165,6 +167,8 @@ void RegisterWorldComponents(engine::TypeRegistry& r) {
         {{"ClothesWear", ParticleType::ClothesWear}, {"MagicDust", ParticleType::MagicDust},
          {"MagicDustRed", ParticleType::MagicDustRed}, {"WaterEffect", ParticleType::WaterEffect},
          {"PackOpen", ParticleType::PackOpen}, {"GiftOpen", ParticleType::GiftOpen}});
+    engine::RegisterEnumNames<LiquidContainer::LiquidType>(
+        {{"Food", LiquidContainer::LiquidType::Food}, {"Medical", LiquidContainer::LiquidType::Medical}});
     engine::RegisterEnumNames<MirrorHand>({{"Left", MirrorHand::Left}, {"Right", MirrorHand::Right}});
     engine::RegisterEnumNames<HandType>({{"Both", HandType::Both}, {"Left", HandType::Left}, {"Right", HandType::Right}});
     engine::RegisterEnumNames<MoveUV::Direction>({{"U", MoveUV::Direction::U}, {"V", MoveUV::Direction::V}});
@@ -209,6 +213,8 @@ void RegisterWorldComponents(engine::TypeRegistry& r) {
     r.Add<HatTrigger>("HatTrigger");
     r.Add<MountRefactor>("MountRefactor");
     r.Add<LimitedPositionMount>("LimitedPositionMount");
+    r.Add<LiquidContainer>("LiquidContainer");
+    r.Add<RotateOnDown>("RotateOnDown");
     r.Add<AnimatingMount>("AnimatingMount");
     r.Add<AnimatingMirrorMount>("AnimatingMirrorMount");
     r.Add<SelfAnimating>("SelfAnimating");
