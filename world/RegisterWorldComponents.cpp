@@ -34,7 +34,10 @@
 #include "world/characters/SnapperHolder.h"
 #include "world/characters/SnapperHolderDistance.h"
 #include "world/characters/SnapperHolderRotate.h"
+#include "world/characters/ClothesHolderLine.h"
 #include "world/characters/ClothesManager.h"
+#include "world/characters/ClothesSnapper.h"
+#include "world/characters/ClothesSnapperHolder.h"
 #include "world/core/App.h"
 #include "world/core/ComponentRunnerDelegate.h"
 #include "world/core/AudioController.h"
@@ -167,6 +170,7 @@ void RegisterWorldComponents(engine::TypeRegistry& r) {
         {{"ClothesWear", ParticleType::ClothesWear}, {"MagicDust", ParticleType::MagicDust},
          {"MagicDustRed", ParticleType::MagicDustRed}, {"WaterEffect", ParticleType::WaterEffect},
          {"PackOpen", ParticleType::PackOpen}, {"GiftOpen", ParticleType::GiftOpen}});
+    engine::RegisterEnumNames<BodyPart>({{"Upper", BodyPart::Upper}, {"Lower", BodyPart::Lower}, {"Full", BodyPart::Full}});
     engine::RegisterEnumNames<LiquidContainer::LiquidType>(
         {{"Food", LiquidContainer::LiquidType::Food}, {"Medical", LiquidContainer::LiquidType::Medical}});
     engine::RegisterEnumNames<MirrorHand>({{"Left", MirrorHand::Left}, {"Right", MirrorHand::Right}});
@@ -180,6 +184,9 @@ void RegisterWorldComponents(engine::TypeRegistry& r) {
     r.Add<CameraControll>("CameraControll");
     r.Add<InputProcess>("InputProcess");
     r.Add<ClothesManager>("ClothesManager");
+    r.Add<ClothesSnapper>("ClothesSnapper");
+    r.Add<ClothesSnapperHolder>("ClothesSnapperHolder");
+    r.Add<ClothesHolderLine>("ClothesHolderLine");
     r.Add<SoundManager>("SoundManager");
     r.Add<GravityManager>("GravityManager");
     r.Add<CharSelectionRefactor>("CharSelectionRefactor");
