@@ -92,6 +92,16 @@
 #include "world/helpers/DontDestroy.h"
 #include "world/helpers/DontDestroyParent.h"
 #include "world/helpers/ChildCollider.h"
+#include "world/helpers/ToggleObjectActive.h"
+#include "world/helpers/SwitchSpriteOnClick.h"
+#include "world/helpers/SwitchSpriteOnDown.h"
+#include "world/helpers/EnableObjectOnClick.h"
+#include "world/helpers/EnableSpriteOnClick.h"
+#include "world/helpers/EnableSpriteRenderer.h"
+#include "world/helpers/Hammer.h"
+#include "world/helpers/WiredObject.h"
+#include "world/helpers/ResizeCollider.h"
+#include "world/helpers/PointerUpDownCallBack.h"
 #include "world/helpers/Fader.h"
 #include "world/helpers/HoldingObject.h"
 #include "world/helpers/InertableObject.h"
@@ -205,6 +215,16 @@ void RegisterWorldComponents(engine::TypeRegistry& r) {
     r.Add<MovingObject>("MovingObject");
     r.Add<GravityObject>("GravityObject");
     r.Add<ChildCollider>("ChildCollider");
+    r.Add<ToggleObjectActive>("ToggleObjectActive");
+    r.Add<SwitchSpriteOnClick>("SwitchSpriteOnClick");
+    r.Add<SwitchSpriteOnDown>("SwitchSpriteOnDown");
+    r.Add<EnableObjectOnClick>("EnableObjectOnClick");
+    r.Add<EnableSpriteOnClick>("EnableSpriteOnClick");
+    r.Add<EnableSpriteRenderer>("EnableSpriteRenderer");
+    r.Add<Hammer>("Hammer");
+    r.Add<WiredObject>("WiredObject");
+    r.Add<ResizeCollider>("ResizeCollider");
+    r.Add<PointerUpDownCallBack>("PointerUpDownCallBack");
     r.Add<InertableObject>("InertableObject");
     r.Add<HoldingObject>("HoldingObject");
     r.Add<AngleDependingOnGround>("AngleDependingOnGround");
