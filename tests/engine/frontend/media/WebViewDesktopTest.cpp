@@ -49,6 +49,7 @@ protected:
         rt_ = std::make_unique<engine::testing::TestRuntime>();
         frontend::DesktopWebViewSettings s;
         s.loadTimeoutSeconds = 2.0f;
+        setenv("NO_AT_BRIDGE", "1", 1);  // no accessibility bus on a test's display
         ASSERT_TRUE(frontend::GtkLoop::Start());
         frontend::DesktopWebView::Install(s);
         server_ = std::make_unique<backend::Server>();
