@@ -21,6 +21,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/device/VideoPlayer.h"
 #include "engine/net/NetService.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
@@ -176,12 +177,16 @@ int main(int argc, char** argv) {
     // Without a window a scene that fails to load ends the run; a window shows the error and stays open.
     const bool headless = !frontend.HasWindow();
     if (o.seed) engine::Random::InitState(*o.seed);
-    if (localBackend->Start(0) > 0) {
+    int backendPort = localBackend->Start(0);
+    if (backendPort > 0) {
         SetupManager::Roots.localRoot = SetupManager::Roots.testRoot = localBackend->Origin();
         engine::Debug::Log("Local backend at " + localBackend->Origin());
     } else {
         engine::Debug::LogError("The local backend did not start; requests will fail");
     }
+    // The lengths of the videos the player knows (the splash and the video library's chunks).
+    if (!engine::device::VideoLibrary::LoadManifest(o.assets + "/media/video-lengths.json"))
+        engine::Debug::LogWarning("No video lengths: videos will not play");
     RegisterGameComponents(runtime.Types());
     engine::net::NetService::InstallReachabilityProvider();
     if (!engine::SceneManager::LoadBuildList(o.assets + "/scenes/build.json"))
@@ -212,6 +217,14 @@ int main(int argc, char** argv) {
             long f = 0;
             if (script) {
                 ScriptRunner runner(runtime, frame);
+                // `backend down` refuses every connection; `backend up` serves again on the same port.
+                runner.SetBackendControl([&localBackend, backendPort](bool up) {
+                    if (!up) {
+                        localBackend->Stop();
+                        return true;
+                    }
+                    return backendPort > 0 && localBackend->Start(backendPort) == backendPort;
+                });
                 bool ok = runner.Run(script->commands, o.scriptPath);
                 f = runner.Frames();
                 if (!ok) return Fail(runner.Error());
