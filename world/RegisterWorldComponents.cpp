@@ -87,7 +87,37 @@
 #include "world/tweens/TweenTextColor.h"
 #include "world/tweens/TweenTransform.h"
 
+#include <initializer_list>
+#include <string>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+namespace {
+// Scene files may name a sound table's entries; the names are the values in declaration order.
+template <class E>
+void RegisterSoundNames(std::initializer_list<const char*> names) {
+    std::vector<std::pair<std::string, int64_t>> v;
+    int64_t i = 0;
+    for (const char* n : names) v.emplace_back(n, i++);
+    engine::RegisterEnumNames(typeid(E), std::move(v));
+}
+}  // namespace
+
 void RegisterWorldComponents(engine::TypeRegistry& r) {
+    RegisterSoundNames<PickSoundType>(
+        {"Null", "Pick", "Glass", "Clothes", "Metal", "Wood", "Clay", "Plastic", "Hand", "Metal2", "Shampoo", "Spray",
+         "Shake", "Shock", "HanteliaiDu", "Hantelis", "Ramentai", "Itvarai", "Paper", "Blanknotas", "Viduriai", "Sirdis",
+         "Kepenys", "Plauciai", "Skrandis", "Bones", "Kibiras", "Vata", "PaperNew", "Vezimelis", "Lateksas", "Miau"});
+    RegisterSoundNames<DropSoundType>({"Null", "Drop", "Glass", "Clothes", "Metal", "Wood", "Clay", "Plastic", "Metal2",
+                                       "Shoes", "Virdulys", "Ball", "Hantelis", "Ramentai", "Paper", "Bones", "Kibiras",
+                                       "Vata", "PaperNew", "Vezimelis", "Lateksas"});
+    RegisterSoundNames<CustomSoundType>(
+        {"Null", "CurtainsOpen", "CurtainsClose", "DoorsOpen", "DoorsClose", "SnapSound", "WaterPliupt", "Bling",
+         "Trash", "ATM", "CashOpen", "CashClose", "Water", "Shampoo", "Coffee", "Vending", "CashBeep", "LightOn",
+         "LightOff", "Svarstykles", "RobotClick", "RobotExtend", "RobotContract", "JoystickDown", "JoystickUp",
+         "RadioClick", "PaperSnap", "TermometrasOn", "TermometrasJam", "CarHit", "Perdzia1", "Perdzia2", "Perdzia3",
+         "Bubbles", "Nosis1", "Nosis2", "Nosis3", "GiftOpen"});
     engine::RegisterEnumNames<ZLayer>(
         {{"Idle", ZLayer::Idle}, {"Selected", ZLayer::Selected}, {"ForeGround", ZLayer::ForeGround},
          {"Elevator", ZLayer::Elevator}});

@@ -184,6 +184,13 @@ ScriptCheck Check(Words& in) {
     static const std::map<std::string, std::function<void(Words&, ScriptCheck&)>> table = {
         {"active", [](Words& w, ScriptCheck& c) { c.kind = Kind::Active; c.path = Path(w); c.flag = Flag(w); }},
         {"activeself", [](Words& w, ScriptCheck& c) { c.kind = Kind::ActiveSelf; c.path = Path(w); c.flag = Flag(w); }},
+        {"enabled",
+         [](Words& w, ScriptCheck& c) {
+             c.kind = Kind::Enabled;
+             c.path = Path(w);
+             c.name = w.Take("a component type");
+             c.flag = Flag(w);
+         }},
         {"exists", [](Words& w, ScriptCheck& c) { c.kind = Kind::Exists; c.path = Path(w); }},
         {"visible", [](Words& w, ScriptCheck& c) { c.kind = Kind::Visible; c.path = Path(w); }},
         {"position", [](Words& w, ScriptCheck& c) { Coordinates(w, c, Kind::Position); }},

@@ -50,6 +50,8 @@
 //   check active PATH [true|false]      the object is active in the hierarchy (what the player can see)
 //   check activeself PATH [true|false]  its own active flag
 //   check exists PATH                   an object lives at PATH
+//   check enabled PATH Component [true|false]  the object's first component of that type is switched on
+//                                       (a collider that takes props, a lit sprite)
 //   check visible PATH                  active in the hierarchy and on screen: its target point (as for
 //                                       @PATH) lies inside the screen
 //   check position PATH X Y [Z] [tol T] world position within T (default 0.05); _ skips a coordinate
@@ -84,17 +86,17 @@ struct ScriptTarget {
 
 struct ScriptCheck {
     enum class Kind {
-        Active, ActiveSelf, Exists, Visible, Position, Scale, Parent, Floor, Side, CameraInside, CameraMoved, Scene, Screen,
+        Active, ActiveSelf, Enabled, Exists, Visible, Position, Scale, Parent, Floor, Side, CameraInside, CameraMoved, Scene, Screen,
         Topmost, Log, Field, AnimatorParam, AnimatorState, Quit
     };
     Kind kind = Kind::Quit;
     bool negate = false;
     std::string path;   // the object checked
     std::string name;   // Parent: parent path; Scene/Screen/Log/Side/CameraMoved text; Topmost: path;
-                        // Field: component; AnimatorParam/State: parameter or state
+                        // Field/Enabled: component; AnimatorParam/State: parameter or state
     std::string field;  // Field: field path
     std::string value;  // Field / AnimatorParam: expected value as written
-    bool flag = true;   // Active/ActiveSelf: expected state
+    bool flag = true;   // Active/ActiveSelf/Enabled: expected state
     int number = 0;     // Floor: floor; Position: finger (when byFinger); AnimatorState: layer (-1 any)
     bool byFinger = false;
     std::optional<float> xyz[3];

@@ -311,6 +311,22 @@ ScriptRunner::Outcome ScriptRunner::EvaluatePlain(const ScriptCheck& c) {
         return {v == c.flag, c.path + (c.kind == Kind::Active ? " active " : " activeself ") + text(c.flag),
                 text(v)};
     }
+    case Kind::Enabled: {
+        GameObject* g = Need(c.path);
+        const TypeInfo* info = runtime_.Types().Find(c.name);
+        if (!info || !info->cast) throw Failure{"no component type " + c.name};
+        Behaviour* b = nullptr;
+        bool found = false;
+        for (Component* comp : g->GetAllComponents())
+            if (info->cast(comp)) {
+                found = true;
+                b = dynamic_cast<Behaviour*>(comp);
+                break;
+            }
+        if (!found) throw Failure{"no " + c.name + " on " + c.path};
+        if (!b) throw Failure{c.name + " cannot be switched off"};
+        return {b->IsEnabled() == c.flag, c.path + " " + c.name + " enabled " + text(c.flag), text(b->IsEnabled())};
+    }
     case Kind::Exists: {
         bool v = FindPath(c.path) != nullptr;
         return {v, "an object at " + c.path, v ? "one" : "none"};

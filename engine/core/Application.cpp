@@ -5,7 +5,7 @@
 namespace engine {
 
 namespace {
-RuntimeState& S() { return Runtime::Current().State(); }
+RuntimeState& S() { return detail::CurrentState(); }
 }  // namespace
 
 int Application::GetTargetFrameRate() { return S().settings.targetFrameRate; }

@@ -119,14 +119,19 @@ bool Assets::LoadManifest(const std::string& path) {
             a->name = t.at("name").get<std::string>();
             a->shader = t.value("shader", std::string());
             a->renderQueue = t.value("renderQueue", 2000);
-            for (auto& [k, v] : t.value("floats", json::object()).items()) a->floats[k] = v.get<float>();
-            for (auto& [k, v] : t.value("colours", json::object()).items()) {
+            // Each table is held in a local: items() of the temporary that value() returns would dangle.
+            const json floats = t.value("floats", json::object());
+            const json colours = t.value("colours", json::object());
+            const json textures = t.value("textures", json::object());
+            const json offsets = t.value("textureOffsets", json::object());
+            for (auto& [k, v] : floats.items()) a->floats[k] = v.get<float>();
+            for (auto& [k, v] : colours.items()) {
                 Color c{1, 1, 1, 1};
                 for (size_t i = 0; i < 4 && i < v.size(); ++i) c[int(i)] = v[i].get<float>();
                 a->colours[k] = c;
             }
-            for (auto& [k, v] : t.value("textures", json::object()).items()) a->textures[k] = s.textures[v.get<std::string>()];
-            for (auto& [k, v] : t.value("textureOffsets", json::object()).items()) a->textureOffsets[k] = Vec2(v, {});
+            for (auto& [k, v] : textures.items()) a->textures[k] = s.textures[v.get<std::string>()];
+            for (auto& [k, v] : offsets.items()) a->textureOffsets[k] = Vec2(v, {});
             s.materials[a->name] = a;
         }
         for (const auto& t : doc.value("texts", json::array())) {

@@ -18,6 +18,12 @@ template <class T>
 class Reflector;
 namespace detail {
 void CopyEnabled(const Component* from, Component* to);
+struct OwnerWork;
+struct SequenceTask;
+// The component's sequences and delayed calls (made on first use when `create`).
+OwnerWork* WorkOf(const Component* c, bool create);
+// Whether the task's owner is alive, not dying, and has not stopped its sequences since the task started.
+bool TaskOwnerUsable(const SequenceTask& t);
 }
 
 // Something attached to a game object. Lifecycle calls live in MonoBehaviour; plain components and
@@ -25,6 +31,7 @@ void CopyEnabled(const Component* from, Component* to);
 class Component : public Object {
 public:
     static void Reflect(Reflector<Component>&) {}
+    ~Component() override;
 
     GameObject* GetGameObject() const { return gameObject_; }
     Transform* GetTransform() const;
@@ -56,6 +63,9 @@ private:
     friend class GameObject;
     friend class Behaviour;
     friend void detail::CopyEnabled(const Component* from, Component* to);
+    friend detail::OwnerWork* detail::WorkOf(const Component* c, bool create);
+    friend bool detail::TaskOwnerUsable(const detail::SequenceTask& t);
+    friend class MonoBehaviour;
     GameObject* gameObject_ = nullptr;
     const TypeInfo* type_ = nullptr;
     bool enabled_ = true;
@@ -66,7 +76,10 @@ private:
     bool creating_ = false;        // inside its Awake or first OnEnable
     bool destroyed_ = false;       // OnDestroy delivered (or due no more): at most once
     uint8_t hooks_ = 0;
+    bool behaviour_ = false;  // a MonoBehaviour (set when attached)
     int listIndex_[3] = {-1, -1, -1};
+    detail::OwnerWork* work_ = nullptr;  // its scheduler entries, owned here
+    uint32_t sequenceEpoch_ = 0;         // bumped to stop every sequence started before
 };
 
 }  // namespace engine

@@ -10,12 +10,12 @@
 namespace engine {
 
 namespace {
-RuntimeState& S() { return Runtime::Current().State(); }
+RuntimeState& S() { return detail::CurrentState(); }
 }  // namespace
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     Runtime& rt = Runtime::Current();
-    return rt.NewGameObject(std::move(name), parent, rt.State().activeScene, true);
+    return detail::RuntimeAccess::NewGameObject(rt, std::move(name), parent, detail::RuntimeAccess::State(rt).activeScene, true);
 }
 
 GameObject::~GameObject() {
@@ -34,7 +34,7 @@ void GameObject::SetLayer(int layer) {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    Runtime::Current().RefreshActive(this);
+    detail::RuntimeAccess::RefreshActive(Runtime::Current(), this);
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> c, const TypeInfo& type) {
@@ -44,7 +44,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> c, const TypeInfo& type
     p->type_ = &type;
     components_.push_back(std::move(c));
     ++componentAdds_;
-    Runtime::Current().OnComponentAttached(p);
+    detail::RuntimeAccess::OnComponentAttached(Runtime::Current(), p);
     return self ? p : nullptr;
 }
 
@@ -56,15 +56,19 @@ Component* GameObject::ReplaceTransform(std::unique_ptr<Transform> t, const Type
     nt->CopyStateFrom(*old);
     nt->parent_ = old->parent_;
     nt->children_ = std::move(old->children_);
-    old->children_.clear();
+    old->children_.Clear();
     for (Transform* ch : nt->children_) ch->parent_ = nt;
-    if (nt->parent_) std::replace(nt->parent_->children_.begin(), nt->parent_->children_.end(), old, nt);
+    if (nt->parent_) {
+        nt->parent_->children_.Replace(old, nt);
+    } else if (SceneRecord* r = S().FindScene(sceneHandle_)) {
+        r->roots.Replace(old, nt);
+    }
     components_[0] = std::move(t);  // the old transform dies here
     ++componentAdds_;
     transform_ = nt;
     nt->Touch();
     Ref<Component> self(nt);
-    Runtime::Current().OnComponentAttached(nt);
+    detail::RuntimeAccess::OnComponentAttached(Runtime::Current(), nt);
     return self ? nt : nullptr;
 }
 
@@ -101,7 +105,7 @@ void GameObject::SendMessage(const std::string& name, Value arg) {
     for (auto& c : components_) comps.emplace_back(c.get());
     for (auto& r : comps)
         if (Component* c = r.Get())
-            if (!c->IsDestroyPending() && c->GetTypeInfo().FindMethod(name)) rt.CallMethod(c, name, arg);
+            if (!c->IsDestroyPending() && c->GetTypeInfo().FindMethod(name)) detail::RuntimeAccess::CallMethod(rt, c, name, arg);
 }
 
 void GameObject::BroadcastMessage(const std::string& name, Value arg) {
@@ -147,7 +151,8 @@ GameObject* GameObject::Find(const std::string& nameOrPath) {
     for (int h : order) {
         SceneRecord* r = s.FindScene(h);
         if (!r) continue;
-        for (GameObject* root : r->roots) {
+        for (Transform* rootTransform : r->roots) {
+            GameObject* root = rootTransform->GetGameObject();
             if (isPath) {
                 size_t slash = path.find('/');
                 std::string first = path.substr(0, slash);
@@ -169,7 +174,7 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& t
     std::vector<GameObject*> stack;
     for (auto& [h, r] : s.scenes) {
         if (!r.live) continue;
-        for (auto it = r.roots.rbegin(); it != r.roots.rend(); ++it) stack.push_back(*it);
+        for (auto it = r.roots.rbegin(); it != r.roots.rend(); ++it) stack.push_back((*it)->GetGameObject());
         while (!stack.empty()) {
             GameObject* g = stack.back();
             stack.pop_back();
@@ -207,10 +212,7 @@ void detail::CopyEnabled(const Component* from, Component* to) { to->enabled_ = 
 
 void detail::DetachFromScene(GameObject* go) {
     RuntimeState& s = S();
-    if (SceneRecord* r = s.FindScene(go->GetScene().GetHandle())) {
-        auto& roots = r->roots;
-        roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
-    }
+    if (SceneRecord* r = s.FindScene(go->GetScene().GetHandle())) r->roots.Remove(go->GetTransform());
 }
 
 void detail::SetSceneRecursive(GameObject* go, int handle) {
@@ -228,8 +230,8 @@ void detail::MoveToScene(GameObject* go, int handle) {
     BumpHierarchyVersion();
     DetachFromScene(go);
     SetSceneRecursive(go, handle);
-    if (SceneRecord* r = S().FindScene(handle)) r->roots.push_back(go);
-    Runtime::Current().RefreshActive(go);
+    if (SceneRecord* r = S().FindScene(handle)) r->roots.PushBack(go->GetTransform());
+    detail::RuntimeAccess::RefreshActive(Runtime::Current(), go);
 }
 
 // ---- Component / Behaviour ----
@@ -249,21 +251,21 @@ const std::string& Component::GetTag() const { return gameObject_->GetTag(); }
 bool Component::CompareTag(const std::string& tag) const { return gameObject_->CompareTag(tag); }
 const std::string& Component::GetTypeName() const { return type_->name; }
 
-void Behaviour::SetEnabled(bool enabled) { Runtime::Current().SetComponentEnabled(this, enabled); }
+void Behaviour::SetEnabled(bool enabled) { detail::RuntimeAccess::SetComponentEnabled(Runtime::Current(), this, enabled); }
 
 bool Behaviour::IsActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->IsActiveInHierarchy(); }
 
 void MonoBehaviour::DispatchTriggerEnter2D(MonoBehaviour* target, Collider2D* other) {
     if (!target || target->IsDestroyPending()) return;
-    Runtime::Current().CallGuarded(target, "OnTriggerEnter2D", [&] { target->OnTriggerEnter2D(other); });
+    detail::RuntimeAccess::CallGuarded(Runtime::Current(), target, "OnTriggerEnter2D", [&] { target->OnTriggerEnter2D(other); });
 }
 void MonoBehaviour::DispatchTriggerStay2D(MonoBehaviour* target, Collider2D* other) {
     if (!target || target->IsDestroyPending()) return;
-    Runtime::Current().CallGuarded(target, "OnTriggerStay2D", [&] { target->OnTriggerStay2D(other); });
+    detail::RuntimeAccess::CallGuarded(Runtime::Current(), target, "OnTriggerStay2D", [&] { target->OnTriggerStay2D(other); });
 }
 void MonoBehaviour::DispatchTriggerExit2D(MonoBehaviour* target, Collider2D* other) {
     if (!target) return;
-    Runtime::Current().CallGuarded(target, "OnTriggerExit2D", [&] { target->OnTriggerExit2D(other); });
+    detail::RuntimeAccess::CallGuarded(Runtime::Current(), target, "OnTriggerExit2D", [&] { target->OnTriggerExit2D(other); });
 }
 
 }  // namespace engine

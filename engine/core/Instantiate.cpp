@@ -25,8 +25,8 @@ void RemapFields(Component* c, const RemapTable& table) {
 
 // Copies src's subtree into the holder scene (inactive) under `parent` (null: a holder root).
 GameObject* CloneTree(Runtime& rt, GameObject* src, Transform* parent, RemapTable& map, std::vector<Component*>& made) {
-    RuntimeState& s = rt.State();
-    GameObject* dst = rt.NewGameObject(src->GetName(), parent, s.holderScene, false);
+    RuntimeState& s = detail::RuntimeAccess::State(rt);
+    GameObject* dst = detail::RuntimeAccess::NewGameObject(rt, src->GetName(), parent, s.holderScene, false);
     dst->SetTag(src->GetTag());
     dst->SetLayer(src->GetLayer());
     if (!src->IsActiveSelf()) dst->SetActive(false);
@@ -83,7 +83,7 @@ GameObject* CloneDetached(GameObject* original, RemapTable& map) {
 // Moves a holder root into place: under `parent`, or as a root of the active scene. It is held inactive until
 // placed, so its Awake and OnEnable see the final position and rotation.
 void Place(GameObject* go, Transform* parent, const Vector3* position, const Quaternion* rotation) {
-    RuntimeState& s = Runtime::Current().State();
+    RuntimeState& s = detail::CurrentState();
     Transform* t = go->GetTransform();
     const bool active = go->IsActiveSelf();
     if (active) go->SetActive(false);

@@ -46,16 +46,16 @@ void Destroy(Object* object, float delay) {
     if (!object) return;
     Runtime& rt = Runtime::Current();
     if (delay > 0.0f) {
-        auto& s = rt.State();
+        auto& s = detail::RuntimeAccess::State(rt);
         s.delayedDestroys.push_back({s.nextId++, Ref<Object>(object), s.time + delay, s.passCounter});
         return;
     }
-    rt.MarkDestroy(object);
+    detail::RuntimeAccess::MarkDestroy(rt, object);
 }
 
 void DestroyImmediate(Object* object) {
     if (!object) return;
-    Runtime::Current().DestroyNow(object);
+    detail::RuntimeAccess::DestroyNow(Runtime::Current(), object);
 }
 
 }  // namespace engine

@@ -13,7 +13,7 @@
 namespace engine {
 
 namespace {
-RuntimeState& S() { return Runtime::Current().State(); }
+RuntimeState& S() { return detail::CurrentState(); }
 
 // Resource paths are relative and never leave the resources folder.
 bool SafeResourcePath(const std::string& path) {

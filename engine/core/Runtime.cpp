@@ -53,7 +53,12 @@ Runtime::~Runtime() {
     Runtime* self = this;
     if (current != self) current = self;  // teardown code reaching Current() lands here
     // Sequence frames first: they may hold objects' state.
-    for (auto& t : s_->tasks) t->root = Sequence{};
+    for (auto& t : s_->tasks) {
+        t->root = Sequence{};
+        if (t->work) t->work->tasks.clear();  // owners must not reach the entries freed here
+    }
+    for (auto& e : s_->invokes)
+        if (e->work) e->work->invokes.clear();
     s_->tasks.clear();
     s_->invokes.clear();
     s_->pendingStart.clear();
@@ -107,7 +112,7 @@ void Runtime::RunStage(FrameStage stage) {
     }
 }
 
-void Runtime::CallGuarded(Component* c, const char* what, const std::function<void()>& fn) {
+void Runtime::CallGuarded(Component* c, const char* what, detail::FunctionRef<void()> fn) {
     Ref<Component> self(c);
     const TypeInfo* type = c->type_;
     try {
@@ -136,11 +141,11 @@ GameObject* Runtime::NewGameObject(std::string name, Transform* parent, int scen
     if (parent) {
         go->sceneHandle_ = parent->GetGameObject()->sceneHandle_;
         tp->parent_ = parent;
-        parent->children_.push_back(tp);
+        parent->children_.PushBack(tp);
         if (parent->GetGameObject()->destroyPending_) MarkDestroy(go);  // made under a dying tree: dies with it
     } else {
         go->sceneHandle_ = sceneHandle;
-        if (SceneRecord* r = s_->FindScene(sceneHandle)) r->roots.push_back(go);
+        if (SceneRecord* r = s_->FindScene(sceneHandle)) r->roots.PushBack(tp);
     }
     BumpHierarchyVersion();
     tp->Touch();
@@ -150,6 +155,7 @@ GameObject* Runtime::NewGameObject(std::string name, Transform* parent, int scen
 
 void Runtime::OnComponentAttached(Component* c) {
     auto* mb = dynamic_cast<MonoBehaviour*>(c);
+    c->behaviour_ = mb != nullptr;
     c->hooks_ = c->type_->hooks;
     if (mb) {
         const uint8_t bits[3] = {detail::kHookFixedUpdate, detail::kHookUpdate, detail::kHookLateUpdate};
@@ -179,7 +185,7 @@ void Runtime::ActivateComponent(Component* c) {
     if (c->IsDestroyPending() || c->diedInCreation_) return;
     Ref<Component> self(c);
     GameObject* go = c->gameObject_;
-    auto* mb = dynamic_cast<MonoBehaviour*>(c);
+    auto* mb = c->behaviour_ ? static_cast<MonoBehaviour*>(c) : nullptr;
     bool creating = !c->awoken_;
     if (creating) {
         c->awoken_ = true;
@@ -218,7 +224,7 @@ void Runtime::DeactivateComponent(Component* c) {
     if (!c->live_) return;
     c->live_ = false;
     c->runnable_ = false;
-    auto* mb = dynamic_cast<MonoBehaviour*>(c);
+    auto* mb = c->behaviour_ ? static_cast<MonoBehaviour*>(c) : nullptr;
     if (c->diedInCreation_) return;
     CallGuarded(c, "OnDisable", [c, mb, self = Ref<Component>(c)] {
         if (mb) mb->OnDisable();
@@ -299,7 +305,10 @@ void Runtime::MarkComponent(Component* c) {
 
 void Runtime::MarkDestroy(Object* o) {
     if (!o || o->destroyPending_) return;
-    if (auto* go = dynamic_cast<GameObject*>(o)) {
+    if (auto* go = dynamic_cast<GameObject*>(o); go && go->transform_->children_.Empty()) {
+        go->destroyPending_ = true;
+        for (auto& c : go->components_) MarkComponent(c.get());
+    } else if (go) {
         std::vector<GameObject*> stack{go};
         while (!stack.empty()) {
             GameObject* g = stack.back();
@@ -355,7 +364,7 @@ void Runtime::RemoveFromLists(Component* c) {
     for (int k = 0; k < 3; ++k) {
         if (c->listIndex_[k] >= 0) {
             s_->lists[k][size_t(c->listIndex_[k])] = nullptr;
-            s_->listDirty[k] = true;
+            ++s_->listHoles[k];
             c->listIndex_[k] = -1;
         }
     }
@@ -364,7 +373,7 @@ void Runtime::RemoveFromLists(Component* c) {
 void Runtime::CallOnDestroy(Component* c) {
     if (!c->awoken_ || c->diedInCreation_ || c->destroyed_) return;
     c->destroyed_ = true;
-    auto* mb = dynamic_cast<MonoBehaviour*>(c);
+    auto* mb = c->behaviour_ ? static_cast<MonoBehaviour*>(c) : nullptr;
     CallGuarded(c, "OnDestroy", [c, mb, self = Ref<Component>(c)] {
         if (mb) mb->OnDestroy();
         if (self) c->OnComponentDestroy();
@@ -375,7 +384,7 @@ void Runtime::ReleaseComponent(Component* c) {
     c->destroyPending_ = true;
     c->runnable_ = false;
     c->destroyed_ = true;
-    StopSequencesOf(c);
+    detail::ForgetOwner(c);
     RemoveFromLists(c);
 }
 
@@ -403,10 +412,21 @@ void Runtime::Teardown(Object* o, bool callbacks) {
     if (!top) return;
     const uint64_t pass = ++s_->teardownPasses;
     auto collected = [pass](const GameObject* g) { return g->teardownPass_ == pass; };
+    if (s_->teardownScratch.size() <= s_->teardownDepth)
+        s_->teardownScratch.push_back(std::make_unique<RuntimeState::TeardownScratch>());
+    RuntimeState::TeardownScratch& scratch = *s_->teardownScratch[s_->teardownDepth];
+    struct Level {
+        size_t& depth;
+        ~Level() { --depth; }
+    } level{++s_->teardownDepth};
     // Objects of this teardown in the order they are told, parents before children, each once.
-    std::vector<Ref<GameObject>> told;
-    std::vector<Ref<GameObject>> batch;
-    std::vector<GameObject*> stack;
+    auto& told = scratch.told;
+    auto& batch = scratch.batch;
+    auto& stack = scratch.stack;
+    auto& comps = scratch.comps;
+    auto& order = scratch.order;
+    told.clear();
+    batch.clear();
     // Adds to `batch` what hangs under `from` and was not collected yet; walks through collected objects.
     auto gather = [&](GameObject* from) {
         stack.assign(1, from);
@@ -432,7 +452,6 @@ void Runtime::Teardown(Object* o, bool callbacks) {
         }
     };
     gather(top);
-    std::vector<Ref<Component>> comps;
     for (int round = 0; round < kMaxDestroyRounds && !batch.empty(); ++round) {
         if (callbacks) {
             // OnDisable for the whole batch first, then OnDestroy; each component gets each call at most once.
@@ -466,12 +485,10 @@ void Runtime::Teardown(Object* o, bool callbacks) {
     // Free every told object wherever it is now (a call may have moved it) with whatever hangs under it,
     // children before parents.
     bool freedAny = false;
-    std::vector<GameObject*> order;
     forEachTop([&](GameObject* g) {
         Transform* t = g->transform_;
         if (t->parent_) {
-            auto& sib = t->parent_->children_;
-            sib.erase(std::remove(sib.begin(), sib.end(), t), sib.end());
+            t->parent_->children_.Remove(t);
             t->parent_ = nullptr;
         } else {
             detail::DetachFromScene(g);
@@ -487,7 +504,7 @@ void Runtime::Teardown(Object* o, bool callbacks) {
         for (auto it = order.rbegin(); it != order.rend(); ++it) {
             GameObject* x = *it;
             for (auto& c : x->components_) ReleaseComponent(c.get());
-            x->transform_->children_.clear();
+            x->transform_->children_.Clear();
             auto found = s_->objects.find(x);
             if (found != s_->objects.end()) {
                 auto owned = std::move(found->second);
@@ -532,7 +549,7 @@ void Runtime::RunList() {
         }
     }
     --s.listDepth;
-    if (s.listDepth == 0 && s.listDirty[K]) {
+    if (s.listDepth == 0 && s.listHoles[K] > 64 && s.listHoles[K] * 8 > list.size()) {
         size_t w = 0;
         for (size_t i = 0; i < list.size(); ++i) {
             if (!list[i]) continue;
@@ -540,7 +557,7 @@ void Runtime::RunList() {
             list[w++] = list[i];
         }
         list.resize(w);
-        s.listDirty[K] = false;
+        s.listHoles[K] = 0;
     }
 }
 
@@ -625,7 +642,7 @@ void detail::ForEachBehaviour(RuntimeState& s, const std::function<void(MonoBeha
     std::vector<GameObject*> stack;
     for (auto& [h, scene] : s.scenes) {
         if (!scene.live) continue;
-        for (auto it = scene.roots.rbegin(); it != scene.roots.rend(); ++it) stack.push_back(*it);
+        for (auto it = scene.roots.rbegin(); it != scene.roots.rend(); ++it) stack.push_back((*it)->GetGameObject());
         while (!stack.empty()) {
             GameObject* g = stack.back();
             stack.pop_back();

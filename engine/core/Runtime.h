@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Application.h"
+#include "engine/core/FunctionRef.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeRegistry.h"
@@ -19,6 +20,12 @@ class GameObject;
 class MonoBehaviour;
 class Transform;
 struct RuntimeState;
+namespace detail {
+struct RuntimeAccess;
+}
+namespace testing {
+class SceneBuilder;
+}
 
 // Where a service is called in the frame (see Runtime::Frame).
 enum class FrameStage {
@@ -101,7 +108,12 @@ public:
     void Quit();
     bool IsQuitting() const;
 
-    // ---- engine internals (used by engine/core) ----
+private:
+    // The object model's internals: engine/core reaches them through detail::RuntimeAccess (RuntimeState.h,
+    // which no other layer includes); the test scene builder holds activation back while it sets fields.
+    friend struct detail::RuntimeAccess;
+    friend class testing::SceneBuilder;
+
     RuntimeState& State() { return *s_; }
     GameObject* NewGameObject(std::string name, Transform* parent, int sceneHandle, bool activate);
     void OnComponentAttached(Component* c);
@@ -114,11 +126,10 @@ public:
     void DestroyNow(Object* o);
     // After a reparent: an object moved under a dying one dies with it; a dying one moved away still dies.
     void OnReparented(GameObject* go);
-    void CallGuarded(Component* c, const char* what, const std::function<void()>& fn);
+    void CallGuarded(Component* c, const char* what, detail::FunctionRef<void()> fn);
     void CallMethod(Component* c, const std::string& name, const Value& arg);
     void StopSequencesOf(const Component* c);
 
-private:
     RuntimeService* FindService(std::type_index t);
     void AddService(std::type_index t, std::unique_ptr<RuntimeService> s);
     void RunStage(FrameStage stage);

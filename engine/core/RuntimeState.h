@@ -19,11 +19,20 @@
 
 namespace engine {
 
+struct InvokeEntry;
+
 namespace detail {
+// A component's scheduler entries (stopped and cancelled ones stay until the end-of-frame compaction).
+struct OwnerWork {
+    std::vector<struct SequenceTask*> tasks;
+    std::vector<InvokeEntry*> invokes;
+};
+
 struct SequenceTask {
     uint64_t id = 0;
     Ref<MonoBehaviour> owner;
-    const Component* ownerRaw = nullptr;  // for lookups by owner after the handle died
+    OwnerWork* work = nullptr;  // the owner's list holding this entry; null once the owner is gone
+    uint32_t epoch = 0;         // the owner's sequence epoch when started
     Sequence root;
     std::coroutine_handle<> leaf;
     WaitKind kind = WaitKind::None;
@@ -43,13 +52,20 @@ struct SceneRecord {
     std::string path;
     int buildIndex = -1;
     bool live = true;  // objects in it can be active (false for the holder of templates and staging)
-    std::vector<GameObject*> roots;
+    detail::SiblingList roots;
+
+    std::vector<GameObject*> RootObjects() const {
+        std::vector<GameObject*> out;
+        out.reserve(roots.Size());
+        for (Transform* t : roots) out.push_back(t->GetGameObject());
+        return out;
+    }
 };
 
 struct InvokeEntry {
     uint64_t id = 0;
     Ref<MonoBehaviour> owner;
-    const Component* ownerRaw = nullptr;
+    detail::OwnerWork* work = nullptr;  // as SequenceTask::work
     std::string name;
     double due = 0;
     float repeat = -1;
@@ -88,21 +104,30 @@ struct RuntimeState {
     int dontDestroyScene = 0;
     int holderScene = 0;  // templates and objects being built; never active
 
-    // frame lists (FixedUpdate, Update, LateUpdate) in creation order; null = removed
+    // frame lists (FixedUpdate, Update, LateUpdate) in creation order; null = removed, closed up once the holes
+    // are a good part of the list (closing moves every later entry, and each knows its index)
     std::vector<MonoBehaviour*> lists[3];
-    bool listDirty[3] = {false, false, false};
+    size_t listHoles[3] = {0, 0, 0};
     int listDepth = 0;
     std::vector<Ref<Component>> pendingStart;
     int activationSuspended = 0;
     std::vector<Ref<Object>> destroyQueue;
     uint64_t teardownPasses = 0;
+    // Work lists of Teardown, one set per nesting level (a call inside a teardown may start another).
+    struct TeardownScratch {
+        std::vector<Ref<GameObject>> told, batch;
+        std::vector<GameObject*> stack, order;
+        std::vector<Ref<Component>> comps;
+    };
+    std::vector<std::unique_ptr<TeardownScratch>> teardownScratch;
+    size_t teardownDepth = 0;
 
-    // scheduler
+    // scheduler: entries in start order; each owner also lists its own (Component::work_)
     uint64_t nextId = 1;
     uint64_t passCounter = 0;
     std::vector<std::unique_ptr<detail::SequenceTask>> tasks;
     int taskDepth = 0;
-    std::vector<InvokeEntry> invokes;
+    std::vector<std::unique_ptr<InvokeEntry>> invokes;
     int invokeDepth = 0;
     std::vector<DelayedDestroy> delayedDestroys;
 
@@ -134,6 +159,28 @@ struct RuntimeState {
 };
 
 namespace detail {
+// The runtime's internals, for engine/core sources only.
+struct RuntimeAccess {
+    static RuntimeState& State(Runtime& rt) { return rt.State(); }
+    static GameObject* NewGameObject(Runtime& rt, std::string name, Transform* parent, int scene, bool activate) {
+        return rt.NewGameObject(std::move(name), parent, scene, activate);
+    }
+    static void OnComponentAttached(Runtime& rt, Component* c) { rt.OnComponentAttached(c); }
+    static void RefreshActive(Runtime& rt, GameObject* go) { rt.RefreshActive(go); }
+    static void SetComponentEnabled(Runtime& rt, Component* c, bool enabled) { rt.SetComponentEnabled(c, enabled); }
+    static void MarkDestroy(Runtime& rt, Object* o) { rt.MarkDestroy(o); }
+    static void DestroyNow(Runtime& rt, Object* o) { rt.DestroyNow(o); }
+    static void OnReparented(Runtime& rt, GameObject* go) { rt.OnReparented(go); }
+    static void CallGuarded(Runtime& rt, Component* c, const char* what, FunctionRef<void()> fn) {
+        rt.CallGuarded(c, what, fn);
+    }
+    static void CallMethod(Runtime& rt, Component* c, const std::string& name, const Value& arg) {
+        rt.CallMethod(c, name, arg);
+    }
+    static void StopSequencesOf(Runtime& rt, const Component* c) { rt.StopSequencesOf(c); }
+};
+inline RuntimeState& CurrentState() { return RuntimeAccess::State(Runtime::Current()); }
+
 void ForEachBehaviour(RuntimeState& s, const std::function<void(MonoBehaviour*)>& fn);
 void MoveToScene(GameObject* go, int handle);
 void DetachFromScene(GameObject* go);
@@ -142,6 +189,8 @@ void SetSceneRecursive(GameObject* go, int handle);
 void ResumeSequences(Runtime& rt, WaitKind stage);  // NextFrame runs the frame pass (frames, times, predicates)
 void RunInvokes(Runtime& rt);
 void CompactScheduler(Runtime& rt);
+// Stops the component's sequences and cancels its delayed calls for good (it is being freed).
+void ForgetOwner(Component* c);
 }  // namespace detail
 
 }  // namespace engine

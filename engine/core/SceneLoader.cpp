@@ -188,7 +188,7 @@ struct Loader {
         for (auto it = j.begin(); it != j.end(); ++it)
             if (!kKeys.count(it.key())) Fail("unknown key " + detail::QuoteForMessage(it.key()));
         GameObject* go = nullptr;
-        RuntimeState& s = rt.State();
+        RuntimeState& s = detail::RuntimeAccess::State(rt);
         if (j.contains("template")) {
             if (!j["template"].is_string()) Fail("\"template\" must be a resource path");
             GameObject* t = detail::LoadTemplateFor(ctx, j["template"].get<std::string>());
@@ -200,7 +200,7 @@ struct Loader {
             ctx.objectPath.back() = name;
         } else {
             if (name.empty()) Fail("an object needs a \"name\"");
-            go = rt.NewGameObject(name, parent, s.holderScene, false);
+            go = detail::RuntimeAccess::NewGameObject(rt, name, parent, s.holderScene, false);
         }
         if (!parent && isTemplate) ctx.base = go;
         built.emplace_back(go);
@@ -421,10 +421,10 @@ void SceneLoader::LoadSceneJson(const json& doc, const std::string& fileLabel, S
         }
     } catch (...) {
         for (auto& r : staged)
-            if (GameObject* g = r.Get()) rt.DestroyNow(g);
+            if (GameObject* g = r.Get()) detail::RuntimeAccess::DestroyNow(rt, g);
         // Objects made before the failing root was attached to the list.
         for (auto& r : l.built)
-            if (GameObject* g = r.Get(); g && !g->GetTransform()->GetParent()) rt.DestroyNow(g);
+            if (GameObject* g = r.Get(); g && !g->GetTransform()->GetParent()) detail::RuntimeAccess::DestroyNow(rt, g);
         throw;
     }
     for (auto& r : staged)
@@ -444,9 +444,9 @@ GameObject* SceneLoader::LoadTemplateFile(const std::string& path) {
         l.Resolve();
         l.CheckRequired();
     } catch (...) {
-        if (GameObject* g = root.Get()) rt.DestroyNow(g);
+        if (GameObject* g = root.Get()) detail::RuntimeAccess::DestroyNow(rt, g);
         for (auto& r : l.built)
-            if (GameObject* g = r.Get(); g && !g->GetTransform()->GetParent()) rt.DestroyNow(g);
+            if (GameObject* g = r.Get(); g && !g->GetTransform()->GetParent()) detail::RuntimeAccess::DestroyNow(rt, g);
         throw;
     }
     return root.Get();

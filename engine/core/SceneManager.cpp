@@ -14,7 +14,7 @@
 namespace engine {
 
 namespace {
-RuntimeState& S() { return Runtime::Current().State(); }
+RuntimeState& S() { return detail::CurrentState(); }
 constexpr int kMaxUnloadRounds = 16;
 }  // namespace
 
@@ -34,11 +34,11 @@ int Scene::GetBuildIndex() const {
 }
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     SceneRecord* r = S().FindScene(handle_);
-    return r ? r->roots : std::vector<GameObject*>{};
+    return r ? r->RootObjects() : std::vector<GameObject*>{};
 }
 int Scene::GetRootCount() const {
     SceneRecord* r = S().FindScene(handle_);
-    return r ? int(r->roots.size()) : 0;
+    return r ? int(r->roots.Size()) : 0;
 }
 
 void SceneManager::LoadScene(int buildIndex) {
@@ -160,7 +160,7 @@ void Runtime::LoadPendingScene() {
     for (int round = 0; round < kMaxUnloadRounds; ++round) {
         bool any = false;
         for (int h : unload) {
-            auto roots = s_->FindScene(h)->roots;
+            auto roots = s_->FindScene(h)->RootObjects();
             for (GameObject* g : roots) MarkDestroy(g);
             any = any || !roots.empty();
         }
@@ -168,7 +168,7 @@ void Runtime::LoadPendingScene() {
         ProcessDestroyQueue();
     }
     for (int h : unload) {
-        auto roots = s_->FindScene(h)->roots;
+        auto roots = s_->FindScene(h)->RootObjects();
         if (!roots.empty()) Debug::LogError("Scene unload: objects kept being made in OnDestroy; freed without calls");
         for (GameObject* g : roots) Teardown(g, false);
     }

@@ -10,8 +10,10 @@
 namespace engine {
 
 namespace {
-RuntimeState& S() { return Runtime::Current().State(); }
+RuntimeState& S() { return detail::CurrentState(); }
 constexpr int kMaxRepeatsPerPass = 1000;
+
+bool OwnerUsable(const detail::SequenceTask& t) { return detail::TaskOwnerUsable(t); }
 
 bool OwnerUsable(const Ref<MonoBehaviour>& owner) {
     MonoBehaviour* mb = owner.Get();
@@ -38,7 +40,7 @@ void LogSequenceError(detail::SequenceTask& t, std::exception_ptr error) {
 
 // Resumes the task's innermost sequence; ends the task when it finished, failed or was stopped meanwhile.
 void Step(RuntimeState& s, detail::SequenceTask& t) {
-    if (!OwnerUsable(t.owner)) {
+    if (!OwnerUsable(t)) {
         ReleaseTask(t);
         return;
     }
@@ -60,7 +62,7 @@ void Step(RuntimeState& s, detail::SequenceTask& t) {
         ReleaseTask(t);
         return;
     }
-    if (t.cancelled) {
+    if (t.cancelled || !OwnerUsable(t)) {
         ReleaseTask(t);
         return;
     }
@@ -111,12 +113,14 @@ Coroutine MonoBehaviour::StartCoroutine(Sequence sequence) {
     auto task = std::make_unique<detail::SequenceTask>();
     task->id = s.nextId++;
     task->owner = Ref<MonoBehaviour>(this);
-    task->ownerRaw = this;
+    task->work = detail::WorkOf(this, true);
+    task->epoch = sequenceEpoch_;
     task->leaf = sequence.GetHandle();
     sequence.GetHandle().promise().task = task.get();
     task->root = std::move(sequence);
     detail::SequenceTask* raw = task.get();
     s.tasks.push_back(std::move(task));
+    raw->work->tasks.push_back(raw);
     Step(s, *raw);
     return Coroutine{raw->id};
 }
@@ -127,27 +131,76 @@ void detail::StartNamedSequence(MonoBehaviour* owner, Sequence sequence) {
 
 void MonoBehaviour::StopCoroutine(Coroutine coroutine) {
     if (!coroutine.IsValid()) return;
-    for (auto& t : S().tasks) {
-        if (t->id == coroutine.id && t->ownerRaw == this && !t->finished) {
+    detail::OwnerWork* work = detail::WorkOf(this, false);
+    if (!work) return;
+    for (detail::SequenceTask* t : work->tasks) {
+        if (t->id == coroutine.id && !t->finished) {
             t->cancelled = true;
             ReleaseTask(*t);
         }
     }
 }
 
-void MonoBehaviour::StopAllCoroutines() { Runtime::Current().StopSequencesOf(this); }
+void MonoBehaviour::StopAllCoroutines() { detail::RuntimeAccess::StopSequencesOf(Runtime::Current(), this); }
 
+// Touches only the component: each of its sequences sees the new epoch at its next step and ends there (its
+// frame is freed by the next pass over the sequences, or when the component goes).
 void Runtime::StopSequencesOf(const Component* c) {
-    for (auto& t : s_->tasks) {
-        if (t->ownerRaw == c && !t->finished) {
+    if (c->work_) ++const_cast<Component*>(c)->sequenceEpoch_;
+}
+
+bool detail::TaskOwnerUsable(const SequenceTask& t) {
+    MonoBehaviour* mb = t.owner.Get();
+    return mb && !mb->IsDestroyPending() && mb->sequenceEpoch_ == t.epoch;
+}
+
+detail::OwnerWork* detail::WorkOf(const Component* c, bool create) {
+    if (!c->work_ && create) const_cast<Component*>(c)->work_ = new OwnerWork();
+    return c->work_;
+}
+
+void detail::ForgetOwner(Component* c) {
+    OwnerWork* work = WorkOf(c, false);
+    if (!work) return;
+    for (SequenceTask* t : work->tasks) {
+        if (!t->finished) {
             t->cancelled = true;
             ReleaseTask(*t);
         }
     }
+    for (InvokeEntry* e : work->invokes) e->cancelled = true;
 }
+
+// The entries outlive their owner until the next compaction: they only lose the way back to it.
+Component::~Component() {
+    if (!work_) return;
+    for (detail::SequenceTask* t : work_->tasks) {
+        t->work = nullptr;
+        t->cancelled = true;
+    }
+    for (InvokeEntry* e : work_->invokes) {
+        e->work = nullptr;
+        e->cancelled = true;
+    }
+    delete work_;
+}
+
+namespace {
+// Drops a finished or cancelled entry from its owner's list (when the owner is still there).
+template <class E>
+void Unindex(E* entry, std::vector<E*> detail::OwnerWork::*list) {
+    if (!entry->work) return;
+    auto& v = entry->work->*list;
+    auto at = std::find(v.begin(), v.end(), entry);
+    if (at != v.end()) {
+        *at = v.back();
+        v.pop_back();
+    }
+}
+}  // namespace
 
 void detail::ResumeSequences(Runtime& rt, WaitKind stage) {
-    RuntimeState& s = rt.State();
+    RuntimeState& s = detail::RuntimeAccess::State(rt);
     uint64_t pass = ++s.passCounter;
     std::vector<SequenceTask*> due;
     size_t n = s.tasks.size();
@@ -155,7 +208,7 @@ void detail::ResumeSequences(Runtime& rt, WaitKind stage) {
     for (size_t i = 0; i < n; ++i) {
         SequenceTask* t = s.tasks[i].get();
         if (t->finished || t->running || t->setPass >= pass) continue;
-        if (!OwnerUsable(t->owner)) {  // before a predicate that may reach into the owner
+        if (!OwnerUsable(*t)) {  // before a predicate that may reach into the owner
             ReleaseTask(*t);
             continue;
         }
@@ -200,11 +253,25 @@ void detail::ResumeSequences(Runtime& rt, WaitKind stage) {
         if (!t->finished) Step(s, *t);
 }
 
+namespace {
+void CompactInvokes(RuntimeState& s) {
+    std::erase_if(s.invokes, [&](const std::unique_ptr<InvokeEntry>& e) {
+        if (!e->cancelled) return false;
+        Unindex(e.get(), &detail::OwnerWork::invokes);
+        return true;
+    });
+}
+}  // namespace
+
 void detail::CompactScheduler(Runtime& rt) {
-    RuntimeState& s = rt.State();
+    RuntimeState& s = detail::RuntimeAccess::State(rt);
     if (s.taskDepth == 0)
-        std::erase_if(s.tasks, [](const auto& t) { return t->finished && !t->running; });
-    if (s.invokeDepth == 0) std::erase_if(s.invokes, [](const InvokeEntry& e) { return e.cancelled; });
+        std::erase_if(s.tasks, [&](const std::unique_ptr<SequenceTask>& t) {
+            if (!t->finished || t->running) return false;
+            Unindex(t.get(), &OwnerWork::tasks);
+            return true;
+        });
+    if (s.invokeDepth == 0) CompactInvokes(s);
 }
 
 // ---- delayed calls ----
@@ -214,41 +281,52 @@ void MonoBehaviour::Invoke(const std::string& name, float seconds) { InvokeRepea
 void MonoBehaviour::InvokeRepeating(const std::string& name, float time, float repeatRate) {
     RuntimeState& s = S();
     if (IsDestroyPending()) return;
-    InvokeEntry e;
-    e.id = s.nextId++;
-    e.owner = Ref<MonoBehaviour>(this);
-    e.ownerRaw = this;
-    e.name = name;
-    e.due = s.time + double(std::max(0.0f, time));
-    e.repeat = repeatRate > 0 ? repeatRate : -1.0f;
-    e.setPass = s.passCounter;
+    auto e = std::make_unique<InvokeEntry>();
+    e->id = s.nextId++;
+    e->owner = Ref<MonoBehaviour>(this);
+    e->work = detail::WorkOf(this, true);
+    e->name = name;
+    e->due = s.time + double(std::max(0.0f, time));
+    e->repeat = repeatRate > 0 ? repeatRate : -1.0f;
+    e->setPass = s.passCounter;
+    e->work->invokes.push_back(e.get());
     s.invokes.push_back(std::move(e));
 }
 
+namespace {
+const std::vector<InvokeEntry*>* InvokesOf(const Component* c) {
+    detail::OwnerWork* work = detail::WorkOf(c, false);
+    return work ? &work->invokes : nullptr;
+}
+}  // namespace
+
 void MonoBehaviour::CancelInvoke() {
-    for (auto& e : S().invokes)
-        if (e.ownerRaw == this && e.owner) e.cancelled = true;
+    if (auto* list = InvokesOf(this))
+        for (InvokeEntry* e : *list) e->cancelled = true;
 }
 
 void MonoBehaviour::CancelInvoke(const std::string& name) {
-    for (auto& e : S().invokes)
-        if (e.ownerRaw == this && e.owner && e.name == name) e.cancelled = true;
+    if (auto* list = InvokesOf(this))
+        for (InvokeEntry* e : *list)
+            if (e->name == name) e->cancelled = true;
 }
 
 bool MonoBehaviour::IsInvoking(const std::string& name) const {
-    for (auto& e : S().invokes)
-        if (e.ownerRaw == this && e.owner && !e.cancelled && e.name == name) return true;
+    if (auto* list = InvokesOf(this))
+        for (InvokeEntry* e : *list)
+            if (!e->cancelled && e->name == name) return true;
     return false;
 }
 
 bool MonoBehaviour::IsInvoking() const {
-    for (auto& e : S().invokes)
-        if (e.ownerRaw == this && e.owner && !e.cancelled) return true;
+    if (auto* list = InvokesOf(this))
+        for (InvokeEntry* e : *list)
+            if (!e->cancelled) return true;
     return false;
 }
 
 void detail::RunInvokes(Runtime& rt) {
-    RuntimeState& s = rt.State();
+    RuntimeState& s = detail::RuntimeAccess::State(rt);
     uint64_t pass = ++s.passCounter;
     // Delayed destroys.
     if (!s.delayedDestroys.empty()) {
@@ -259,24 +337,24 @@ void detail::RunInvokes(Runtime& rt) {
             return true;
         });
         for (auto& r : now)
-            if (Object* o = r.Get()) rt.MarkDestroy(o);
+            if (Object* o = r.Get()) detail::RuntimeAccess::MarkDestroy(rt, o);
     }
     if (s.invokes.empty()) return;
-    // Entries are only appended while the pass runs (removal waits for its end), so indices stay valid.
-    std::vector<size_t> due;
+    // Entries are only appended while the pass runs (removal waits for its end), so the pointers stay valid.
+    std::vector<InvokeEntry*> due;
     {
-        std::vector<std::tuple<double, uint64_t, size_t>> order;
-        for (size_t i = 0; i < s.invokes.size(); ++i) {
-            const InvokeEntry& e = s.invokes[i];
-            if (!e.cancelled && e.setPass < pass && s.time + 1e-9 >= e.due) order.emplace_back(e.due, e.id, i);
+        std::vector<std::tuple<double, uint64_t, InvokeEntry*>> order;
+        for (auto& p : s.invokes) {
+            const InvokeEntry& e = *p;
+            if (!e.cancelled && e.setPass < pass && s.time + 1e-9 >= e.due) order.emplace_back(e.due, e.id, p.get());
         }
         std::sort(order.begin(), order.end());
         for (auto& o : order) due.push_back(std::get<2>(o));
     }
     ++s.invokeDepth;
-    for (size_t index : due) {
+    for (InvokeEntry* entry : due) {
         for (int rep = 0; rep < kMaxRepeatsPerPass; ++rep) {
-            InvokeEntry& e = s.invokes[index];  // re-read: calls may grow the vector
+            InvokeEntry& e = *entry;
             if (e.cancelled || s.time + 1e-9 < e.due) break;
             if (!OwnerUsable(e.owner)) {
                 e.cancelled = true;
@@ -293,12 +371,12 @@ void detail::RunInvokes(Runtime& rt) {
             if (!m) {
                 Debug::LogWarning("Invoke: " + mb->GetTypeName() + " has no method \"" + name + "\"");
             } else {
-                rt.CallMethod(mb, name, Value{});
+                detail::RuntimeAccess::CallMethod(rt, mb, name, Value{});
             }
         }
     }
     --s.invokeDepth;
-    if (s.invokeDepth == 0) std::erase_if(s.invokes, [](const InvokeEntry& e) { return e.cancelled; });
+    if (s.invokeDepth == 0) CompactInvokes(s);
 }
 
 }  // namespace engine

@@ -19,6 +19,62 @@ float SafeInv(float v) { return v == 0.0f ? 0.0f : 1.0f / v; }
 Vector3 Div(Vector3 a, Vector3 b) { return {a.x * SafeInv(b.x), a.y * SafeInv(b.y), a.z * SafeInv(b.z)}; }
 }  // namespace
 
+// ---- sibling lists ----
+
+void detail::SiblingList::PushBack(Transform* t) {
+    t->siblingSlot_ = items_.size();
+    items_.push_back(t);
+}
+
+void detail::SiblingList::Remove(Transform* t) {
+    size_t i = t->siblingSlot_;
+    if (i >= items_.size() || items_[i] != t) return;
+    items_[i] = nullptr;
+    ++holes_;
+    while (!items_.empty() && !items_.back()) {  // holes at the end close at once
+        items_.pop_back();
+        --holes_;
+    }
+}
+
+void detail::SiblingList::Compact() const {
+    size_t w = 0;
+    for (Transform* t : items_) {
+        if (!t) continue;
+        t->siblingSlot_ = w;
+        items_[w++] = t;
+    }
+    items_.resize(w);
+    holes_ = 0;
+}
+
+void detail::SiblingList::Replace(Transform* old, Transform* now) {
+    size_t i = old->siblingSlot_;
+    if (i >= items_.size() || items_[i] != old) return;
+    items_[i] = now;
+    now->siblingSlot_ = i;
+}
+
+int detail::SiblingList::IndexOf(const Transform* t) const {
+    Items();
+    return int(t->siblingSlot_);
+}
+
+void detail::SiblingList::Move(Transform* t, int index) {
+    Items();
+    size_t from = t->siblingSlot_;
+    if (from >= items_.size() || items_[from] != t) return;
+    size_t to = size_t(std::clamp(index, 0, int(items_.size()) - 1));
+    if (from < to) {
+        std::rotate(items_.begin() + long(from), items_.begin() + long(from) + 1, items_.begin() + long(to) + 1);
+    } else if (to < from) {
+        std::rotate(items_.begin() + long(to), items_.begin() + long(from), items_.begin() + long(from) + 1);
+    }
+    for (size_t i = std::min(from, to); i <= std::max(from, to); ++i) items_[i]->siblingSlot_ = i;
+}
+
+// ---- transform ----
+
 uint64_t Transform::GetChangeCount() { return versionCounter; }
 void Transform::BumpChangeCount() { ++versionCounter; }
 
@@ -137,22 +193,21 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     GameObject* go = GetGameObject();
     if (parent_) {
-        auto& sib = parent_->children_;
-        sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+        parent_->children_.Remove(this);
     } else {
         detail::DetachFromScene(go);
     }
     parent_ = parent;
     int scene = go->GetScene().GetHandle();
     if (parent) {
-        parent->children_.push_back(this);
+        parent->children_.PushBack(this);
         scene = parent->GetGameObject()->GetScene().GetHandle();
         detail::SetSceneRecursive(go, scene);
     } else {
-        RuntimeState& s = Runtime::Current().State();
+        RuntimeState& s = detail::CurrentState();
         if (!s.FindScene(scene)) scene = s.activeScene;
         detail::SetSceneRecursive(go, scene);
-        if (SceneRecord* r = s.FindScene(scene)) r->roots.push_back(go);
+        if (SceneRecord* r = s.FindScene(scene)) r->roots.PushBack(this);
     }
     if (worldPositionStays) {
         localPosition_ = parent ? parent->InverseTransformPoint(wp) : wp;
@@ -162,13 +217,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     BumpHierarchyVersion();
     Touch();
     Runtime& rt = Runtime::Current();
-    rt.OnReparented(go);
-    rt.RefreshActive(go);
+    detail::RuntimeAccess::OnReparented(rt, go);
+    detail::RuntimeAccess::RefreshActive(rt, go);
 }
 
 Transform* Transform::GetChild(int index) const {
-    if (index < 0 || size_t(index) >= children_.size()) return nullptr;
-    return children_[size_t(index)];
+    return index < 0 ? nullptr : children_.At(size_t(index));
 }
 
 Transform* Transform::Find(const std::string& path) const {
@@ -191,27 +245,16 @@ Transform* Transform::Find(const std::string& path) const {
 }
 
 int Transform::GetSiblingIndex() const {
-    if (parent_) {
-        auto& sib = parent_->children_;
-        return int(std::find(sib.begin(), sib.end(), this) - sib.begin());
-    }
-    SceneRecord* r = Runtime::Current().State().FindScene(GetGameObject()->GetScene().GetHandle());
-    if (!r) return 0;
-    return int(std::find(r->roots.begin(), r->roots.end(), GetGameObject()) - r->roots.begin());
+    if (parent_) return parent_->children_.IndexOf(this);
+    SceneRecord* r = detail::CurrentState().FindScene(GetGameObject()->GetScene().GetHandle());
+    return r ? r->roots.IndexOf(this) : 0;
 }
 
 void Transform::SetSiblingIndex(int index) {
-    auto move = [index](auto& list, auto* item) {
-        auto it = std::find(list.begin(), list.end(), item);
-        if (it == list.end()) return;
-        list.erase(it);
-        int i = std::clamp(index, 0, int(list.size()));
-        list.insert(list.begin() + i, item);
-    };
     if (parent_) {
-        move(parent_->children_, this);
-    } else if (SceneRecord* r = Runtime::Current().State().FindScene(GetGameObject()->GetScene().GetHandle())) {
-        move(r->roots, GetGameObject());
+        parent_->children_.Move(this, index);
+    } else if (SceneRecord* r = detail::CurrentState().FindScene(GetGameObject()->GetScene().GetHandle())) {
+        r->roots.Move(this, index);
     }
     BumpHierarchyVersion();
     Touch();
@@ -221,7 +264,7 @@ void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 
 void Transform::DetachChildren() {
-    auto copy = children_;
+    std::vector<Transform*> copy = children_.Items();
     for (Transform* c : copy) c->SetParent(nullptr, true);
 }
 

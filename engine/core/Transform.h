@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/SiblingList.h"
 #include "engine/core/Vector3.h"
 
 #include <cstdint>
@@ -42,7 +43,7 @@ public:
     // Reparents; null makes it a root of its scene. Parenting under itself or a descendant is refused with
     // an error log. With worldPositionStays the world position, rotation and scale are kept.
     void SetParent(Transform* parent, bool worldPositionStays = true);
-    int GetChildCount() const { return int(children_.size()); }
+    int GetChildCount() const { return int(children_.Size()); }
     // Null when out of range.
     Transform* GetChild(int index) const;
     // Descendant by slash path of names (byte-exact, inactive ones included); null when absent.
@@ -89,15 +90,18 @@ protected:
 private:
     friend class GameObject;
     friend class Runtime;
+    friend class detail::SiblingList;
     void Touch();
     static void BumpChangeCount();
     void CopyStateFrom(const Transform& other);  // local values only
 
+    // The hierarchy first: walks over many objects read these beside the component's own flags.
+    Transform* parent_ = nullptr;
+    detail::SiblingList children_;
+    size_t siblingSlot_ = 0;  // position in the parent's children, or in the scene's roots
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1.0f, 1.0f, 1.0f};
-    Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
     uint64_t version_ = 0;
 
     // World values, recomputed on first use after a change of this transform or an ancestor.

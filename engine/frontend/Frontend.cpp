@@ -26,6 +26,7 @@ Frontend::~Frontend() {
     CloseRenderer();
     if (window_) SDL_DestroyWindow(window_);
     if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (video_ && SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();  // also ends SDL's D-Bus connection
 }
 
 void Frontend::CloseRenderer() {

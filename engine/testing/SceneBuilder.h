@@ -21,7 +21,11 @@ public:
     // A T whose fields `configure` sets before Awake/OnEnable run.
     template <class T>
     T* Add(const std::string& path, const std::function<void(T&)>& configure) {
-        engine::GameObject* go = Object(path);
+        return AddTo<T>(Object(path), configure);
+    }
+    // The same on a given object. Null when its own calls destroyed it at once.
+    template <class T>
+    T* AddTo(engine::GameObject* go, const std::function<void(T&)>& configure) {
         engine::Runtime& rt = engine::Runtime::Current();
         rt.SuspendActivation(true);
         T* t = go->AddComponent<T>();

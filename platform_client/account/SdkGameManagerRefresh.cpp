@@ -7,6 +7,7 @@
 #include "platform_client/entities/RequestBodies.h"
 #include "platform_client/facade/TovanaDLLManager.h"
 #include "platform_client/transport/Constants.h"
+#include "platform_client/transport/TokenManager.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
@@ -126,7 +127,11 @@ void SdkGameManager::SignOutAfterFailedRepair() {
     repairState_ = RepairState::Idle;
     for (RepairContext& context : waiting)
         if (context.OnFailure) context.OnFailure("Failure");
-    if (TovanaDLLManager* facade = TovanaDLLManager::GetInstance()) facade->SetUserServiceToNull();
+    if (TovanaDLLManager* facade = TovanaDLLManager::GetInstance()) {
+        // The backend revokes what is left of the session; the local sign-out does not wait for it.
+        TokenManager::Instance().SendLogout(facade->GetAuthToken(), facade->GetRefreshToken());
+        facade->SetUserServiceToNull();
+    }
     for (const std::string& key : {Constants::Auth_token, Constants::Refresh_token, Constants::Passkey})
         engine::PlayerPrefs::DeleteKey(key);
     if (ITovanaWorkingScreen* overlay = ITovanaWorkingScreen::Current()) {

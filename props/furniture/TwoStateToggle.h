@@ -51,11 +51,8 @@ public:
 
     static void Reflect(engine::Reflector<TwoStateToggle>& r) { r.template Base<Parent>(); }
 
-    // The state now (true: open, on, shrunk, ...).
-    bool IsToggledOn() { return ToggleState(); }
-
 protected:
-    // The prop's state field.
+    // The prop's state field (true: open, on, shrunk, ...).
     virtual bool& ToggleState() = 0;
 
     // Inverts the state and returns the new one.

@@ -36,6 +36,7 @@ void PolygonBuilding::Reflect(Reflector<PolygonBuilding>& r) {
     r.Field("m_ShowOutline", &PolygonBuilding::m_ShowOutline);
     r.Field("m_EnabledIcons", &PolygonBuilding::m_EnabledIcons);
     r.Field("m_Offset", &PolygonBuilding::m_Offset);
+    r.Method("CreateMesh", &PolygonBuilding::CreateMeshOfCorners);
     r.Method("CreateRoundCorners", &PolygonBuilding::CreateRoundCorners);
     r.Method("CubicUVMapping", &PolygonBuilding::CubicUVMapping);
     r.Method("PlanarUVMapping", &PolygonBuilding::PlanarUVMapping);
@@ -110,6 +111,12 @@ bool PolygonBuilding::CreateMesh(const std::vector<Transform*>& GroundPoints, bo
     mesh->RecalculateBounds();
     Install(std::move(mesh));
     return true;
+}
+
+void PolygonBuilding::CreateMeshOfCorners() {
+    std::vector<Transform*> corners;
+    for (const Ref<Transform>& r : m_GroundVertexes) corners.push_back(r.Get());
+    CreateMesh(corners, false);
 }
 
 bool PolygonBuilding::OptimizedMeshCreation(const std::vector<Transform*>& GroundPoints, bool useGlobalPosition) {

@@ -38,6 +38,9 @@ public:
     // than 3 corners, of zero width or height, or that does not triangulate gives no mesh and one log line;
     // false then.
     bool CreateMesh(const std::vector<engine::Transform*>& GroundPoints, bool useGlobalPosition);
+    // CreateMesh over m_GroundVertexes with local positions: the by-name form "CreateMesh" scene data calls
+    // (a tween's completion message, an animation event).
+    void CreateMeshOfCorners();
     // The same mesh without UVs and normals, rewriting its buffers in place while the triangle count stays.
     bool OptimizedMeshCreation(const std::vector<engine::Transform*>& GroundPoints, bool useGlobalPosition);
     // Adds the mesh renderer and filter when missing and remembers them.

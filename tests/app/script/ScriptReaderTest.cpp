@@ -75,6 +75,7 @@ TEST(ScriptReader, EveryCommandReads) {
     const CheckRow checks[] = {
         {"check active Game/App", Kind::Active},
         {"check activeself Game false", Kind::ActiveSelf},
+        {"check enabled Game/Floor0/Fridge/Shelves/Shelf1 BoxCollider2D", Kind::Enabled},
         {"check exists Game/Floor0/Ball", Kind::Exists},
         {"check visible Game/Floor0/Ball", Kind::Visible},
         {"check position Game/Floor0/Ball 12 _ tol 0.5", Kind::Position},

@@ -32,7 +32,8 @@ const char* kFixture = R"({
             { "type": "RectTransform", "fields": { "m_SizeDelta": [200, 100] } },
             { "type": "Image", "fields": {} } ] } ] },
     { "name": "Box", "position": [1, 2, 0.5],
-      "components": [ { "type": "BoxCollider2D", "fields": { "offset": [0.5, 0] } } ],
+      "components": [ { "type": "BoxCollider2D", "fields": { "offset": [0.5, 0] } },
+                      { "type": "CircleCollider2D", "enabled": false, "fields": {} } ],
       "children": [ { "name": "Lid", "position": [0, 1, 0] } ] },
     { "name": "Hidden", "active": false, "children": [ { "name": "Inner" } ] },
     { "name": "Drawer", "components": [
@@ -81,6 +82,8 @@ TEST_F(ScriptRunnerTest, ChecksPassAndFailWithExpectedAndFound) {
     const Row rows[] = {
         {"Active", "check active Box", "check active Hidden/Inner", "found false"},
         {"ActiveSelf", "check activeself Hidden/Inner true", "check activeself Hidden/Inner false", "found true"},
+        {"Enabled", "check enabled Box BoxCollider2D", "check enabled Box CircleCollider2D true", "found false"},
+        {"EnabledOfMissingComponent", "check enabled Box BoxCollider2D", "check enabled Box Camera", "no Camera on Box"},
         {"Exists", "check exists Hidden/Inner", "check exists Box/Nothing", "found none"},
         {"Visible", "check visible Box", "check visible Hidden/Inner", "found inactive"},
         {"VisibleOnScreen", "check visible Canvas/Button", "check not visible Box/Lid", "found on screen"},

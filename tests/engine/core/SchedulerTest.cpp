@@ -376,3 +376,50 @@ TEST(Event, RaiseCallsTheListAsItWasWhenItBegan) {
 }
 
 }  // namespace
+
+namespace {
+
+class Guarded : public MonoBehaviour {
+public:
+    int runs = 0;
+    int guardsGone = 0;
+    struct Guard {
+        Guarded* owner;
+        ~Guard() { ++owner->guardsGone; }  // touches the owner: its frame must go first
+    };
+    Sequence Loop() {
+        Guard g{this};
+        while (true) {
+            ++runs;
+            co_await engine::NextFrame{};
+        }
+    }
+    Sequence StopsItselfAndStartsAnother() {
+        StopAllCoroutines();
+        StartCoroutine(Loop());
+        co_await engine::NextFrame{};
+        runs += 100;  // never: this one was stopped
+    }
+};
+
+TEST(Sequences, StopAllInsideASequenceThenStartKeepsOnlyTheNewOne) {
+    TestRuntime rt;
+    Guarded* g = rt.Scene().Add<Guarded>("G");
+    g->StartCoroutine(g->Loop());
+    g->StartCoroutine(g->StopsItselfAndStartsAnother());
+    EXPECT_EQ(g->runs, 2);
+    rt.Frames(2);
+    EXPECT_EQ(g->runs, 4) << "only the loop started after the stop goes on";
+    EXPECT_EQ(g->guardsGone, 1) << "the stopped loop's frame is freed";
+}
+
+TEST(Sequences, StoppedSequenceFrameGoesBeforeItsOwner) {
+    TestRuntime rt;
+    Guarded* g = rt.Scene().Add<Guarded>("G");
+    g->StartCoroutine(g->Loop());
+    g->GetGameObject()->SetActive(false);
+    engine::DestroyImmediate(g->GetGameObject());  // the sanitizer run catches a frame freed after its owner
+    rt.Frame();
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Matrix4x4.h"
+#include "engine/core/SceneManager.h"
 #include "engine/testing/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +99,53 @@ TEST(Transform, FindBySlashPathIncludesInactiveAndSiblingOrder) {
     root->Find("Down")->SetAsFirstSibling();
     EXPECT_EQ(root->GetChild(0)->GetGameObject()->GetName(), "Down");
     EXPECT_EQ(root->GetChild(5), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Removal from a sibling list is constant time; the order a caller sees stays the one of the operations.
+TEST(Transform, SiblingOrderSurvivesRemovalsMovesAndReplacementsOfChildrenAndRoots) {
+    engine::testing::TestRuntime rt;
+    auto names = [](const std::vector<engine::GameObject*>& objects) {
+        std::string out;
+        for (auto* g : objects) out += g->GetName() + (g->GetTransform()->GetSiblingIndex() >= 0 ? "" : "?");
+        return out;
+    };
+    auto children = [](engine::Transform* t) {
+        std::vector<engine::GameObject*> out;
+        for (int i = 0; i < t->GetChildCount(); ++i) out.push_back(t->GetChild(i)->GetGameObject());
+        return out;
+    };
+    engine::Transform* parent = rt.Scene().Object("P")->GetTransform();
+    for (const char* n : {"a", "b", "c", "d", "e"}) engine::GameObject::Create(n, parent);
+    for (const char* n : {"R", "S", "T"}) engine::GameObject::Create(n);
+    engine::Scene scene = engine::SceneManager::GetActiveScene();
+
+    engine::Destroy(parent->Find("b")->GetGameObject());
+    engine::DestroyImmediate(parent->Find("d")->GetGameObject());
+    EXPECT_EQ(parent->GetChildCount(), 4) << "b goes at the end of the frame";
+    rt.Frame();
+    EXPECT_EQ(names(children(parent)), "ace");
+    EXPECT_EQ(parent->Find("e")->GetSiblingIndex(), 2);
+
+    parent->Find("c")->SetParent(nullptr);
+    engine::GameObject::Create("f", parent);
+    parent->Find("f")->SetSiblingIndex(0);
+    EXPECT_EQ(names(children(parent)), "fae");
+    EXPECT_EQ(names(scene.GetRootGameObjects()), "PRSTc");
+
+    engine::Destroy(engine::GameObject::Find("S"));
+    rt.Frame();
+    engine::GameObject::Find("T")->GetTransform()->SetAsFirstSibling();
+    EXPECT_EQ(names(scene.GetRootGameObjects()), "TPRc");
+    EXPECT_EQ(engine::GameObject::Find("c")->GetTransform()->GetSiblingIndex(), 3);
+
+    struct Wide : engine::Transform {};
+    engine::GameObject::Find("R")->AddComponent<Wide>();  // a replaced transform keeps its place
+    EXPECT_EQ(names(scene.GetRootGameObjects()), "TPRc");
+    EXPECT_EQ(engine::GameObject::Find("R")->GetTransform()->GetSiblingIndex(), 2);
 }
 
 }  // namespace

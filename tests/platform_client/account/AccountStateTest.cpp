@@ -383,6 +383,7 @@ TEST_F(AccountState, RefusedRefreshAsksForALoginAndTheTapServesEveryWaitingReque
     EXPECT_EQ(Count("POST", kLogin), 1);
     EXPECT_EQ(parental.retries, 1);
     EXPECT_EQ(popUp->shown.size(), 1u) << "one pop-up for both requests";
+    EXPECT_FALSE(overlay->freeze) << "the hold of the re-login is released once the retries are sent";
     EXPECT_NE(SharedRecord(), fileBefore) << "rewritten with the login's tokens";
     for (const auto& req : server.RequestLog())
         if (req.path == kLogin) {
@@ -416,6 +417,8 @@ TEST_F(AccountState, FailedOrImpossibleReLoginSignsOutCleanly) {
         RunUntil([&] { return controller->Called("ResetScenes"); });
         server.ClearKnobs();
         EXPECT_EQ(Count("POST", kLogin), r.loginsSent);
+        RunUntil([&] { return Count("POST", "/apis/userservice/v1/logout") == 1; });
+        EXPECT_EQ(Count("POST", "/apis/userservice/v1/logout"), 1) << "the backend hears of the sign-out";
         EXPECT_EQ(a.failures, std::vector<std::string>{"Failure"});
         EXPECT_EQ(b.failures, std::vector<std::string>{"Failure"});
         EXPECT_EQ(a.retries + b.retries, 0);
@@ -443,13 +446,16 @@ TEST_F(AccountState, RequestThatKeepsAnswering401FailsAfterOneRepair) {
 }
 
 TEST_F(AccountState, BrokenRefreshAnswerShowsThePopUpWithoutHanging) {
-    struct Row { const char* name; int status; bool cut; };
-    for (const Row& r : {Row{"Status500", 500, false}, Row{"CutOff", 0, true}}) {
+    struct Row { const char* name; int status; bool cut; bool late; };
+    for (const Row& r : {Row{"Status500", 500, false, false}, Row{"CutOff", 0, true, false},
+                         Row{"PastTheDeadline", 0, false, true}}) {
         SCOPED_TRACE(r.name);
         PlayerPrefs::DeleteAll();
         Register(std::string(r.name) + "@example.org");
         server.ExpireAccessTokens();
+        TovanaBackend::RequestTimeoutSeconds = r.late ? 1 : TovanaBackend::kDefaultRequestTimeoutSeconds;
         if (r.cut) server.CloseConnection(kRefresh);
+        else if (r.late) server.DelayAnswers(kRefresh, std::chrono::milliseconds(2500));
         else server.ForceStatus(kRefresh, r.status, R"({"Message":"down"})");
         Restart();
         popUp->shown.clear();
@@ -457,6 +463,7 @@ TEST_F(AccountState, BrokenRefreshAnswerShowsThePopUpWithoutHanging) {
         manager->GetUserProfile();
         RunUntil([&] { return popUp->open; });
         server.ClearKnobs();
+        TovanaBackend::RequestTimeoutSeconds = TovanaBackend::kDefaultRequestTimeoutSeconds;
         ASSERT_EQ(popUp->shown.size(), 1u);
         EXPECT_EQ(popUp->shown[0].header, "ERROR");
         EXPECT_TRUE(manager->IsRepairing());
@@ -465,6 +472,29 @@ TEST_F(AccountState, BrokenRefreshAnswerShowsThePopUpWithoutHanging) {
         Remember();
         EXPECT_FALSE(manager->IsRepairing());
     }
+}
+
+TEST_F(AccountState, ProfileTellsTheMarketingSdkWhoLoggedInAndSurvivesItsFailure) {
+    Register("gil@example.org");
+    AddPlayer("Kid", "math");
+    controller->settings->EnabledWebEngage = true;
+    for (bool fail : {false, true}) {
+        SCOPED_TRACE(fail);
+        Restart();
+        engine::device::SdkRecorder::Clear();
+        if (fail) engine::device::SdkRecorder::FailNext("marketing", "setEmail", "dashboard down");
+        manager->GetUserProfile();
+        RunUntil([&] { return controller->Called("LoadQuestionsPanel math"); });
+        EXPECT_TRUE(controller->Called("LoadQuestionsPanel math")) << "the chain goes on";
+        auto calls = engine::device::SdkRecorder::CallsOf("marketing");
+        ASSERT_GE(calls.size(), 2u);
+        EXPECT_EQ(calls[0].method, "login");
+        EXPECT_EQ(calls[0].args[0], std::to_string(facade->GetUserID()));
+        EXPECT_EQ(calls[1].method, "setEmail");
+        EXPECT_EQ(calls[1].args[0], "gil@example.org");
+        EXPECT_EQ(rt.HasLog("Failed to set email to Webengage DashBoard"), fail);
+    }
+    EXPECT_NE(std::find(monitoring.calls.begin(), monitoring.calls.end(), "email gil@example.org"), monitoring.calls.end());
 }
 
 // ---------------------------------------------------------------- other steps of the chain

@@ -1,5 +1,10 @@
 #include "../../world/characters/CharacterFixture.h"
 
+#include "engine/animation/RegisterAnimationComponents.h"
+#include "engine/audio/AudioComponents.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneError.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/physics/Physics.h"
@@ -266,6 +271,47 @@ TEST_F(MriTest, ScannerWithoutItsBedFailsAtLoad) {
                   std::string::npos)
             << e.what();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped room: a BrokenHead patient laid on its bed, the power on and the slider held past 0.3.
+TEST_F(CharacterTest, ShippedMriRoomHealsABrokenHead) {
+    TypeRegistry& types = rt.GetRuntime().Types();
+    RegisterPhysicsComponents(types);
+    RegisterRenderComponents(types);
+    RegisterAnimationComponents(types);
+    RegisterAudioComponents(types);
+    RegisterWorldComponents(types);
+    RegisterPropsComponents(types);
+    GameObject* t = Resources::Load("Props/Diagnostics/MRI");
+    ASSERT_NE(t, nullptr) << rt.LogText();
+    GameObject* room = Instantiate(t, Vector3{-6, 0, 2}, Quaternion::identity(), floor->GetTransform());
+    Character* patient = AddCharacter("Patient", {6, 0, 0}, ConditionType::BrokenHead);
+    rt.Frames(2);
+    auto* bed = room->GetTransform()->Find("Bed")->GetGameObject()->GetComponent<ResonanceBedSnapper>();
+    auto* slider = room->GetTransform()->Find("Slider")->GetGameObject()->GetComponent<ResonanceChairHorizontal>();
+    auto* power = room->GetTransform()->Find("Power")->GetGameObject()->GetComponent<ResonanceButton>();
+    Press(patient->GetGameObject());
+    DragTo(patient->GetGameObject(), bed->GetTransform()->GetPosition() + Vector3{0, 0.3f, 0});
+    Release(patient->GetGameObject());
+    rt.Step(0.5f);
+    ASSERT_EQ(bed->Patient(), patient);
+    power->ActionDown({});
+    power->ActionUp({});
+    EXPECT_TRUE(room->GetTransform()->Find("LightsOn")->GetGameObject()->IsActiveSelf());
+    slider->ActionDown({});
+    for (int i = 0; i < 150 && patient->m_SickMode()->m_IsSick; ++i) {
+        rt.Frame();
+        slider->ActionStay({});
+    }
+    slider->ActionUp({});
+    EXPECT_FALSE(patient->m_SickMode()->m_IsSick);
+    EXPECT_GT(slider->m_Value, 0.3f);
+    EXPECT_LT(slider->m_Value, 0.33f);
+    EXPECT_FALSE(rt.HasLog("Exception", LogSeverity::Error)) << rt.LogText();
 }
 
 }  // namespace

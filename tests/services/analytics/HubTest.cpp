@@ -149,7 +149,7 @@ TEST_F(Hub, TypedValuesComeFromTheAccountAndController) {
     EXPECT_EQ(std::get<std::string>(v[13].second), "Android");
     Flag(true);
     hub->LogTovanaEvent("HomeScreen_Reached", nullptr);
-    const auto& p = Marketing("trackEvent").back().values;
+    const auto p = Marketing("trackEvent").back().values;
     EXPECT_EQ(std::get<engine::device::DateTime>(p[6].second).unixMillis, 76032000000LL) << "1972-05-30";
 }
 

@@ -32,14 +32,7 @@ protected:
         rect->SetAnchoredPosition(at);
         go->AddComponent<engine::CanvasGroup>();
         if (!active) go->SetActive(false);
-        engine::Runtime& r = engine::Runtime::Current();
-        r.SuspendActivation(true);
-        T* t = go->AddComponent<T>();
-        r.SuspendActivation(false);
-        engine::Ref<T> ref(t);
-        if (configure) configure(*t);
-        r.ActivateIfLive(ref.Get());
-        return ref.Get();
+        return rt.Scene().AddTo<T>(go, configure);
     }
 
     engine::testing::TestRuntime rt;

@@ -1,3 +1,4 @@
+#include "engine/animation/RegisterAnimationComponents.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/SceneManager.h"
@@ -7,6 +8,7 @@
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/testing/TestRuntime.h"
 #include "engine/ui/UiComponents.h"
+#include "props/RegisterPropsComponents.h"
 #include "world/RegisterWorldComponents.h"
 #include "world/camera/CameraControll.h"
 #include "world/core/App.h"
@@ -36,7 +38,9 @@ TEST(TitleScene, PlayThenAFloorButtonEntersThatFloor) {
     RegisterCameraComponents(types);
     RegisterUiComponents(types);
     RegisterAudioComponents(types);
+    RegisterAnimationComponents(types);
     RegisterWorldComponents(types);
+    RegisterPropsComponents(types);  // the shipped floors hold props
     std::vector<std::string> entered;
     GameLoopDelegates::OnGameEnteredFromMenu = [&](const std::string& f) { entered.push_back(f); };
 

@@ -1,3 +1,4 @@
+#include "engine/animation/RegisterAnimationComponents.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/SceneManager.h"
@@ -7,6 +8,7 @@
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/testing/TestRuntime.h"
 #include "engine/ui/UiComponents.h"
+#include "props/RegisterPropsComponents.h"
 #include "world/RegisterWorldComponents.h"
 #include "world/camera/CameraControll.h"
 #include "world/core/App.h"
@@ -28,7 +30,9 @@ TEST(PlayScene, LoadsAndTheWorldRunsWhenEntered) {
     RegisterCameraComponents(types);
     RegisterUiComponents(types);
     RegisterAudioComponents(types);
+    RegisterAnimationComponents(types);
     RegisterWorldComponents(types);
+    RegisterPropsComponents(types);  // the shipped floors hold props
 
     Scene scene = SceneManager::CreateScene("Play");
     ASSERT_NO_THROW(SceneLoader::LoadSceneFile(rt.AssetRoot() + "/scenes/Play.json", scene));
