@@ -12,6 +12,8 @@
 #include "app/web/TracingDataTransmission.h"
 
 #include "services/analytics/AnalyticsHandler.h"
+#include "services/audio/TovanaAudioManager.h"
+#include "engine/core/AssetBundle.h"
 #include "services/monitoring/TovanaObservabilityHandler.h"
 #include "services/overlays/TovanaWorkingScreen.h"
 
@@ -407,18 +409,23 @@ void TovanaHomeGameScreen::OnSuccessAssetsBundle(const std::string& answer) {
     Debug::Log(answer);
     TovanaDLLManager* f = TovanaDLLManager::GetInstance();
     if (!f) return;
+    // Either road ends with the package's clips loaded; the audio manager takes them.
+    auto loaded = [](std::shared_ptr<engine::AssetBundleRequest> request) {
+        if (!request || !request->GetError().empty()) {
+            Debug::LogWarning("Voice-over package not loaded: " + (request ? request->GetError() : std::string()));
+            return;
+        }
+        Debug::Log("OnSuccessDownloadBundle");
+        TovanaAudioManager::DownloadedSoundsAssetbundle(request->GetClips());
+    };
     if (CatalogueSeam::CheckSoundAssetsAvailable(*f)) {
         Debug::Log("No Need to download extracting from locallay");
-        PlatformSeams::DownloadedSoundsAssetbundle(CatalogueSeam::GetSoundAssetPersistandPath(*f));
+        f->LoadBundleLocally(CatalogueSeam::GetSoundAssetPersistandPath(*f), TovanaAssetBundleType::AUDIO_CLIP, loaded);
         return;
     }
     Debug::Log("Downloading from url");
     CatalogueSeam::DeletePreviousSoundAssets(*f);
     f->DownloadMediaViaUrl(
-        CatalogueSeam::AssetbundleURL(*f), "",
-        [](const std::string& packagePath) {
-            Debug::Log("OnSuccessDownloadBundle");
-            PlatformSeams::DownloadedSoundsAssetbundle(packagePath);
-        },
+        CatalogueSeam::AssetbundleURL(*f), "", loaded,
         [](const std::string& error) { Debug::Log("OnFailurDownloadBundle " + error); });
 }

@@ -1,8 +1,10 @@
 #include "app/script/ScriptRunner.h"
 
 #include "app/home/TovanaHomeGameScreen.h"
+#include "app/startup/TovanaSplashScreen.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioService.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -99,6 +101,9 @@ const ScreenRow kScreens[] = {
      }},
     {"home",
      [] {
+         // The home screen may open behind a splash that is still playing: it shows once the splash ended.
+         TovanaSplashScreen* splash = TovanaSplashScreen::instance.Get();
+         if (splash && splash->GetGameObject()->IsActiveInHierarchy() && !splash->VideoAnimationEnded()) return false;
          TovanaHomeGameScreen* home = TovanaHomeGameScreen::Instance.Get();
          GameObject* screen = home ? home->homeGameScreen.Get() : nullptr;
          return screen && screen->IsActiveInHierarchy();
@@ -446,6 +451,12 @@ ScriptRunner::Outcome ScriptRunner::EvaluatePlain(const ScriptCheck& c) {
         for (size_t i = from; i < entries.size(); ++i)
             if (entries[i].text.find(c.name) != std::string::npos) return {true, "a log line with \"" + c.name + "\"", Short(entries[i].text)};
         return {false, "a log line with \"" + c.name + "\"", "none in " + std::to_string(entries.size() - from) + " lines"};
+    }
+    case Kind::Sound: {
+        int started = 0;
+        for (const AudioEvent& e : runtime_.Service<AudioService>().Events())
+            started += e.clip == c.name && (e.kind == AudioEventKind::Play || e.kind == AudioEventKind::OneShot);
+        return {started > 0, "clip " + c.name + " started", std::to_string(started) + " starts"};
     }
     case Kind::Field: {
         GameObject* g = Need(c.path);
