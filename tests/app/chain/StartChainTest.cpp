@@ -3,6 +3,7 @@
 #include "app/GameComponents.h"
 #include "app/home/TovanaHomeGameScreen.h"
 #include "app/standins/LocalAccountStandIn.h"
+#include "app/startup/TovanaSetupController.h"
 
 #include "backend/Server.h"
 #include "platform_client/facade/TovanaDLLManager.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -202,5 +204,75 @@ INSTANTIATE_TEST_SUITE_P(
         std::string name = info.param.path.substr(info.param.path.rfind('/') + 1) + (info.param.cut ? "Cut" : "500");
         return name;
     });
+
+// The version answer decides once, after the splash: a forced update holds the start at its pop-up; an
+// offered one waits for Cancel, then the start goes on to the login.
+struct VersionAnswer {
+    const char* name;
+    const char* body;
+    const char* header;
+    bool cancelGoesOn;
+};
+
+class StartChainVersion : public StartChain, public ::testing::WithParamInterface<VersionAnswer> {};
+
+TEST_P(StartChainVersion, DecidesOnce) {
+    const VersionAnswer& c = GetParam();
+    server->ForceStatus(kVersion, 200, c.body);
+    Load();
+    ASSERT_TRUE(RunUntil([] { return Active("Platform/PopUp/Root"); })) << rt.LogText();
+    EXPECT_EQ(TextOf("Platform/PopUp/Root/Panel/Header"), c.header);
+    RunUntil([] { return false; }, 60);
+    EXPECT_TRUE(Active("Platform/PopUp/Root"));
+    EXPECT_EQ(FirstAt(Paths(), kInterest), -1);  // the settings step has not run
+    if (!c.cancelGoesOn) return;
+    Press("Platform/PopUp/Root/Panel/Buttons/Two");
+    EXPECT_TRUE(RunUntil([] { return Active("Platform/PopUp/Root") && TextOf("Platform/PopUp/Root/Panel/Header") == "Welcome!"; }))
+        << rt.LogText();
+    const std::vector<std::string> paths = Paths();
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), kVersion), 1);
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), kInterest), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, StartChainVersion,
+                         ::testing::Values(VersionAnswer{"Forced", R"({"forceUpdate":true,"showWarning":true})", "Update needed", false},
+                                           VersionAnswer{"Offered", R"({"forceUpdate":false,"showWarning":true})", "Update available", true}),
+                         [](const ::testing::TestParamInfo<VersionAnswer>& info) { return std::string(info.param.name); });
+
+// A reset (e.g. a refused token refresh) forgets the stored data, reloads scene 0 after 0.5 s and runs the
+// settings step again with one onboarding copy, without a second start-up chain.
+TEST_F(StartChain, ResetScenesReloadsOnceWithOneOnboarding) {
+    Load();
+    ASSERT_TRUE(RunUntil([] { return Active("Platform/PopUp/Root"); })) << rt.LogText();
+    Press("Platform/PopUp/Root/Panel/Buttons/One");
+    ASSERT_TRUE(RunUntil(HomeShown)) << rt.LogText();
+    const auto statusCount = [this] {
+        const std::vector<std::string> paths = Paths();
+        return std::count(paths.begin(), paths.end(), kStatus);
+    };
+    const auto onboardings = [] {
+        std::function<int(engine::Transform*)> count = [&count](engine::Transform* t) {
+            int n = t->GetGameObject()->GetName() == "OnboardingPanels(Clone)";
+            for (int i = 0; i < t->GetChildCount(); ++i) n += count(t->GetChild(i));
+            return n;
+        };
+        int n = 0;
+        for (engine::Scene scene : engine::SceneManager::GetLoadedScenes())
+            for (engine::GameObject* g : scene.GetRootGameObjects()) n += count(g->GetTransform());
+        return n;
+    };
+    const auto before = statusCount();
+    rt.ClearLogs();
+    TovanaSetupController::Instance->ResetScenes();
+    const std::string playing = engine::SceneManager::GetActiveScene().GetName();
+    ASSERT_NE(playing, "Start");
+    rt.Frames(20);  // 0.4 s: not yet
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().GetName(), playing);
+    EXPECT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().GetName() == "Start"; }, 10));
+    ASSERT_TRUE(RunUntil([] { return Active("Platform/PopUp/Root") && TextOf("Platform/PopUp/Root/Panel/Header") == "Welcome!"; }))
+        << rt.LogText();
+    EXPECT_EQ(onboardings(), 1);
+    EXPECT_EQ(statusCount(), before);
+}
 
 }  // namespace
