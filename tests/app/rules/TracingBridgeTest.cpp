@@ -64,4 +64,27 @@ TEST_F(TracingBridge, FailedLoadReleasesTheOverlayAndTheNextOpeningLoadsAnew) {
     EXPECT_TRUE(bridge->isCached);  // the page finished and took its start-up data
 }
 
+// Messages count only while the view shows the configured page: once it has gone elsewhere, the landing
+// message shows nothing and the overlay stays.
+TEST_F(TracingBridge, MessagesFromAnotherPageAreDropped) {
+    WebPages::Script(kPage, ScriptedPage{});
+    Open();
+    WebView* view = bridge->webView.Get();
+    ASSERT_NE(view, nullptr);
+    view->Load("http://127.0.0.1:9/elsewhere.html?x=1");
+    rt.Frames(4);
+    view->NavigateFromPage("tovanawebview://TovanaTracingPageLanded");
+    rt.Frames(2);
+    EXPECT_TRUE(rt.HasLog("Tracing page message dropped"));
+    EXPECT_TRUE(OverlayShown());
+    EXPECT_EQ(bridge->webView.Get(), view);
+
+    // Back on the page (its query does not matter), the same message shows it and releases the overlay.
+    view->Load(std::string(kPage) + "?v=2");
+    rt.Frames(4);
+    view->NavigateFromPage("tovanawebview://TovanaTracingPageLanded");
+    rt.Frames(2);
+    EXPECT_FALSE(OverlayShown());
+}
+
 }  // namespace
