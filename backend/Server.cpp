@@ -6,6 +6,7 @@
 #include "backend/Media.h"
 #include "backend/OlderActions.h"
 #include "backend/Packages.h"
+#include "backend/TracingPage.h"
 #include "backend/Secrets.h"
 #include "backend/Store.h"
 #include "backend/Throttle.h"
@@ -476,7 +477,9 @@ void Server::Impl::DefineAccountRoutes() {
         std::string code = Secrets::RandomDigits(6);
         store->SetOtp(user ? user->email : email, Secrets::Sha256Hex(code), Now() + options.otpSeconds);
         if (user) Log("one-time code for " + user->email + ": " + code);
-        return Ok("A one-time code was sent");
+        json answer = Ok("A one-time code was sent");
+        answer["OTPRequestTimeLimit"] = options.otpRequestTimeLimit;
+        return answer;
     });
 
     Add("POST", "/userservice/v1/login/verify_otp", Auth::None, [this](Call& c) {
@@ -1248,6 +1251,12 @@ void Server::Impl::Wire() {
                 http.Put(full, handler);
         }
     }
+
+    http.Get(TracingPage::kPath, [this](const httplib::Request& req, httplib::Response& res) {
+        Record(req);
+        if (ApplyKnobs(req, res)) return;
+        res.set_content(TracingPage::Html(), "text/html; charset=utf-8");
+    });
 
     http.Get(R"(/media/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
         Record(req);

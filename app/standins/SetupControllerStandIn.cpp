@@ -3,6 +3,7 @@
 #include "app/standins/LocalAccountStandIn.h"
 
 #include "services/analytics/AnalyticsHandler.h"
+#include "services/downloads/TovanaDownloadHandler.h"
 #include "services/localisation/TovanaLocalisation.h"
 #include "services/monitoring/TovanaObservabilityHandler.h"
 
@@ -139,11 +140,9 @@ engine::Sequence SetupControllerStandIn::StartUp() {
     co_await engine::NextFrame{};
     TovanaObservabilityHandler::InitializeEmbrace();
     SetupTovana();
-    if (engine::Application::GetInternetReachability() == engine::NetworkReachability::NotReachable) {
-        if (ITovanaPopUp* popUp = ITovanaPopUp::Current())
-            popUp->ShowPopUp("Error", "Please check your internet connection.", "OK", [] {}, true);
-        co_return;
-    }
+    bool online = false;
+    TovanaDownloadHandler::IsInternetAvailable([&online](bool reachable) { online = reachable; });
+    if (!online) co_return;  // the check has told the player
     FindGuid();
     TovanaDLLManager* facade = TovanaDLLManager::GetInstance();
     if (!facade) co_return;
@@ -187,6 +186,8 @@ engine::Sequence SetupControllerStandIn::StartUp() {
         ShowStartFailure();
         co_return;
     }
+
+    DynamicJsonLoaded.Raise("");
 
     SdkGameManager* account = SdkGameManager::Instance.Get();
     if (account && engine::PlayerPrefs::HasKey(OnboardingCompletedKey)) account->GetUserProfile();

@@ -11,15 +11,16 @@
 
 namespace engine {
 
-// Pixels in RGBA8, row by row from the bottom. A texture from a manifest is art by name (`byName`): the front
-// end draws the art file or placeholder of that name; any other texture is drawn from its pixels, uploaded again
-// whenever its revision changes.
+// Pixels in RGBA8, row by row from the bottom (from the top when `rowsFromTop`: video pictures as decoded). A
+// texture from a manifest is art by name (`byName`): the front end draws the art file or placeholder of that name;
+// any other texture is drawn from its pixels, uploaded again whenever its revision changes.
 struct Texture2D {
     std::string name;
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;
     bool byName = false;
+    bool rowsFromTop = false;
 
     // Transparent black outside the texture or when it has no pixels.
     Color GetPixel(int x, int y) const;

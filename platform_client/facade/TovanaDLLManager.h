@@ -648,6 +648,46 @@ public:
     // The text form of one remote value (above).
     static std::string DynamicValueText(const JsonAny& value);
 
+    // --- pick lists: languages with flags, interests, grades, ages, subjects. Each list is read as cached, in
+    // the backend's order; texts compare byte for byte. Without its list every accessor throws CacheMissError;
+    // a lookup "fails when none" throws CacheMissError too when no item matches; the first match wins.
+    // Nothing here logs, except the distinct-grade walk, or raises the error event.
+    std::vector<int> GetAllFlagIDS() const;
+    std::string GetFlagURL(int ID) const;                 // fails when none
+    std::string GetFlagURL(const std::string& code) const;  // fails when none
+    std::string GetFlagLangCode(int ID) const;            // fails when none
+    std::string GetFlagLangName(int ID) const;            // the display name; fails when none
+    bool GetFlagIsActive(int ID) const;                   // IsActive is 1; fails when none
+    int GetFlagVersion(int ID) const;                     // fails when none
+    int GetFlagVersion(const std::string& code) const;    // fails when none
+    std::vector<std::string> InterestImagesUrl() const;
+    std::vector<int> InterestIDS() const;
+    std::vector<std::string> InterestNames() const;
+    std::vector<std::string> InterestDisplayNames() const;
+    bool IsDefaultInterest(int id) const;                 // fails when none
+    std::vector<std::string> AvailableGrades() const;     // LocalisedText of every entry
+    // Each grade number once, in the order of its first entry; logs "i is  <pos>  <grade>" per entry and
+    // "i is >>  <pos>  <grade>" per new number.
+    std::vector<int> AvailableGradeInt() const;
+    std::vector<std::string> AvailableAgeString() const;  // duplicates kept
+    std::string GetDefaultAge() const;                    // fails when no entry is the default
+    int GetGrade(const std::string& passAge) const;       // fails when none
+    std::string GetAge(int passGrade) const;              // fails when none
+    std::string GetLocalizedGrade(int gradeNO) const;     // fails when none
+    std::vector<std::string> GetAllAges() const;
+    std::vector<std::string> AvailableSubjects() const;
+    std::vector<std::string> AvailableSubjectsIdentifier() const;
+    std::vector<std::string> AvailableSubjectsImagesURL() const;
+    std::string LocalizeSubjectName(const std::string& identifier) const;  // fails when none
+    // A position not below the count means 0, then a negative one the last; throws CacheRangeError with no
+    // subjects.
+    std::string LocalizeSubjectName(int index) const;
+    int GetSubjectIdentifierIndex(const std::string& identifier) const;               // -1 when none
+    int GetSubjectIdentifierIndexViaLocalize(const std::string& localizeText) const;  // -1 when none
+    std::string GetSubjectIdentifierViaLocalize(const std::string& localizeText) const;  // fails when none
+    // The sub-subjects of a subject; "" stands for "preschool". Fails when none.
+    std::vector<std::string> PreschoolSubject(const std::string& identifier) const;
+
     // --- the shared credentials file and the storage permission, forwarded to TovanaAndroidAppsGroup ---
     // Off Android "" without touching the file; any failure is logged by message and answers "".
     std::string GetEmailFromAppsGroup();
