@@ -3,6 +3,7 @@
 #include "app/standins/LocalAccountStandIn.h"
 
 #include "services/analytics/AnalyticsHandler.h"
+#include "services/audio/TovanaAudioManager.h"
 #include "services/downloads/TovanaDownloadHandler.h"
 #include "services/localisation/TovanaLocalisation.h"
 #include "services/monitoring/TovanaObservabilityHandler.h"
@@ -271,6 +272,7 @@ void SetupControllerStandIn::FetchGameRecommendation() {
         *facade, VoiceOverPackageRoad::Body(account->ConvertedLang(), account->CurrentPlayerGrade(), account->CurrentSubject()),
         [](std::shared_ptr<engine::AssetBundleRequest> request) {
             Debug::Log("Voice-over package loaded: " + std::to_string(request->GetClips().size()) + " clips");
+            TovanaAudioManager::DownloadedSoundsAssetbundle(request->GetClips());
         },
         [](const std::string& error) { Debug::LogWarning("Voice-over package not loaded: " + error); });
 }
