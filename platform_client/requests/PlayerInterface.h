@@ -136,6 +136,8 @@ public:
     void GetSelectedPlayerData(const std::string& userId, TextCallback callback, TextCallback onError);
     engine::Sequence GetPlayerData(std::string userId, TextCallback callback, TextCallback onError);
 
+    ~PlayerInterface() override;
+
 protected:
     void OnDestroy() override;
 

@@ -44,6 +44,11 @@ void PlayerInterface::OnDestroy() {
     if (saveThread_.joinable()) saveThread_.join();
 }
 
+// A component torn down without OnDestroy (a scene dropped whole) still must not leave its thread running.
+PlayerInterface::~PlayerInterface() {
+    if (saveThread_.joinable()) saveThread_.join();
+}
+
 // --- subtopic ids
 
 void PlayerInterface::FetchSubtopicsProgression(int grade, const std::string& subject, const std::string& language,
