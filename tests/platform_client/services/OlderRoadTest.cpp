@@ -15,6 +15,7 @@
 #include "platform_client/transport/Backend.h"
 #include "platform_client/transport/TovanaError.h"
 
+#include "engine/core/Files.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/net/NetService.h"
 
@@ -428,6 +429,51 @@ TEST_F(OlderRoad, SetPlayerSubtopicGivesUpAfterTenWaits) {
     EXPECT_EQ(s.infos, std::vector<std::string>{kOffline});
     EXPECT_TRUE(server.RequestLog().empty());
     TovanaDLLManager::Http().SetReachabilitySetting(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+}
+
+TEST_F(OlderRoad, TheSubtopicIdListIsStoredAndReadAndAnErrorStatusCallsNeither) {
+    auto* players = rt.Scene().Add<PlayerInterface>("Players");
+    int successes = 0;
+    std::vector<std::string> errors;
+    players->FetchSubtopicsProgression(1, "math", "en_us", [&](const std::string& e) { errors.push_back(e); },
+                                       [&] { ++successes; });
+    Step([&] { return successes + errors.size() > 0; });
+    ASSERT_EQ(successes, 1) << (errors.empty() ? "" : errors[0]);
+    const std::string stored = engine::PlayerPrefs::GetString("allSubtopicsData");
+    EXPECT_FALSE(stored.empty());
+    EXPECT_EQ(engine::Files::ReadText("subtopic_id.json").value_or(""), stored);
+    EXPECT_GT(players->NumbersOfSubtopic(), 0);
+    EXPECT_EQ(players->NumbersOfSubtopic(), static_cast<int>(players->subtopic_ID.size()));
+    EXPECT_TRUE(PlayerInterface::isSubtopicIDsSaved());
+
+    server.ForceStatus("/apis/v2.0/question/progression", 500, "[]");
+    successes = 0;
+    players->FetchSubtopicsProgression(1, "math", "en_us", [&](const std::string& e) { errors.push_back(e); },
+                                       [&] { ++successes; });
+    Step([&] { return server.RequestLog().size() >= 2; });
+    EXPECT_EQ(successes, 0);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(OlderRoad, TheEmptyOlderStoreAnswersDefaultsAndTheClearCallsBackAtOnce) {
+    auto* players = rt.Scene().Add<PlayerInterface>("Players");
+    EXPECT_EQ(players->GetPlayerName(), "");
+    EXPECT_EQ(players->GetPlayerGrade(), 0);
+    EXPECT_EQ(players->GetPlayerId(), "");
+    EXPECT_FALSE(players->GetPlayerSubtopic());
+    bool cleared = false;
+    players->ClearPlayerIDSAttachToPlayer(std::nullopt, [&] { cleared = true; });
+    EXPECT_TRUE(cleared);
+    EXPECT_TRUE(players->HasToMoveNextSubtopic(true));
+    EXPECT_TRUE(players->MoveToNextSubtopic());
+
+    Seen s;
+    players->StartCoroutine(players->SetPlayerSubtopic("", "dev-1", "t", Subject::SubjectType::Math, "6.0", "en",
+                                                       s.Info(), s.Error()));
+    Step([&] { return s.Any(); }, 10);
+    ASSERT_EQ(s.errors.size(), 1u);
+    EXPECT_EQ(s.errors[0].first, "SetPlayerSubtopic, subtopicId is null or empty.");
+    EXPECT_TRUE(server.RequestLog().empty());
 }
 
 // ---- the summary tree
