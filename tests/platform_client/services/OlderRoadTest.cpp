@@ -4,6 +4,7 @@
 
 #include "platform_client/RegisterPlatformClientComponents.h"
 #include "platform_client/entities/StatisticSummaryDTO.h"
+#include "platform_client/requests/CrossPromotionInterface.h"
 #include "platform_client/requests/CrossPromotionManager.h"
 #include "platform_client/requests/GoogleClassroomManager.h"
 #include "platform_client/requests/PlayerInterface.h"
@@ -511,6 +512,69 @@ TEST(OlderSummary, ReadsWhatItCanAndRaisesOneErrorPerBadElement) {
     EXPECT_EQ(errors, std::vector<std::string>{"ASummary Error, Cannot parse 'Grade' element as Int32."});
     EXPECT_DOUBLE_EQ(bad.CorrectAnswersPercent, 60);
     TovanaError::TovanaErrorEvent.Clear();
+}
+
+}  // namespace
+
+namespace {
+
+
+class CrossPromotion : public OlderRoad {
+protected:
+    void SetUp() override {
+        OlderRoad::SetUp();
+        host = rt.Scene().Add<Root>("Host");
+        CrossPromotionInterface::CreateInstance(host);
+        promo = CrossPromotionInterface::GetInstance();
+        ASSERT_NE(promo, nullptr);
+    }
+    Root* host = nullptr;
+    CrossPromotionInterface* promo = nullptr;
+};
+
+TEST_F(CrossPromotion, GamesCarryTheAskingGamesNameAndAnObjectAnswerRaisesNothing) {
+    std::vector<std::vector<CrossPromotionInterface::CrossPromotionGame>> got;
+    promo->CrossPromotionGamesRecievedEvent.Add([&](const auto& games) { got.push_back(games); });
+    host->StartCoroutine(promo->GetCrossPromotionGames("hospital"));
+    Step([&] { return !got.empty(); });
+    ASSERT_EQ(got.size(), 1u);
+    ASSERT_EQ(got[0].size(), 3u);
+    EXPECT_EQ(got[0][0].Name, "Pretend Farm");
+    EXPECT_EQ(got[0][0].Id, "farm");
+    EXPECT_EQ(got[0][0].Link, "https://store.invalid/apps/farm?ref=hospital");
+    EXPECT_EQ(got[0][0].IconLink, server.Origin() + "/media/crosspromo_farm.png");
+
+    // The icon lands in the texture.
+    auto texture = std::make_shared<engine::Texture2D>();
+    host->StartCoroutine(promo->GetCrossPromotionGameImage(got[0][0].IconLink, texture));
+    Step([&] { return texture->width > 0; });
+    EXPECT_GT(texture->width, 0);
+
+    server.ForceStatus("/v1.8/test/games", 200, R"({"name": "not a list"})");
+    host->StartCoroutine(promo->GetCrossPromotionGames("hospital"));
+    Step([&] { return server.RequestLog().size() >= 3; });
+    EXPECT_EQ(got.size(), 1u);
+}
+
+TEST_F(CrossPromotion, SettingsGoToThePreferencesAsNumbers) {
+    std::vector<Hashtable> got;
+    promo->CrossPromotionSettingsReceivedEvent.Add([&](const Hashtable& t) { got.push_back(t); });
+    host->StartCoroutine(promo->GetCrossPromotionSettings("hospital", "android", "5", "da", "r1", 3));
+    Step([&] { return !got.empty(); });
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].value("text", ""), "More games to play");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("crossPromotionActive"), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("crossPromotionLink"), "https://store.invalid/apps/farm?ref=hospital");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("crossPromotionDisplayLimit"), 2);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("crossPromotionSessionInterval"), 3);
+    EXPECT_EQ(Hashtable::parse(server.RequestLog().at(0).body).value("language", ""), "en");
+
+    server.ForceStatus("/v1.8/test/settings/get", 500, R"({"message": "down"})");
+    engine::PlayerPrefs::DeleteAll();
+    host->StartCoroutine(promo->GetCrossPromotionSettings("hospital", "android", "5", "en", "r1", 3));
+    Step([&] { return server.RequestLog().size() >= 2; });
+    EXPECT_EQ(got.size(), 1u);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("crossPromotionActive"));
 }
 
 }  // namespace
