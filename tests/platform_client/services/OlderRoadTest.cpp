@@ -14,6 +14,7 @@
 #include "platform_client/requests/UserInterface.h"
 #include "platform_client/requests/UserManager.h"
 #include "platform_client/transport/Backend.h"
+#include "platform_client/transport/DateExtension.h"
 #include "platform_client/transport/TovanaError.h"
 
 #include "engine/core/Files.h"
@@ -575,6 +576,55 @@ TEST_F(CrossPromotion, SettingsGoToThePreferencesAsNumbers) {
     Step([&] { return server.RequestLog().size() >= 2; });
     EXPECT_EQ(got.size(), 1u);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("crossPromotionActive"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OlderStatistics, SubjectsOfTheSummaryTreeAndTheirPercentage) {
+    const std::string tree = R"({"summary": [], "subjects": [{"subject": "math", "correct": 72.5, "amount": 40}]})";
+    StatisticSummaryDTO dto;
+    const Hashtable table = Hashtable::parse(tree);
+    dto.Init(&table);
+    EXPECT_FLOAT_EQ(dto.Subjects["mathcorrect"], 72.5f);
+    EXPECT_FLOAT_EQ(dto.Subjects["mathamount"], 40.f);
+    const StatisticManager& m = StatisticManager::Instance();
+    EXPECT_DOUBLE_EQ(m.GetPercentage(Subject::SubjectType::Math, tree), 72.5);
+    EXPECT_DOUBLE_EQ(m.GetPercentage(Subject::SubjectType::Programming, tree), 0);
+    EXPECT_DOUBLE_EQ(m.GetPercentage(Subject::SubjectType::PreSchool, tree), 0);
+    EXPECT_DOUBLE_EQ(m.GetPercentage(Subject::SubjectType::Math, "[1, 2]"), 0);
+}
+
+TEST(OlderStatistics, AnAnswersItemPadsMissingRightAnswersAndTakesTheTimeAfterTheSubAnswers) {
+    PlayerManager::Instance()._player.reset();
+    Question q;
+    q.id = "q-9";
+    q.subtopicId = "st-4";
+    q.sqList.resize(2);
+    q.sqList[0].answer = 4;
+    q.sqList[1].answer = 7;
+    const StatItem item = StatisticManager::Instance().SaveStatisticItem(
+        nullptr, "31", "6.0", true, q, std::vector<int>{4, 6, 1}, {1.f, 2.f, 3.f, 9.5f}, 2, "sess-1");
+    ASSERT_EQ(item.subquestions.size(), 3u);
+    EXPECT_EQ(item.subquestions[0].answer, 4);
+    EXPECT_EQ(item.subquestions[1].answer, 7);
+    EXPECT_EQ(item.subquestions[2].answer, 0);
+    EXPECT_EQ(item.subquestions[2].useranswer, 1);
+    EXPECT_FLOAT_EQ(item.answertime, 9.5f);
+    EXPECT_EQ(item.answer, 1);
+    EXPECT_EQ(item.mode, "practice");
+    EXPECT_EQ(item.questionId, "q-9");
+    EXPECT_EQ(item.subtopicId, "st-4");
+}
+
+TEST(OlderStatistics, DatesAndUnixTimes) {
+    EXPECT_DOUBLE_EQ(DateExtension::ToUnixTimestamp(DateTime{1970, 1, 2, 0, 0, 0}), 86400);
+    const auto parsed = DateExtension::ConvertStringTodateTime("12-31-2020 23:59:00");
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(*parsed, (DateTime{2020, 12, 31, 23, 59, 0}));
+    EXPECT_FALSE(DateExtension::ConvertStringTodateTime("2020-12-31 23:59:00"));
+    EXPECT_EQ(DateExtension::ConvertUnixtimeToDatetime(86400.9), (DateTime{1970, 1, 2, 0, 0, 0}));
 }
 
 }  // namespace
