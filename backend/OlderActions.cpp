@@ -183,6 +183,18 @@ json OlderActions::RequestReset(const Body& b) {
     return {{"status", "sent"}};
 }
 
+json OlderActions::PasswordInfo(const Body& b, const std::string& accessToken) {
+    const int64_t id = Owner(accessToken, IdOf(AnyText(b, "user_id"), "user_id"));
+    auto user = c_.store->FindUserById(id);
+    if (!user) throw HttpError(404, "User not found");
+    const std::string password = b.Text("password");
+    if (Lower(b.Text("email")) != Lower(user->email)) throw HttpError(400, "The e-mail address is not the account's");
+    if (password.size() < 6 || password.size() > 256) throw HttpError(400, "The password must have 6 to 256 characters");
+    user->passwordHash = c_.hashPassword(password);
+    c_.store->UpdateUser(*user);
+    return {{"status", "saved"}};
+}
+
 json OlderActions::AddPlayer(const Body& b, const std::string& accessToken) {
     const int64_t userId = Owner(accessToken, IdOf(AnyText(b, "userId"), "userId"));
     const std::string nickname = Bounded(b.Text("username"), "username");

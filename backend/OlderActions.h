@@ -50,6 +50,8 @@ public:
     nlohmann::json Login(const Body& b, const std::string& clientAddress);
     nlohmann::json UpdateUser(const Body& b, const std::string& accessToken);
     nlohmann::json RequestReset(const Body& b);
+    // A new password for the account of "user_id", whose "email" it must name; wants that account's token.
+    nlohmann::json PasswordInfo(const Body& b, const std::string& accessToken);
     nlohmann::json AddPlayer(const Body& b, const std::string& accessToken);
     nlohmann::json UpdatePlayer(const Body& b, const std::string& accessToken);
     nlohmann::json Players(const std::string& userId, const std::string& accessToken);

@@ -1116,6 +1116,8 @@ void Server::Impl::DefineLegacyRoutes() {
         return json();
     });
     Add("POST", "/apis/v2.0/asset", Auth::Legacy, [this](Call& c) { return older->AssetAttributes(c.body()); });
+    Add("POST", "/apis/v2.0/password/info", Auth::Legacy,
+        [this, token](Call& c) { return older->PasswordInfo(c.body(), token(c)); });
     Add("POST", "/v1.8/test/games", Auth::Legacy, [this](Call& c) { return older->CrossPromotionGames(c.body()); });
     Add("POST", "/v1.8/test/settings/get", Auth::Legacy,
         [this](Call& c) { return older->CrossPromotionSettings(c.body()); });

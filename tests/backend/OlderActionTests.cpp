@@ -102,6 +102,20 @@ TEST_F(OlderActions, ProfileActionsWantTheAccountsOwnToken) {
             << grade;
 }
 
+TEST_F(OlderActions, PasswordInfoSetsTheAccountsPasswordWithItsTokenAndAddress) {
+    Account ada = Register("ada@example.org");
+    Account bo = Register("bo@example.org");
+    const json body{{"user_id", std::to_string(ada.id)}, {"email", "Ada@Example.org"}, {"password", "fresh-secret"}};
+    EXPECT_EQ(Send("POST", "/apis/v2.0/password/info", body, Road())->status, 401);
+    EXPECT_EQ(Send("POST", "/apis/v2.0/password/info", body, Road(bo.access))->status, 401);
+    json other = body;
+    other["email"] = "bo@example.org";
+    EXPECT_EQ(Send("POST", "/apis/v2.0/password/info", other, Road(ada.access))->status, 400);
+    ASSERT_EQ(Send("POST", "/apis/v2.0/password/info", body, Road(ada.access))->status, 200);
+    auto in = Post("user/login", {{"email", "ada@example.org"}, {"password", "fresh-secret"}, {"skip", 0}});
+    EXPECT_EQ(in->status, 200) << in->body;
+}
+
 TEST_F(OlderActions, ThePackageActionAnswersTheLanguagesPackageAsBytes) {
     const json body{{"eventType", "sounds"}, {"playerId", "1"}, {"userId", "1"}, {"grade", "1"},
                     {"language", "en_us"}};
