@@ -17,6 +17,7 @@
 #include "platform_client/transport/DateExtension.h"
 #include "platform_client/transport/TovanaError.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/net/NetService.h"
@@ -361,6 +362,24 @@ TEST_F(OlderRoad, BadAnswersReachTheErrorCallbackWithQuoteFreeDetails) {
     }
     server.ClearKnobs();
     EXPECT_FALSE(LogHolds(kUserPassword));
+}
+
+// A silent server: the call ends at the road's deadline, and as the device then counts as offline it ends
+// without the error callback (the older calls' rule); nothing is stored.
+TEST_F(OlderRoad, ACallPastTheDeadlineEndsAndStoresNothing) {
+    auto* users = rt.Scene().Add<UserInterface>("Users");
+    TovanaBackend::RequestTimeoutSeconds = 1;
+    server.DelayAnswers("/v1.8/test/user/create", std::chrono::milliseconds(2500));
+    Seen s;
+    users->RegisterNewUser("ada@example.org", kUserPassword, "6.0", "en_us", true, "en", s.Info(), s.Error(),
+                           [&s] { ++s.successes; });
+    Step([&] { return rt.HasLog("Timeout") || rt.HasLog("timed out") || s.Any(); }, 1000);
+    Step([] { return false; }, 20);
+    EXPECT_EQ(s.successes, 0);
+    EXPECT_TRUE(s.infos.empty());
+    EXPECT_EQ(engine::PlayerPrefs::GetString("tovana_userId"), "");
+    EXPECT_EQ(engine::Application::GetInternetReachability(), engine::NetworkReachability::NotReachable);
+    server.ClearKnobs();
 }
 
 TEST_F(OlderRoad, ServerMessagesGoToTheInfoCallback) {
