@@ -393,6 +393,58 @@ TEST_F(OlderRoad, ServerMessagesGoToTheInfoCallback) {
     EXPECT_FALSE(LogHolds(kUserPassword));
 }
 
+TEST_F(OlderRoad, LoginKeepsTheFirstPlayerAndCountsThem) {
+    auto* users = rt.Scene().Add<UserInterface>("Users");
+    server.ForceStatus("/v1.8/test/user/login", 200,
+                       R"({"userId": 5, "userNames": [{"id": 31, "nickname": "Ada", "grade": "1", "avatarIndex": 2},
+                                                     {"id": "32", "nickname": "Bo", "grade": 3, "avatarIndex": 0,
+                                                      "level": 4}]})");
+    Seen s;
+    int players = -1;
+    users->Login("ada@example.org", kUserPassword, "dev-1", false, "en", s.Info(), s.Error(),
+                 [&](int n) { players = n, ++s.successes; }, nullptr);
+    Step([&] { return s.Any(); });
+    EXPECT_EQ(players, 2);
+    EXPECT_TRUE(s.errors.empty());  // no subtopics is an error only for exactly one player
+    EXPECT_EQ(engine::PlayerPrefs::GetString("tovana_userId"), "5");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("tovana_playerId"), "31");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("tovanaavatar_31"), 2);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("tovana_skippedSignup"), 0);
+
+    server.ForceStatus("/v1.8/test/user/login", 200, R"({"message": "Account locked"})");
+    engine::PlayerPrefs::DeleteAll();
+    Seen t;
+    users->Login("ada@example.org", kUserPassword, "dev-1", false, "en", t.Info(), t.Error(),
+                 [&](int) { ++t.successes; }, nullptr);
+    Step([&] { return t.Any(); });
+    EXPECT_EQ(t.infos, std::vector<std::string>{"Account locked"});
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("tovana_userId"));
+}
+
+TEST_F(OlderRoad, TheAnonymousLoginSendsTheDeviceIdAsBothAndIsNotLogged) {
+    auto* users = rt.Scene().Add<UserInterface>("Users");
+    const std::string device = "device-id-4411";
+    Seen s;
+    int players = -1;
+    users->SkipSignup(device, "en", s.Info(), s.Error(), [&](int n) { players = n, ++s.successes; }, nullptr);
+    Step([&] { return s.Any(); });
+    ASSERT_EQ(s.successes, 1) << (s.infos.empty() ? "" : s.infos[0]);
+    EXPECT_EQ(players, 0);
+    const auto body = Hashtable::parse(server.RequestLog().at(0).body);
+    EXPECT_EQ(body.value("email", ""), device);
+    EXPECT_EQ(body.value("password", ""), device);
+    EXPECT_EQ(body.value("skip", 0), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("tovana_skippedSignup"), 1);
+    EXPECT_FALSE(LogHolds(device));
+
+    // Not over a plain connection to another host.
+    Backend::TovanaBackendAddress = "http://192.0.2.1:9";
+    Seen refused;
+    users->SkipSignup(device, "en", refused.Info(), refused.Error(), nullptr, nullptr);
+    EXPECT_EQ(refused.errors.size(), 1u);
+    EXPECT_EQ(server.RequestLog().size(), 1u);
+}
+
 TEST_F(OlderRoad, RegisterPlayerRefusesAGradeOutsideZeroToFive) {
     auto* players = rt.Scene().Add<PlayerInterface>("Players");
     engine::PlayerPrefs::SetString("tovana_userId", "5");
