@@ -9,6 +9,7 @@
 #include "platform_client/requests/GoogleClassroomManager.h"
 #include "platform_client/requests/PlayerInterface.h"
 #include "platform_client/requests/PlayerManager.h"
+#include "platform_client/requests/SetupInterface.h"
 #include "platform_client/requests/SetupManager.h"
 #include "platform_client/requests/StatisticManager.h"
 #include "platform_client/requests/UserInterface.h"
@@ -547,6 +548,67 @@ TEST_F(OlderRoad, TheEmptyOlderStoreAnswersDefaultsAndTheClearCallsBackAtOnce) {
     ASSERT_EQ(s.errors.size(), 1u);
     EXPECT_EQ(s.errors[0].first, "SetPlayerSubtopic, subtopicId is null or empty.");
     EXPECT_TRUE(server.RequestLog().empty());
+}
+
+TEST_F(OlderRoad, TheOlderPackageDownloadOpensThePackageOrReportsWhy) {
+    using Kind = SetupInterface::AssetBundleType;
+    EXPECT_EQ(SetupInterface::GetAssetbundleEventTypeString(Kind::Sounds), "sounds");
+    EXPECT_EQ(SetupInterface::GetAssetbundleEventTypeString(Kind::SpriteSheets), "spritesheets");
+    EXPECT_EQ(SetupInterface::GetAssetbundleEventTypeString(Kind::Crosspromotion), "crosspromotion");
+
+    auto* setup = rt.Scene().Add<SetupInterface>("Setup");
+    struct Row {
+        const char* name;
+        int status;  // 0: the real answer
+        const char* body;
+        const char* error;  // expected OnError message; nullptr: a package
+    };
+    const Row rows[] = {
+        {"package", 0, "", nullptr},
+        {"server message", 500, R"({"message": "x"})", "x"},
+        {"empty message", 500, R"({"message": ""})", "DownloadAssetBundleCoroutine, response error (Sounds)."},
+        {"not JSON", 500, "<html>", "DownloadAssetBundleCoroutine, response error (Sounds)."},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        server.ClearKnobs();
+        server.ClearRequestLog();
+        if (r.status) server.ForceStatus("/v1.8/test/settings/getAssetsBundle", r.status, r.body);
+        std::shared_ptr<engine::AssetBundle> got;
+        bool finished = false;
+        Seen s;
+        setup->DownloadAssetBundle(Kind::Sounds, "31", "5", "dev-1", "desk", 1, "en_us", "linux", "landscape",
+                                   "hospital", 1, s.Info(), s.Error(),
+                                   [&](std::shared_ptr<engine::AssetBundle> b, Kind, const std::vector<std::uint8_t>&) {
+                                       got = b, finished = true;
+                                   });
+        Step([&] { return (finished && r.error == nullptr) || s.Any(); });
+        if (!r.error) {
+            ASSERT_TRUE(got);
+            EXPECT_EQ(got->GetAllAssetNames().size(), 4u);
+            EXPECT_TRUE(s.errors.empty());
+        } else {
+            EXPECT_FALSE(got);
+            ASSERT_EQ(s.errors.size(), 1u);
+            EXPECT_EQ(s.errors[0].first, r.error);
+        }
+        const auto body = Hashtable::parse(server.RequestLog().at(0).body);
+        EXPECT_EQ(body.at("grade"), "1");
+        EXPECT_TRUE(body.at("timeZone").is_number());
+    }
+    server.ClearKnobs();
+
+    // The plain package GET: a package, or null for an answer that is not one.
+    std::vector<std::shared_ptr<engine::AssetBundle>> plain;
+    setup->DownloadSoundsViaUrl(server.Origin() + "/media/voiceover_en_us_math_sounds_1.bundle", "en_us",
+                                [&](auto b, const std::string&, const auto&) { plain.push_back(b); });
+    Step([&] { return plain.size() == 1; });
+    setup->DownloadSoundsViaUrl(server.Origin() + "/apis/productservice/health", "en_us",
+                                [&](auto b, const std::string&, const auto&) { plain.push_back(b); });
+    Step([&] { return plain.size() == 2; });
+    ASSERT_EQ(plain.size(), 2u);
+    EXPECT_TRUE(plain[0]);
+    EXPECT_FALSE(plain[1]);
 }
 
 // ---- the summary tree
