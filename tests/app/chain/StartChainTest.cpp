@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -132,6 +133,8 @@ const std::string kTracing = "/apis/productservice/v1/tracing/progression";
 const std::string kSubtopics = "/apis/productservice/v1/question/progression";
 const std::string kQuestions = "/apis/productservice/v2/question";
 const std::string kSounds = "/apis/productservice/v1/asset/bundle";
+const std::string kRecommendations = "/apis/productservice/v1/recommendation/game";
+const std::string kVideoPage = "/apis/productservice/v1/videos";
 
 TEST_F(StartChain, FreshStartAsksInOrderAndOpensHomeWithoutThePasswordInAnyLog) {
     auto account = LocalAccountStandIn::LoadFrom(kResources);
@@ -424,6 +427,8 @@ TEST_P(HomeRoads, SendTheirRequestsAndHandOver) {
     }
     const size_t mark = server->RequestLog().size();
     rt.ClearLogs();
+    // The press rebuilds the question panel at the end of its frame; the batch comes after that.
+    server->DelayAnswers(kQuestions, std::chrono::milliseconds(100));
     Press(menu + (c.balloon ? "/Home/Balloon" : "/Home/Play"));
     ASSERT_TRUE(RunUntil([&] {
         return c.arrived ? rt.HasLog(c.arrived) : !HomeShown() && !Active("Platform/Overlay/WorkingScreen");
@@ -454,5 +459,61 @@ INSTANTIATE_TEST_SUITE_P(
                       HomeRoad{"PreschoolBalloon", true, true, {kTracing}, "TracingMainScreen("},
                       HomeRoad{"PreschoolPlay", true, false, {kTracing, kSounds}, nullptr}),
     [](const ::testing::TestParamInfo<HomeRoad>& info) { return std::string(info.param.name); });
+
+// A failed request of a home road, refused or broken: the overlay goes, the failure pop-up's Retry repeats the
+// request and the road arrives.
+TEST_F(StartChain, AFailedHomeRequestGivesTheScreenBackAndItsRetryArrives) {
+    const std::string menu = "Platform/MenuPanels/MainMenuPanelsLandscape(Clone)";
+    Load();
+    ASSERT_TRUE(RunUntil([] { return Active("Platform/PopUp/Root"); })) << rt.LogText();
+    Press("Platform/PopUp/Root/Panel/Buttons/One");
+    ASSERT_TRUE(RunUntil(HomeShown)) << rt.LogText();
+    ASSERT_TRUE(RunUntil([] { return !Active("Platform/Overlay/WorkingScreen"); }));
+    for (const int status : {400, 500}) {
+        SCOPED_TRACE(status);
+        server->ForceStatus(kQuestions, status);
+        rt.ClearLogs();
+        Press(menu + "/Home/Balloon");
+        ASSERT_TRUE(RunUntil([] { return Active("Platform/PopUp/Root"); })) << rt.LogText();
+        RunUntil([] { return false; }, 30);
+        EXPECT_FALSE(Active("Platform/Overlay/WorkingScreen"));
+        EXPECT_FALSE(rt.HasLog("CollectRewardThroughBallonCLicked"));
+        server->ClearKnobs();
+        Press("Platform/PopUp/Root/Panel/Buttons/One");
+        EXPECT_TRUE(RunUntil([&] { return rt.HasLog("CollectRewardThroughBallonCLicked BallonClicked"); })) << rt.LogText();
+        EXPECT_TRUE(RunUntil([] { return HomeShown() && !Active("Platform/Overlay/WorkingScreen"); }));
+    }
+}
+
+// Refused after the login: the recommendations (the login's overlay) and the video page (the list's). Either
+// way the overlay goes and the Retry opens the screen.
+TEST_F(StartChain, RefusedHomeContentGivesTheScreenBackWithARetry) {
+    const std::string menu = "Platform/MenuPanels/MainMenuPanelsLandscape(Clone)";
+    server->ForceStatus(kRecommendations, 400);
+    Load();
+    ASSERT_TRUE(RunUntil([] { return Active("Platform/PopUp/Root"); })) << rt.LogText();
+    Press("Platform/PopUp/Root/Panel/Buttons/One");  // the login
+    ASSERT_TRUE(RunUntil([] { return Active("Platform/PopUp/Root") && TextOf("Platform/PopUp/Root/Panel/Header") != "Welcome!"; }))
+        << rt.LogText();
+    RunUntil([] { return false; }, 30);
+    EXPECT_FALSE(Active("Platform/Overlay/WorkingScreen"));
+    server->ClearKnobs();
+    Press("Platform/PopUp/Root/Panel/Buttons/One");
+    ASSERT_TRUE(RunUntil([] { return HomeShown() && !Active("Platform/Overlay/WorkingScreen") && !Active("Platform/PopUp/Root"); }))
+        << rt.LogText();
+
+    ASSERT_TRUE(RunUntil([&] { return Obj(menu + "/Home/Content/VideosHolder/VideoIcon"); }));
+    server->ForceStatus(kVideoPage, 400);
+    rt.ClearLogs();
+    Press(menu + "/Home/Content/VideosHolder/VideoIcon");
+    ASSERT_TRUE(RunUntil([&] { return rt.HasLog("A step failed: video page"); })) << rt.LogText();
+    ASSERT_TRUE(RunUntil([] { return Active("Platform/PopUp/Root"); })) << rt.LogText();
+    RunUntil([] { return false; }, 30);
+    EXPECT_FALSE(Active("Platform/Overlay/WorkingScreen"));
+    server->ClearKnobs();
+    Press("Platform/PopUp/Root/Panel/Buttons/One");
+    EXPECT_TRUE(RunUntil([&] { return Active(menu + "/VideosList") && !Active("Platform/Overlay/WorkingScreen"); }))
+        << rt.LogText();
+}
 
 }  // namespace

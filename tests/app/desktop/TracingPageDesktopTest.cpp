@@ -7,6 +7,7 @@
 
 #include "app/GameComponents.h"
 #include "app/home/TovanaHomeGameScreen.h"
+#include "app/media/VideoIcon.h"
 #include "app/media/VideoPlayerController.h"
 #include "app/standins/LocalAccountStandIn.h"
 #include "app/web/TovanaUnityJSBridge.h"
@@ -27,6 +28,7 @@
 #include "engine/frontend/GtkLoop.h"
 #include "engine/net/NetService.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,7 @@ protected:
         backend::ServerOptions o;
         o.dataDir = dataDir + "/local-backend";
         o.passwordIterations = 1000;
+        o.testKnobs = true;
         auto account = LocalAccountStandIn::LoadFrom(kResources);
         ASSERT_TRUE(account.has_value());
         o.localAccountEmail = account->email, o.localAccountPassword = account->password;
@@ -158,6 +161,16 @@ protected:
         ASSERT_TRUE(Until([] { return !Active("Platform/Overlay/WorkingScreen"); }));
     }
 
+    void ToVideoList() {
+        ASSERT_NO_FATAL_FAILURE(ToHome());
+        ASSERT_TRUE(Until([] { return Obj(kMenu + "/Home/Content/VideosHolder/VideoIcon"); })) << rt->LogText();
+        Press(kMenu + "/Home/Content/VideosHolder/VideoIcon");
+        ASSERT_TRUE(Until([] {
+            return Active(kMenu + "/VideosList") && !Active("Platform/Overlay/WorkingScreen") &&
+                   Obj(kMenu + "/VideosList/Scroll View/Viewport/Grid/VideoIcon(Clone)");
+        })) << rt->LogText();
+    }
+
     std::string dataDir;
     std::optional<engine::testing::TestRuntime> rt;
     std::optional<backend::Server> server;
@@ -210,16 +223,12 @@ TEST_F(HomeDesktop, BalloonOpensTheRealPageWhoseTraceIsRewardedAndHidden) {
     TovanaRewardSystem::RewardEvent.Remove(paid);
 }
 
+const std::string kFirstVideo = kMenu + "/VideosList/Scroll View/Viewport/Grid/VideoIcon(Clone)";
+
 TEST_F(HomeDesktop, AVideosChunksDecodeInTurnIntoOnePictureAndItsWatchTimeIsPosted) {
-    ASSERT_NO_FATAL_FAILURE(ToHome());
-    ASSERT_TRUE(Until([] { return Obj(kMenu + "/Home/Content/VideosHolder/VideoIcon"); })) << rt->LogText();
-    Press(kMenu + "/Home/Content/VideosHolder/VideoIcon");
-    ASSERT_TRUE(Until([] {
-        return Active(kMenu + "/VideosList") && !Active("Platform/Overlay/WorkingScreen") &&
-               Obj(kMenu + "/VideosList/Scroll View/Viewport/Grid/VideoIcon(Clone)");
-    })) << rt->LogText();
+    ASSERT_NO_FATAL_FAILURE(ToVideoList());
     rt->ClearLogs();
-    Press(kMenu + "/VideosList/Scroll View/Viewport/Grid/VideoIcon(Clone)");
+    Press(kFirstVideo);
     VideoPlayerController* player = nullptr;
     ASSERT_TRUE(Until([&] { return (player = VideoPlayerController::instance.Get()) && player->currentVP == 0; }));
 
@@ -241,6 +250,35 @@ TEST_F(HomeDesktop, AVideosChunksDecodeInTurnIntoOnePictureAndItsWatchTimeIsPost
     EXPECT_TRUE(Until([&] { return rt->HasLog("OnSuccessVideoConsumed"); }));
     EXPECT_FALSE(rt->HasLog("Video error"));
     EXPECT_FALSE(rt->HasLog("Exception"));
+}
+
+// A second chunk that is no video, or whose server stops mid-answer: the decoder's error closes the player, the
+// overlay goes, the seconds of the first chunk are posted once and the list is touchable again.
+TEST_F(HomeDesktop, AChunkThatCannotBeDecodedClosesThePlayerAndGivesTheListBack) {
+    ASSERT_NO_FATAL_FAILURE(ToVideoList());
+    VideoIcon* icon = Obj(kFirstVideo)->GetComponent<VideoIcon>();
+    ASSERT_NE(icon, nullptr);
+    const std::vector<std::string> chunks = VideoPlayerController::ChunkAddresses(icon->VideoUrl, icon->NoOfChunks);
+    ASSERT_GE(chunks.size(), 2u);
+    const std::string second = chunks[1].substr(server->Origin().size());
+    for (const bool cut : {false, true}) {
+        SCOPED_TRACE(cut ? "cut mid-answer" : "not a video");
+        server->ClearKnobs();
+        if (cut)
+            server->CloseConnection(second);
+        else
+            server->ForceStatus(second, 200, std::string(4096, 'x'));
+        rt->ClearLogs();
+        Press(kFirstVideo);
+        VideoPlayerController* player = nullptr;
+        ASSERT_TRUE(Until([&] { return (player = VideoPlayerController::instance.Get()) && player->currentVP == 0; }));
+        const int postsBefore = player->postsSent;
+        ASSERT_TRUE(Until([&] { return rt->HasLog("Video error"); }, 30.0, 16)) << rt->LogText();
+        ASSERT_TRUE(Until([] { return !Active(kMenu + "/VideoPlayer/Content") && !Active("Platform/Overlay/WorkingScreen"); }, 5.0));
+        EXPECT_EQ(player->postsSent, postsBefore + 1);
+        EXPECT_TRUE(Active(kMenu + "/VideosList"));
+        EXPECT_FALSE(rt->HasLog("Exception"));
+    }
 }
 
 TEST_F(HomeDesktop, ARestartsSplashPlaysTheStoredVideoToItsEnd) {
