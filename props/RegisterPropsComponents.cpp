@@ -20,6 +20,22 @@
 #include "props/furniture/TVToggle.h"
 #include "props/furniture/ToggleDoors.h"
 #include "props/furniture/ToggleLamp.h"
+#include "props/medical_kit/InBagPosition.h"
+#include "props/medical_kit/InMedKitPosition.h"
+#include "props/medical_kit/InMedKitPositionHeartBeatTool.h"
+#include "props/medical_kit/InMedicineBagPosition.h"
+#include "props/medical_kit/MedKit.h"
+#include "props/medical_kit/MedKitMount.h"
+#include "props/medical_kit/MedicineBag.h"
+#include "props/medical_kit/MedsLeaf.h"
+#include "props/medical_kit/MedsPill.h"
+#include "props/medical_kit/OpenablePack.h"
+#include "props/medical_kit/Scizors.h"
+#include "props/treatment/MouthOpen.h"
+#include "props/treatment/MouthToothTrigger.h"
+#include "props/treatment/ToothBrush.h"
+#include "props/treatment/ToothMount.h"
+#include "props/treatment/Toothpaste.h"
 
 void RegisterPropsComponents(engine::TypeRegistry& r) {
     engine::RegisterEnumNames<ResonanceChairHorizontal::MoveDirection>(
@@ -44,6 +60,26 @@ void RegisterPropsComponents(engine::TypeRegistry& r) {
     r.Add<ShelvesDoorTwoColl>("ShelvesDoorTwoColl");
     r.Add<ShelvesDoubleDoor>("ShelvesDoubleDoor");
     r.Add<GlassDoorSound>("GlassDoorSound");
+
+    // medical kit: the kit, the bag, their tools, pills, boxes and scissors
+    r.Add<MedKit>("MedKit");
+    r.Add<MedKitMount>("MedKitMount");
+    r.Add<MedicineBag>("MedicineBag");
+    r.Add<InMedKitPosition>("InMedKitPosition");
+    r.Add<InMedKitPositionHeartBeatTool>("InMedKitPositionHeartBeatTool");
+    r.Add<InMedicineBagPosition>("InMedicineBagPosition");
+    r.Add<InBagPosition>("InBagPosition");
+    r.Add<MedsLeaf>("MedsLeaf");
+    r.Add<MedsPill>("MedsPill");
+    r.Add<OpenablePack>("OpenablePack");
+    r.Add<Scizors>("Scizors");
+
+    // tooth care: the mouth, the teeth receiver, brush, tube and teeth
+    r.Add<MouthOpen>("MouthOpen");
+    r.Add<MouthToothTrigger>("MouthToothTrigger");
+    r.Add<ToothBrush>("ToothBrush");
+    r.Add<Toothpaste>("Toothpaste");
+    r.Add<ToothMount>("ToothMount");
 }
 
 void ResetPropsStatics() {}
