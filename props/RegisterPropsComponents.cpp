@@ -5,6 +5,11 @@
 #include "props/diagnostics/ResonanceBedSnapper.h"
 #include "props/diagnostics/ResonanceButton.h"
 #include "props/diagnostics/ResonanceChairHorizontal.h"
+#include "props/diagnostics/XRayHandle.h"
+#include "props/diagnostics/XRayPhoto.h"
+#include "props/diagnostics/XRaySnapper.h"
+#include "props/diagnostics/XrayBoard.h"
+#include "props/diagnostics/XrayPrinter.h"
 #include "props/furniture/Curtains.h"
 #include "props/furniture/Curtains2.h"
 #include "props/furniture/Drawer.h"
@@ -80,6 +85,13 @@ void RegisterPropsComponents(engine::TypeRegistry& r) {
     r.Add<ToothBrush>("ToothBrush");
     r.Add<Toothpaste>("Toothpaste");
     r.Add<ToothMount>("ToothMount");
+
+    // X-ray room: table, arm handle, printer, photos and the light board
+    r.Add<XRaySnapper>("XRaySnapper");
+    r.Add<XRayHandle>("XRayHandle");
+    r.Add<XrayPrinter>("XrayPrinter");
+    r.Add<XRayPhoto>("XRayPhoto");
+    r.Add<XrayBoard>("XrayBoard");
 }
 
 void ResetPropsStatics() {}
