@@ -36,6 +36,13 @@
 #include "props/medical_kit/MedsPill.h"
 #include "props/medical_kit/OpenablePack.h"
 #include "props/medical_kit/Scizors.h"
+#include "props/treatment/DentistChairHeight.h"
+#include "props/treatment/DentistChairRotate.h"
+#include "props/treatment/DentistChairSnapper.h"
+#include "props/treatment/DentistDrill.h"
+#include "props/treatment/DentistLamp.h"
+#include "props/treatment/DentistSpray.h"
+#include "props/treatment/Dentist_Xray.h"
 #include "props/treatment/MouthOpen.h"
 #include "props/treatment/MouthToothTrigger.h"
 #include "props/treatment/ToothBrush.h"
@@ -92,6 +99,19 @@ void RegisterPropsComponents(engine::TypeRegistry& r) {
     r.Add<XrayPrinter>("XrayPrinter");
     r.Add<XRayPhoto>("XRayPhoto");
     r.Add<XrayBoard>("XrayBoard");
+
+    // dentist: chair buttons and slot, drill, spray, lamp and the dental X-ray
+    engine::RegisterEnumNames<DentistChairHeight::MoveDirection>({{"Down", DentistChairHeight::MoveDirection::Down},
+        {"None", DentistChairHeight::MoveDirection::None}, {"Up", DentistChairHeight::MoveDirection::Up}});
+    engine::RegisterEnumNames<DentistChairRotate::MoveDirection>({{"Down", DentistChairRotate::MoveDirection::Down},
+        {"None", DentistChairRotate::MoveDirection::None}, {"Up", DentistChairRotate::MoveDirection::Up}});
+    r.Add<DentistChairHeight>("DentistChairHeight");
+    r.Add<DentistChairRotate>("DentistChairRotate");
+    r.Add<DentistChairSnapper>("DentistChairSnapper");
+    r.Add<DentistDrill>("DentistDrill");
+    r.Add<DentistSpray>("DentistSpray");
+    r.Add<DentistLamp>("DentistLamp");
+    r.Add<Dentist_Xray>("Dentist_Xray");
 }
 
 void ResetPropsStatics() {}

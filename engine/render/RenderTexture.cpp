@@ -29,4 +29,11 @@ void RenderTexture::ReadPixels(Texture2D& dst, Rect source, int x, int y) {
         }
 }
 
+void RenderTexture::Clear(Color colour) {
+    std::shared_ptr<Texture2D> target = Active();
+    if (!target) return;
+    for (int y = 0; y < target->height; ++y)
+        for (int x = 0; x < target->width; ++x) target->SetPixel(x, y, colour);
+}
+
 }  // namespace engine

@@ -18,6 +18,8 @@ public:
     // pixels outside either texture are skipped, and nothing is copied without an active target. Call
     // dst.Apply() afterwards, as for any pixel write.
     static void ReadPixels(Texture2D& dst, Rect source, int x, int y);
+    // Fills the active target with `colour`; no active target: nothing.
+    static void Clear(Color colour);
 };
 
 }  // namespace engine
