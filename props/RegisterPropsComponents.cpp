@@ -43,8 +43,11 @@
 #include "props/treatment/DentistLamp.h"
 #include "props/treatment/DentistSpray.h"
 #include "props/treatment/Dentist_Xray.h"
+#include "props/treatment/LaserHeal.h"
 #include "props/treatment/MouthOpen.h"
 #include "props/treatment/MouthToothTrigger.h"
+#include "props/treatment/SurgeryBedSnapper.h"
+#include "props/treatment/SurgeryLamp.h"
 #include "props/treatment/ToothBrush.h"
 #include "props/treatment/ToothMount.h"
 #include "props/treatment/Toothpaste.h"
@@ -112,6 +115,11 @@ void RegisterPropsComponents(engine::TypeRegistry& r) {
     r.Add<DentistSpray>("DentistSpray");
     r.Add<DentistLamp>("DentistLamp");
     r.Add<Dentist_Xray>("Dentist_Xray");
+
+    // surgery: the laser lamp, the bed and the laser's healing
+    r.Add<SurgeryLamp>("SurgeryLamp");
+    r.Add<SurgeryBedSnapper>("SurgeryBedSnapper");
+    r.Add<LaserHeal>("LaserHeal");
 }
 
 void ResetPropsStatics() {}
