@@ -2,6 +2,12 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/core/TypeRegistry.h"
+#include "props/beauty/ClothesMashineLogos.h"
+#include "props/beauty/GlassesMount.h"
+#include "props/beauty/JeweleryMount.h"
+#include "props/beauty/JeweleryMountOnly.h"
+#include "props/beauty/ShoeMount.h"
+#include "props/beauty/ShoeTrigger.h"
 #include "props/diagnostics/ResonanceBedSnapper.h"
 #include "props/diagnostics/ResonanceButton.h"
 #include "props/diagnostics/ResonanceChairHorizontal.h"
@@ -120,6 +126,14 @@ void RegisterPropsComponents(engine::TypeRegistry& r) {
     r.Add<SurgeryLamp>("SurgeryLamp");
     r.Add<SurgeryBedSnapper>("SurgeryBedSnapper");
     r.Add<LaserHeal>("LaserHeal");
+
+    // beauty wearables: jewellery, shoes, glasses and the logo machine
+    r.Add<JeweleryMount>("JeweleryMount");
+    r.Add<JeweleryMountOnly>("JeweleryMountOnly");
+    r.Add<ShoeMount>("ShoeMount");
+    r.Add<ShoeTrigger>("ShoeTrigger");
+    r.Add<GlassesMount>("GlassesMount");
+    r.Add<ClothesMashineLogos>("ClothesMashineLogos");
 }
 
 void ResetPropsStatics() {}
