@@ -2,6 +2,22 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/core/TypeRegistry.h"
+#include "props/baby_care/Baby.h"
+#include "props/baby_care/BabyBathInteraction.h"
+#include "props/baby_care/BabyBathSnapperHolder.h"
+#include "props/baby_care/BabyMouth.h"
+#include "props/baby_care/BabySnapperHolder.h"
+#include "props/baby_care/BathAnimationSnapperHolder.h"
+#include "props/baby_care/Diapers.h"
+#include "props/baby_care/DiapersSnapperHolder.h"
+#include "props/baby_care/IncubatorLid.h"
+#include "props/baby_care/IncubatorSnapperHolder.h"
+#include "props/baby_care/Milk.h"
+#include "props/baby_care/PampersSnapperHolder.h"
+#include "props/baby_care/SootherMount.h"
+#include "props/baby_care/SootherSnapperHolder.h"
+#include "props/baby_care/Towel.h"
+#include "props/baby_care/TowelSnapper.h"
 #include "props/diagnostics/ResonanceBedSnapper.h"
 #include "props/diagnostics/ResonanceButton.h"
 #include "props/diagnostics/ResonanceChairHorizontal.h"
@@ -44,6 +60,28 @@ void RegisterPropsComponents(engine::TypeRegistry& r) {
     r.Add<ShelvesDoorTwoColl>("ShelvesDoorTwoColl");
     r.Add<ShelvesDoubleDoor>("ShelvesDoubleDoor");
     r.Add<GlassDoorSound>("GlassDoorSound");
+
+    // baby care: the baby, its holders, diapers, soother, milk and towel
+    engine::RegisterEnumNames<BabyEmotion>({{"Idle", BabyEmotion::Idle},
+                                            {"Smile", BabyEmotion::Smile},
+                                            {"Open", BabyEmotion::Open},
+                                            {"Eat", BabyEmotion::Eat}});
+    r.Add<Baby>("Baby");
+    r.Add<BabyMouth>("BabyMouth");
+    r.Add<BabySnapperHolder>("BabySnapperHolder");
+    r.Add<BabyBathSnapperHolder>("BabyBathSnapperHolder");
+    r.Add<BathAnimationSnapperHolder>("BathAnimationSnapperHolder");
+    r.Add<BabyBathInteraction>("BabyBathInteraction");
+    r.Add<IncubatorLid>("IncubatorLid");
+    r.Add<IncubatorSnapperHolder>("IncubatorSnapperHolder");
+    r.Add<Diapers>("Diapers");
+    r.Add<DiapersSnapperHolder>("DiapersSnapperHolder");
+    r.Add<PampersSnapperHolder>("PampersSnapperHolder");
+    r.Add<SootherMount>("SootherMount");
+    r.Add<SootherSnapperHolder>("SootherSnapperHolder");
+    r.Add<Milk>("Milk");
+    r.Add<Towel>("Towel");
+    r.Add<TowelSnapper>("TowelSnapper");
 }
 
 void ResetPropsStatics() {}
