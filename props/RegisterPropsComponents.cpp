@@ -18,9 +18,16 @@
 #include "props/baby_care/SootherSnapperHolder.h"
 #include "props/baby_care/Towel.h"
 #include "props/baby_care/TowelSnapper.h"
+#include "props/diagnostics/HeightBarInteraction.h"
+#include "props/diagnostics/HeightRuler.h"
+#include "props/diagnostics/HeightRulerSnapper.h"
 #include "props/diagnostics/ResonanceBedSnapper.h"
 #include "props/diagnostics/ResonanceButton.h"
 #include "props/diagnostics/ResonanceChairHorizontal.h"
+#include "props/diagnostics/ScalesCharSnapperHolder.h"
+#include "props/diagnostics/ScalesInteraction.h"
+#include "props/diagnostics/ScalesSnapperHolder.h"
+#include "props/diagnostics/Thermometer.h"
 #include "props/furniture/Curtains.h"
 #include "props/furniture/Curtains2.h"
 #include "props/furniture/Drawer.h"
@@ -82,6 +89,15 @@ void RegisterPropsComponents(engine::TypeRegistry& r) {
     r.Add<Milk>("Milk");
     r.Add<Towel>("Towel");
     r.Add<TowelSnapper>("TowelSnapper");
+
+    // measuring: thermometer, height ruler and the three scales
+    r.Add<Thermometer>("Thermometer");
+    r.Add<HeightRuler>("HeightRuler");
+    r.Add<HeightRulerSnapper>("HeightRulerSnapper");
+    r.Add<HeightBarInteraction>("HeightBarInteraction");
+    r.Add<ScalesCharSnapperHolder>("ScalesCharSnapperHolder");
+    r.Add<ScalesSnapperHolder>("ScalesSnapperHolder");
+    r.Add<ScalesInteraction>("ScalesInteraction");
 }
 
 void ResetPropsStatics() {}
