@@ -18,6 +18,11 @@
 #include "props/baby_care/SootherSnapperHolder.h"
 #include "props/baby_care/Towel.h"
 #include "props/baby_care/TowelSnapper.h"
+#include "props/diagnostics/BabyScanner.h"
+#include "props/diagnostics/EarTool.h"
+#include "props/diagnostics/EchoscopeClicks.h"
+#include "props/diagnostics/EyeBoardPowerPlug.h"
+#include "props/diagnostics/EyeBoardToggle.h"
 #include "props/diagnostics/HeightBarInteraction.h"
 #include "props/diagnostics/HeightRuler.h"
 #include "props/diagnostics/HeightRulerSnapper.h"
@@ -27,6 +32,7 @@
 #include "props/diagnostics/ScalesCharSnapperHolder.h"
 #include "props/diagnostics/ScalesInteraction.h"
 #include "props/diagnostics/ScalesSnapperHolder.h"
+#include "props/diagnostics/ScanMonitorLines.h"
 #include "props/diagnostics/Thermometer.h"
 #include "props/furniture/Curtains.h"
 #include "props/furniture/Curtains2.h"
@@ -98,6 +104,14 @@ void RegisterPropsComponents(engine::TypeRegistry& r) {
     r.Add<ScalesCharSnapperHolder>("ScalesCharSnapperHolder");
     r.Add<ScalesSnapperHolder>("ScalesSnapperHolder");
     r.Add<ScalesInteraction>("ScalesInteraction");
+
+    // examination: ultrasound probe and echoscope, monitor line, eye chart and ear tool
+    r.Add<BabyScanner>("BabyScanner");
+    r.Add<EchoscopeClicks>("EchoscopeClicks");
+    r.Add<ScanMonitorLines>("ScanMonitorLines");
+    r.Add<EyeBoardPowerPlug>("EyeBoardPowerPlug");
+    r.Add<EyeBoardToggle>("EyeBoardToggle");
+    r.Add<EarTool>("EarTool");
 }
 
 void ResetPropsStatics() {}

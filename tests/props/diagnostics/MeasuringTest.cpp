@@ -7,6 +7,7 @@
 #include "engine/render/TextMesh.h"
 #include "props/RegisterPropsComponents.h"
 #include "props/baby_care/Baby.h"
+#include "props/diagnostics/BabyScanner.h"
 #include "props/diagnostics/HeightBarInteraction.h"
 #include "props/diagnostics/HeightRuler.h"
 #include "props/diagnostics/HeightRulerSnapper.h"
@@ -231,7 +232,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Rule{"ScalesWithoutDisplay", R"({"type":"ScalesCharSnapperHolder"})", "missing required field \"m_Text\""},
                       Rule{"BabyScalesWithoutDisplay", R"({"type":"ScalesSnapperHolder"})",
                            "missing required field \"m_Text\""},
-                      Rule{"PlatformWithoutDisplay", R"({"type":"ScalesInteraction"})", "missing required field \"m_Text\""}),
+                      Rule{"PlatformWithoutDisplay", R"({"type":"ScalesInteraction"})", "missing required field \"m_Text\""},
+                      Rule{"ProbeWithoutEchoscope", R"({"type":"BabyScanner"})", "missing required field \"m_Echoscope\""},
+                      Rule{"EchoscopeWithoutLamps", R"({"type":"EchoscopeClicks"})",
+                           "missing required field \"m_Lights\" with at least 4 entries"},
+                      Rule{"PlugWithoutChart", R"({"type":"EyeBoardPowerPlug"})",
+                           "missing required component EyeBoardToggle"},
+                      Rule{"ChartWithoutLitPicture", R"({"type":"EyeBoardToggle"})", "missing required child \"ON\""},
+                      Rule{"EarToolWithoutLamp", R"({"type":"EarTool"})", "missing required field \"m_Light\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
