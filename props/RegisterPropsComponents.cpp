@@ -35,6 +35,11 @@
 #include "props/diagnostics/ScanMonitorLines.h"
 #include "props/diagnostics/Thermometer.h"
 #include "props/furniture/Curtains.h"
+#include "props/gym/ElectrickShock.h"
+#include "props/gym/HeartBeatClip.h"
+#include "props/gym/RunTrackButton.h"
+#include "props/gym/RunTrackSnapper.h"
+#include "props/gym/ShockMaskPulseDevice.h"
 #include "props/furniture/Curtains2.h"
 #include "props/furniture/Drawer.h"
 #include "props/furniture/DrawerOpen.h"
@@ -112,6 +117,13 @@ void RegisterPropsComponents(engine::TypeRegistry& r) {
     r.Add<EyeBoardPowerPlug>("EyeBoardPowerPlug");
     r.Add<EyeBoardToggle>("EyeBoardToggle");
     r.Add<EarTool>("EarTool");
+
+    // gym: treadmill, heart-rate clip, its cart and the defibrillator paddle
+    r.Add<RunTrackButton>("RunTrackButton");
+    r.Add<RunTrackSnapper>("RunTrackSnapper");
+    r.Add<HeartBeatClip>("HeartBeatClip");
+    r.Add<ShockMaskPulseDevice>("ShockMaskPulseDevice");
+    r.Add<ElectrickShock>("ElectrickShock");
 }
 
 void ResetPropsStatics() {}
