@@ -97,6 +97,9 @@
 #include "props/medical_kit/MedsPill.h"
 #include "props/medical_kit/OpenablePack.h"
 #include "props/medical_kit/Scizors.h"
+#include "props/treatment/BandAidSnapper.h"
+#include "props/treatment/BandageMount.h"
+#include "props/treatment/CastClothesSnapper.h"
 #include "props/treatment/DentistChairHeight.h"
 #include "props/treatment/DentistChairRotate.h"
 #include "props/treatment/DentistChairSnapper.h"
@@ -104,14 +107,28 @@
 #include "props/treatment/DentistLamp.h"
 #include "props/treatment/DentistSpray.h"
 #include "props/treatment/Dentist_Xray.h"
+#include "props/treatment/GlovesMount.h"
 #include "props/treatment/LaserHeal.h"
+#include "props/treatment/LegCastMount.h"
 #include "props/treatment/MouthOpen.h"
 #include "props/treatment/MouthToothTrigger.h"
+#include "props/treatment/NoseDrops.h"
 #include "props/treatment/SurgeryBedSnapper.h"
 #include "props/treatment/SurgeryLamp.h"
 #include "props/treatment/ToothBrush.h"
 #include "props/treatment/ToothMount.h"
 #include "props/treatment/Toothpaste.h"
+#include "props/washroom/Broom.h"
+#include "props/washroom/HandDryer.h"
+#include "props/washroom/RecyclingBin.h"
+#include "props/washroom/SnapperToiletSeat.h"
+#include "props/washroom/ToiletAnimSnapper.h"
+#include "props/washroom/WCDoor.h"
+#include "props/washroom/WCLight.h"
+#include "props/washroom/WCToiletToggle.h"
+#include "props/washroom/WC_Flush.h"
+#include "props/washroom/WC_Sink.h"
+#include "props/washroom/WC_Trash.h"
 
 void RegisterPropsComponents(engine::TypeRegistry& r) {
     engine::RegisterEnumNames<ResonanceChairHorizontal::MoveDirection>(
@@ -189,6 +206,29 @@ void RegisterPropsComponents(engine::TypeRegistry& r) {
     r.Add<ShoeTrigger>("ShoeTrigger");
     r.Add<GlassesMount>("GlassesMount");
     r.Add<ClothesMashineLogos>("ClothesMashineLogos");
+
+    // dressings: the body cast, leg casts, bandages, plasters, gloves and nose drops
+    r.Add<CastClothesSnapper>("CastClothesSnapper");
+    r.Add<LegCastMount>("LegCastMount");
+    r.Add<BandageMount>("BandageMount");
+    r.Add<BandAidSnapper>("BandAidSnapper");
+    r.Add<GlovesMount>("GlovesMount");
+    r.Add<NoseDrops>("NoseDrops");
+
+    // washroom: door, light, lid, flush, sink, dryer, bins, broom and toilet seats
+    r.Add<WCDoor>("WCDoor");
+    r.Add<WCLight>("WCLight");
+    r.Add<WCToiletToggle>("WCToiletToggle");
+    r.Add<WC_Flush>("WC_Flush");
+    r.Add<WC_Sink>("WC_Sink");
+    r.Add<HandDryer>("HandDryer");
+    r.Add<WC_Trash>("WC_Trash");
+    r.Add<RecyclingBin>("RecyclingBin");
+    r.Add<Broom>("Broom");
+    r.Add<SnapperToiletSeat>("SnapperToiletSeat");
+    r.Add<ToiletAnimSnapper>("ToiletAnimSnapper");
+    r.AddSceneCheck(&RecyclingBin::PeopleNotRecyclable);
+
     // baby care: the baby, its holders, diapers, soother, milk and towel
     engine::RegisterEnumNames<BabyEmotion>({{"Idle", BabyEmotion::Idle},
                                             {"Smile", BabyEmotion::Smile},
