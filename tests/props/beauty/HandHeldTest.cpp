@@ -3,6 +3,7 @@
 #include "engine/core/SceneError.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/RegisterRenderComponents.h"
 #include "props/RegisterPropsComponents.h"
 #include "props/beauty/Magazine.h"
 #include "props/beauty/PhoneTop.h"
@@ -214,5 +215,51 @@ TEST_F(HandHeldTest, PhoneMagazineAndShakerShowWhereTheyAre) {
     Press(shakerGo);
     EXPECT_FALSE(rattle->IsPlaying());
 }
+
+// One salon object "Room/Prop" with the given components.
+struct Rule {
+    const char* name;
+    const char* components;
+    const char* error;
+};
+void PrintTo(const Rule& r, std::ostream* os) { *os << r.name; }
+class BeautyRules : public ::testing::TestWithParam<Rule> {};
+
+TEST_P(BeautyRules, AMissingPartIsALoadErrorWithThePath) {
+    ResetWorldStatics();
+    engine::testing::TestRuntime rt;
+    RegisterPhysicsComponents(rt.GetRuntime().Types());
+    RegisterRenderComponents(rt.GetRuntime().Types());
+    RegisterWorldComponents(rt.GetRuntime().Types());
+    RegisterPropsComponents(rt.GetRuntime().Types());
+    std::string text = std::string(R"({"objects":[{"name":"Room","children":[{"name":"Prop","components":[)") +
+                       GetParam().components + "]}]}]}";
+    Scene scene = SceneManager::CreateScene("Fixture");
+    try {
+        SceneLoader::LoadSceneJson(nlohmann::json::parse(text), "salon.json", scene);
+        FAIL() << "loaded";
+    } catch (const SceneLoadError& e) {
+        std::string msg = e.what();
+        EXPECT_NE(msg.find("salon.json: object \"Room/Prop\""), std::string::npos) << msg;
+        EXPECT_NE(msg.find(GetParam().error), std::string::npos) << msg;
+    }
+    ResetWorldStatics();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Beauty, BeautyRules,
+    ::testing::Values(
+        Rule{"ReceiverWithoutItsLiftedLook", R"({"type":"PhoneTop","fields":{"m_DownSprite":"DeskPhone_ReceiverDown"}})",
+             "missing required field \"m_UpSprite\""},
+        Rule{"SmartphoneWithOneLook", R"({"type":"SpriteRenderer"},{"type":"Smartphone","fields":{"m_Sprites":[{"ref":"Room/Prop","component":"SpriteRenderer"}]}})",
+             "missing required field \"m_Sprites\" with at least 2 entries"},
+        Rule{"MagazineWithTwoLooks", R"({"type":"SpriteRenderer"},{"type":"Magazine","fields":{"m_Sprites":[{"ref":"Room/Prop","component":"SpriteRenderer"},{"ref":"Room/Prop","component":"SpriteRenderer"}]}})",
+             "missing required field \"m_Sprites\" with at least 3 entries"},
+        Rule{"ShakerWithoutItsSound", R"({"type":"ShakerMount"})", "missing required field \"m_MountSound\""},
+        Rule{"HoodWithoutItsChair", R"({"type":"TweenLocalPosition"},{"type":"HairDryer"})",
+             "missing required field \"m_Chair\""},
+        Rule{"HoodWithoutItsTween", R"({"type":"ChairDryer"},{"type":"HairDryer","fields":{"m_Chair":{"ref":"Room/Prop","component":"ChairDryer"}}})",
+             "missing required component TweenLocalPosition"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
