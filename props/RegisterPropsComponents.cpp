@@ -53,6 +53,15 @@
 #include "props/baby_care/SootherSnapperHolder.h"
 #include "props/baby_care/Towel.h"
 #include "props/baby_care/TowelSnapper.h"
+#include "props/beauty/ChairDryer.h"
+#include "props/beauty/HairDryer.h"
+#include "props/beauty/HairDryerMovable.h"
+#include "props/beauty/HairSpray.h"
+#include "props/beauty/Magazine.h"
+#include "props/beauty/Parfume.h"
+#include "props/beauty/PhoneTop.h"
+#include "props/beauty/ShakerMount.h"
+#include "props/beauty/Smartphone.h"
 #include "props/diagnostics/BabyScanner.h"
 #include "props/diagnostics/EarTool.h"
 #include "props/diagnostics/EchoscopeClicks.h"
@@ -72,6 +81,15 @@
 #include "props/gym/RunTrackButton.h"
 #include "props/gym/RunTrackSnapper.h"
 #include "props/gym/ShockMaskPulseDevice.h"
+#include "props/gym/Circle.h"
+#include "props/gym/WeightLiftingMount.h"
+#include "props/gym/YogaBall.h"
+#include "props/gym/YogaBallSnapper.h"
+#include "props/gym/YogaCarpetSnapper.h"
+#include "props/robot/RobotMusicBar.h"
+#include "props/robot/RobotMusicChange.h"
+#include "props/robot/RobotVacum.h"
+#include "props/robot/RobotVacumSnap.h"
 #include "props/furniture/Curtains2.h"
 #include "props/furniture/Drawer.h"
 #include "props/furniture/DrawerOpen.h"
@@ -274,6 +292,33 @@ void RegisterPropsComponents(engine::TypeRegistry& r) {
     r.Add<HeartBeatClip>("HeartBeatClip");
     r.Add<ShockMaskPulseDevice>("ShockMaskPulseDevice");
     r.Add<ElectrickShock>("ElectrickShock");
+
+    // gym: yoga carpet, yoga ball and seat, dumbbells and hula hoop
+    r.Add<YogaCarpetSnapper>("YogaCarpetSnapper");
+    r.Add<YogaBallSnapper>("YogaBallSnapper");
+    r.Add<YogaBall>("YogaBall");
+    r.Add<WeightLiftingMount>("WeightLiftingMount");
+    r.Add<Circle>("Circle");
+
+    // salon: hood dryer and chair, perfume, hand dryer and colour spray
+    r.Add<ChairDryer>("ChairDryer");
+    r.Add<HairDryer>("HairDryer");
+    r.Add<Parfume>("Parfume");
+    r.Add<HairDryerMovable>("HairDryerMovable");
+    r.Add<HairSpray>("HairSpray");
+
+    // hand-held: desk phone receiver, smartphone, magazine and shaker
+    r.Add<PhoneTop>("PhoneTop");
+    r.Add<Smartphone>("Smartphone");
+    r.Add<Magazine>("Magazine");
+    r.Add<ShakerMount>("ShakerMount");
+
+    // robot attachments: vacuum hose and head, music player and level meter
+    r.Add<RobotVacum>("RobotVacum");
+    r.Add<RobotVacumSnap>("RobotVacumSnap");
+    r.Add<RobotMusicChange>("RobotMusicChange");
+    r.Add<RobotMusicBar>("RobotMusicBar");
+
     // ambulance: the cycle, doors, seats and stretchers, dirt, background traffic and ride-on toys
     r.Add<Ambulance>("Ambulance");
     r.Add<CarBedAnimationSnapper>("CarBedAnimationSnapper");
