@@ -14,6 +14,7 @@
 #include "props/treatment/DentistLamp.h"
 #include "props/treatment/DentistSpray.h"
 #include "props/treatment/Dentist_Xray.h"
+#include "props/treatment/HeadDwell.h"
 #include "world/characters/SickMode.h"
 #include "world/core/App.h"
 #include "world/core/ObjectBottom.h"
@@ -301,17 +302,9 @@ void DentistDrill::OnSceneStart() {
     GetTransform()->SetPosition(m_StartPosition);
 }
 
-void DentistDrill::OnTriggerEnter2D(Collider2D* c) {
-    if (HatTrigger* head = c ? c->GetGameObject()->GetComponent<HatTrigger>() : nullptr) m_Head = head;
-}
+void DentistDrill::OnTriggerEnter2D(Collider2D* c) { headdwell::Enter(m_Head, c); }
 
-void DentistDrill::OnTriggerExit2D(Collider2D* c) {
-    HatTrigger* head = c ? c->GetGameObject()->GetComponent<HatTrigger>() : nullptr;
-    if (head && head == m_Head.Get()) {
-        m_Head = nullptr;
-        m_TriggerTime = 0;
-    }
-}
+void DentistDrill::OnTriggerExit2D(Collider2D* c) { headdwell::Exit(m_Head, m_TriggerTime, c); }
 
 void DentistDrill::ActionDown(Vector3 mousePosition) {
     if (AudioSource* a = GetComponent<AudioSource>()) a->Play();
@@ -321,12 +314,7 @@ void DentistDrill::ActionDown(Vector3 mousePosition) {
 }
 
 void DentistDrill::ActionStay(Vector3 mousePosition) {
-    if (HatTrigger* head = m_Head.Get()) {
-        m_TriggerTime += Time::GetDeltaTime();
-        Character* patient = head->m_Parent.Get();
-        SickMode* sick = patient ? patient->m_SickMode() : nullptr;
-        if (m_TriggerTime > kDrillSeconds && sick) sick->Heal(ConditionType::TeethAche);
-    }
+    headdwell::Hold(m_Head, m_TriggerTime, kDrillSeconds, ConditionType::TeethAche);
     GravityObject::ActionStay(mousePosition);
 }
 

@@ -7,6 +7,7 @@
 #include "props/treatment/CastClothesSnapper.h"
 #include "props/treatment/BandageMount.h"
 #include "props/treatment/GlovesMount.h"
+#include "props/treatment/HeadDwell.h"
 #include "props/treatment/LegCastMount.h"
 #include "props/treatment/NoseDrops.h"
 #include "world/characters/CharacterTrigger.h"
@@ -215,24 +216,11 @@ void GlovesMount::ApplyMountVisual(CharacterTrigger* ct) {
 
 // ---- nose drops ----
 
-void NoseDrops::OnTriggerEnter2D(Collider2D* c) {
-    if (HatTrigger* head = c ? c->GetGameObject()->GetComponent<HatTrigger>() : nullptr) m_Head = head;
-}
+void NoseDrops::OnTriggerEnter2D(Collider2D* c) { headdwell::Enter(m_Head, c); }
 
-void NoseDrops::OnTriggerExit2D(Collider2D* c) {
-    HatTrigger* head = c ? c->GetGameObject()->GetComponent<HatTrigger>() : nullptr;
-    if (head && head == m_Head.Get()) {
-        m_Head = nullptr;
-        m_TriggerTime = 0;
-    }
-}
+void NoseDrops::OnTriggerExit2D(Collider2D* c) { headdwell::Exit(m_Head, m_TriggerTime, c); }
 
 void NoseDrops::ActionStay(Vector3 mousePosition) {
-    if (HatTrigger* head = m_Head.Get()) {
-        m_TriggerTime += Time::GetDeltaTime();
-        Character* patient = head->m_Parent.Get();
-        SickMode* sick = patient ? patient->m_SickMode() : nullptr;
-        if (m_TriggerTime > kDropSeconds && sick) sick->Heal(ConditionType::Flu);
-    }
+    headdwell::Hold(m_Head, m_TriggerTime, kDropSeconds, ConditionType::Flu);
     InteractableObject::ActionStay(mousePosition);
 }
