@@ -75,6 +75,11 @@
 #include "props/gym/YogaBall.h"
 #include "props/gym/YogaBallSnapper.h"
 #include "props/gym/YogaCarpetSnapper.h"
+#include "props/kitchen/FillWaterToGlass.h"
+#include "props/kitchen/FillableMouth.h"
+#include "props/kitchen/FillableWater.h"
+#include "props/kitchen/FillableWaterGlass.h"
+#include "props/kitchen/TeaPot.h"
 #include "props/robot/RobotMusicBar.h"
 #include "props/robot/RobotMusicChange.h"
 #include "props/robot/RobotVacum.h"
@@ -189,6 +194,13 @@ void RegisterPropsComponents(engine::TypeRegistry& r) {
     r.Add<RobotVacumSnap>("RobotVacumSnap");
     r.Add<RobotMusicChange>("RobotMusicChange");
     r.Add<RobotMusicBar>("RobotMusicBar");
+
+    // pouring: jugs, glasses and pots, the teapot and the drinking mouth
+    r.Add<FillWaterToGlass>("FillWaterToGlass");
+    r.Add<FillableWater>("FillableWater");
+    r.Add<FillableWaterGlass>("FillableWaterGlass");
+    r.Add<TeaPot>("TeaPot");
+    r.Add<FillableMouth>("FillableMouth");
 
     // ambulance: the cycle, doors, seats and stretchers, dirt, background traffic and ride-on toys
     r.Add<Ambulance>("Ambulance");
