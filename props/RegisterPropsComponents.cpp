@@ -81,6 +81,9 @@
 #include "props/kitchen/FillableWaterGlass.h"
 #include "props/kitchen/TeaPot.h"
 #include "props/robot/RobotMusicBar.h"
+#include "props/service/FireExtinguisher.h"
+#include "props/service/Fish.h"
+#include "props/service/ToyMashineController.h"
 #include "props/robot/RobotMusicChange.h"
 #include "props/robot/RobotVacum.h"
 #include "props/robot/RobotVacumSnap.h"
@@ -201,6 +204,14 @@ void RegisterPropsComponents(engine::TypeRegistry& r) {
     r.Add<FillableWaterGlass>("FillableWaterGlass");
     r.Add<TeaPot>("TeaPot");
     r.Add<FillableMouth>("FillableMouth");
+
+    // waiting-area toys: toy car button, fire extinguisher and hook, aquarium fish
+    r.Add<ToyMashineController>("ToyMashineController");
+    r.Add<FireExtinguisher>("FireExtinguisher");
+    r.Add<FireExtinguisherHolder>("FireExtinguisherHolder");
+    r.Add<FishMad>("FishMad");
+    r.Add<FishOctopus>("FishOctopus");
+    r.Add<FishSmall>("FishSmall");
 
     // ambulance: the cycle, doors, seats and stretchers, dirt, background traffic and ride-on toys
     r.Add<Ambulance>("Ambulance");
