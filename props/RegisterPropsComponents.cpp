@@ -86,7 +86,15 @@
 #include "props/gym/YogaBall.h"
 #include "props/gym/YogaBallSnapper.h"
 #include "props/gym/YogaCarpetSnapper.h"
+#include "props/kitchen/FillWaterToGlass.h"
+#include "props/kitchen/FillableMouth.h"
+#include "props/kitchen/FillableWater.h"
+#include "props/kitchen/FillableWaterGlass.h"
+#include "props/kitchen/TeaPot.h"
 #include "props/robot/RobotMusicBar.h"
+#include "props/service/FireExtinguisher.h"
+#include "props/service/Fish.h"
+#include "props/service/ToyMashineController.h"
 #include "props/robot/RobotMusicChange.h"
 #include "props/robot/RobotVacum.h"
 #include "props/robot/RobotVacumSnap.h"
@@ -318,6 +326,21 @@ void RegisterPropsComponents(engine::TypeRegistry& r) {
     r.Add<RobotVacumSnap>("RobotVacumSnap");
     r.Add<RobotMusicChange>("RobotMusicChange");
     r.Add<RobotMusicBar>("RobotMusicBar");
+
+    // pouring: jugs, glasses and pots, the teapot and the drinking mouth
+    r.Add<FillWaterToGlass>("FillWaterToGlass");
+    r.Add<FillableWater>("FillableWater");
+    r.Add<FillableWaterGlass>("FillableWaterGlass");
+    r.Add<TeaPot>("TeaPot");
+    r.Add<FillableMouth>("FillableMouth");
+
+    // waiting-area toys: toy car button, fire extinguisher and hook, aquarium fish
+    r.Add<ToyMashineController>("ToyMashineController");
+    r.Add<FireExtinguisher>("FireExtinguisher");
+    r.Add<FireExtinguisherHolder>("FireExtinguisherHolder");
+    r.Add<FishMad>("FishMad");
+    r.Add<FishOctopus>("FishOctopus");
+    r.Add<FishSmall>("FishSmall");
 
     // ambulance: the cycle, doors, seats and stretchers, dirt, background traffic and ride-on toys
     r.Add<Ambulance>("Ambulance");
