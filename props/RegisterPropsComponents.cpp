@@ -91,6 +91,8 @@
 #include "props/kitchen/FillableWater.h"
 #include "props/kitchen/FillableWaterGlass.h"
 #include "props/kitchen/TeaPot.h"
+#include "props/laboratory/MicroPlate.h"
+#include "props/laboratory/MicroScope.h"
 #include "props/robot/RobotMusicBar.h"
 #include "props/service/FireExtinguisher.h"
 #include "props/service/Fish.h"
@@ -341,6 +343,10 @@ void RegisterPropsComponents(engine::TypeRegistry& r) {
     r.Add<FishMad>("FishMad");
     r.Add<FishOctopus>("FishOctopus");
     r.Add<FishSmall>("FishSmall");
+
+    // laboratory: slides and the microscope
+    r.Add<MicroPlate>("MicroPlate");
+    r.Add<MicroScope>("MicroScope");
 
     // ambulance: the cycle, doors, seats and stretchers, dirt, background traffic and ride-on toys
     r.Add<Ambulance>("Ambulance");
