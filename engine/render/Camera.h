@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Assets.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/MonoBehaviour.h"  // defines the lifecycle probe TypeInfoOf needs
@@ -8,6 +9,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/physics/Ray.h"
 
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -35,7 +37,12 @@ public:
         r.Field("clearFlags", &Camera::clearFlags_);
         r.Field("backgroundColor", &Camera::backgroundColor_);
         r.Field("cullingMask", &Camera::cullingMask_);
+        r.Field("targetTexture", &Camera::targetTexture_);
     }
+
+    // The render texture the camera draws into; null: the screen.
+    std::shared_ptr<Texture2D> GetTargetTexture() const { return targetTexture_; }
+    void SetTargetTexture(std::shared_ptr<Texture2D> t) { targetTexture_ = std::move(t); }
 
     // The first camera (in enable order) that is active and enabled and whose object is tagged
     // "MainCamera"; null when none.
@@ -97,6 +104,7 @@ private:
     CameraClearFlags clearFlags_ = CameraClearFlags::SolidColor;
     Color backgroundColor_{0.19f, 0.30f, 0.47f, 1.0f};
     int cullingMask_ = -1;
+    std::shared_ptr<Texture2D> targetTexture_;
 };
 
 // Scene-file name of the camera component.

@@ -8,6 +8,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "props/RegisterPropsComponents.h"
 #include "world/characters/PlaceSameObjetOnAnother.h"
 
 using namespace engine;
@@ -26,6 +27,8 @@ protected:
         RegisterAudioComponents(types);
         RegisterAnimationComponents(types);
         RegisterWorldComponents(types);
+        // The character rig carries the mouth receivers of the props layer.
+        RegisterPropsComponents(types);
     }
     GameObject* Make(const std::string& path, Vector3 at) {
         GameObject* t = Resources::Load(path);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <vector>
+
+// The level meter of the music player: children "Music0", "Music1", ... as bars, bar i lit while i * 0.2 is
+// below the level the scene's animation drives.
+class RobotMusicBar : public engine::MonoBehaviour {
+public:
+    std::vector<engine::Ref<engine::SpriteRenderer>> m_Bars;
+    float m_Value = 0;
+
+    static void Reflect(engine::Reflector<RobotMusicBar>& r);
+
+protected:
+    void Start() override;
+    void Update() override;
+};
