@@ -91,8 +91,10 @@
 #include "props/kitchen/FillableWater.h"
 #include "props/kitchen/FillableWaterGlass.h"
 #include "props/kitchen/TeaPot.h"
+#include "props/laboratory/DocSnapper.h"
 #include "props/laboratory/MicroPlate.h"
 #include "props/laboratory/MicroScope.h"
+#include "props/laboratory/Pen.h"
 #include "props/robot/RobotMusicBar.h"
 #include "props/service/FireExtinguisher.h"
 #include "props/service/Fish.h"
@@ -344,9 +346,11 @@ void RegisterPropsComponents(engine::TypeRegistry& r) {
     r.Add<FishOctopus>("FishOctopus");
     r.Add<FishSmall>("FishSmall");
 
-    // laboratory: slides and the microscope
+    // laboratory: slides, microscope, pen and document folder
     r.Add<MicroPlate>("MicroPlate");
     r.Add<MicroScope>("MicroScope");
+    r.Add<Pen>("Pen");
+    r.Add<DocSnapper>("DocSnapper");
 
     // ambulance: the cycle, doors, seats and stretchers, dirt, background traffic and ride-on toys
     r.Add<Ambulance>("Ambulance");

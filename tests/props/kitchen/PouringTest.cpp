@@ -6,6 +6,7 @@
 #include "props/kitchen/FillableWater.h"
 #include "props/kitchen/FillableWaterGlass.h"
 #include "props/kitchen/TeaPot.h"
+#include "world/characters/HatTrigger.h"
 
 using namespace engine;
 
@@ -171,6 +172,37 @@ TEST_F(PouringTest, TeapotFillsThePotUnderItsSpoutInItsColourAndNeverEmpties) {
     EXPECT_FALSE(stream->GetEmission().GetEnabled());
     rt.Step(0.3f);
     EXPECT_NEAR(Tilt(tea), 0, 0.5f);
+}
+
+TEST_F(PouringTest, ADrinkTakesTheSootherOutAndShowsTheDrinkingFace) {
+    Character* c = AddCharacter("Drinker", {-4, 0, 0});
+    const std::string head = "Drinker/Body1/Spine1/Spine2/Spine3/Head 1/HatTrigger";
+    auto* soothe = AddReceiver<HatTrigger>("World/Floor0", head + "/SootherTrigger", {0, -0.2f, 0}, {MountType::Mouth});
+    auto* mouth = rt.Scene().Add<FillableMouth>("World/Floor0/" + head, [](FillableMouth& m) {
+        m.m_CanOrder = false;
+        m.m_IsMouth = true;
+    });
+    MountRefactor* soother = AddMount("Soother", {2, 1, 0}, MountType::Mouth);
+    rt.Frame();
+    ASSERT_EQ(mouth->m_MouthTrigger.Get(), soothe);
+    GameObject* g = soother->GetGameObject();
+    Press(g);
+    DragTo(g, soothe->GetTransform()->GetPosition());
+    rt.Step(0.7f);
+    Release(g);
+    rt.Frame();
+    ASSERT_TRUE(soother->m_IsMounted);
+
+    mouth->StartPour();
+    EXPECT_FALSE(soother->m_IsMounted);
+    EXPECT_EQ(soothe->m_MountedObject.Get(), nullptr);
+    EXPECT_NE(g->GetTransform()->GetParent(), soothe->GetTransform());
+    EXPECT_EQ(c->m_CurrentEmotion, ExpressionType::Drink);
+    mouth->EndPour();
+    EXPECT_EQ(c->m_CurrentEmotion, ExpressionType::Neutral);
+    float level = mouth->m_Value;
+    mouth->SetWaterLevel(0.5f);
+    EXPECT_FLOAT_EQ(mouth->m_Value, level);  // a mouth never fills
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "../../world/characters/CharacterFixture.h"
 
 #include "engine/render/MaterialProperties.h"
+#include "props/laboratory/DocSnapper.h"
 #include "props/laboratory/MicroPlate.h"
+#include "props/laboratory/Pen.h"
 #include "props/laboratory/MicroScope.h"
 #include "world/characters/LiquidContainer.h"
 #include "world/helpers/ObjectInstanceCreator.h"
@@ -150,6 +152,83 @@ TEST_F(MicroscopeTest, OnlyHeldWoolWipesTheDropAndTheMicroscopeShowsIt) {
     scope->SimulateSnap(slide->GetGameObject()->GetComponent<Snapper>());
     rt.Step(1);
     EXPECT_TRUE(monitor->IsActiveSelf());
+}
+
+// A paper with a "Mask" whose "_Alpha" hides the writing (1 blank, 0 written).
+GameObject* Paper(engine::testing::TestRuntime& rt, const std::string& path, Vector3 at, bool withMask) {
+    GameObject* g = rt.Scene().Object(path);
+    g->GetTransform()->SetPosition(at);
+    auto* box = g->AddComponent<BoxCollider2D>();
+    box->SetIsTrigger(true);
+    box->SetSize({1, 1});
+    if (withMask) {
+        auto m = std::make_shared<Material>();
+        MaterialProperties::SetFloat(*m, "_Alpha", 1);
+        rt.Scene().Object(path + "/Mask")->AddComponent<SpriteRenderer>()->materials = {m};
+    }
+    return g;
+}
+float AlphaOf(GameObject* paper) {
+    Renderer* r = paper->GetTransform()->Find("Mask")->GetGameObject()->GetComponent<Renderer>();
+    return MaterialProperties::GetFloat(*r->GetMaterial(), "_Alpha");
+}
+
+TEST_F(MicroscopeTest, PenWritesOnlyWhileMovingAndTheFolderTakesOverTheWriting) {
+    GameObject* doc = Paper(rt, "World/Floor0/Doc", {0, 1, 0}, true);
+    doc->SetTag("Doc");
+    doc->AddComponent<ObjectBottom>();
+    doc->AddComponent<Snapper>();
+    GameObject* penGo = Obj("World/Floor0/Pen");
+    penGo->GetTransform()->SetPosition({4, 1, 0});
+    auto* pbox = penGo->AddComponent<BoxCollider2D>();
+    pbox->SetIsTrigger(true);
+    pbox->SetSize({0.1f, 0.3f});
+    auto* scratch = penGo->AddComponent<AudioSource>();
+    scratch->SetPlayOnAwake(false);
+    auto* pen = rt.Scene().Add<Pen>("World/Floor0/Pen", [](Pen& p) { p.m_CanOrder = false; });
+    rt.Frame();
+
+    pen->ActionDown({});
+    EXPECT_TRUE(scratch->IsEnabled());
+    auto moveTo = [&](Vector3 at) {
+        penGo->GetTransform()->SetPosition(at);
+        pen->ActionStay({});
+        rt.Frame();
+    };
+    for (int i = 0; i < 30; ++i) moveTo({-0.3f + 0.02f * float(i % 2 ? i : 30 - i), 1, 0});
+    ASSERT_EQ(pen->m_Note.Get(), doc->GetComponent<BoxCollider2D>());
+    float written = AlphaOf(doc);
+    EXPECT_LT(written, 1);
+    EXPECT_GT(pen->m_SoundVolume, 0);
+    float volume = pen->m_SoundVolume;
+    for (int i = 0; i < 10; ++i) moveTo(penGo->GetTransform()->GetPosition());  // held still
+    EXPECT_FLOAT_EQ(AlphaOf(doc), written);
+    EXPECT_NEAR(pen->m_SoundVolume, volume * std::pow(0.9f, 10.0f), 1e-4);
+    moveTo({4, 1, 0});
+    EXPECT_EQ(pen->m_Note.Get(), nullptr);
+    EXPECT_FLOAT_EQ(scratch->GetVolume(), 0);
+    pen->ActionUp({});
+    EXPECT_FALSE(scratch->IsEnabled());
+
+    // The folder swallows the written document and shows its writing; a blank one (no mask) shows it all.
+    GameObject* folderGo = Paper(rt, "World/Floor0/Folder", {-6, 1, 0}, true);
+    auto* folder = rt.Scene().Add<DocSnapper>("World/Floor0/Folder", [](DocSnapper& d) {
+        d.m_CanOrder = false;
+        d.m_SnapTags = {"Doc"};
+    });
+    GameObject* blank = Paper(rt, "World/Floor0/Blank", {-10, 1, 0}, false);
+    blank->SetTag("Doc");
+    blank->AddComponent<ObjectBottom>();
+    blank->AddComponent<Snapper>();
+    rt.Frame();
+    folder->SimulateSnap(doc->GetComponent<Snapper>());
+    rt.Step(1);
+    EXPECT_FLOAT_EQ(AlphaOf(folderGo), written);
+    EXPECT_FALSE(folder->m_HoldingObject);
+    EXPECT_EQ(Obj("World/Floor0/Folder")->GetTransform()->Find("Doc"), nullptr);
+    folder->SimulateSnap(blank->GetComponent<Snapper>());
+    rt.Step(1);
+    EXPECT_FLOAT_EQ(AlphaOf(folderGo), 0);
 }
 
 }  // namespace
