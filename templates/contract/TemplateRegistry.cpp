@@ -1,0 +1,20 @@
+#include "templates/contract/TemplateRegistry.h"
+
+#include "questions/driver/MathsTemplateLookup.h"
+
+const std::vector<TemplateRegistry::Entry>& TemplateRegistry::Entries() {
+    static const std::vector<Entry> entries = {
+        {"ButtonTap", "ButtonMechanismPanel"},
+        {kUnsupported, "UnsupportedTemplate"},
+    };
+    return entries;
+}
+
+void TemplateRegistry::Install() {
+    for (const Entry& e : Entries()) MathsTemplateLookup::Register(e.id, e.id);
+    MathsTemplateLookup::SetFallback(kUnsupported);
+}
+
+std::string TemplateRegistry::ResourcePath(const std::string& id, bool portrait) {
+    return std::string(portrait ? "TemplatePrefabs/Portrait/" : "TemplatePrefabs/Landscape/") + id;
+}
