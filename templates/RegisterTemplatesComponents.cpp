@@ -3,6 +3,12 @@
 #include "templates/contract/TemplateRegistry.h"
 #include "templates/contract/TemplateType.h"
 #include "templates/contract/UnsupportedTemplate.h"
+#include "templates/dragdrop/TovanaDragDropObject.h"
+#include "templates/dragdrop/TovanaDragDropType_1.h"
+#include "templates/dragdrop/TovanaDragDropType_2.h"
+#include "templates/dragdrop/TovanaDragDropType_3.h"
+#include "templates/dragdrop/TovanaDragHandler.h"
+#include "templates/dragdrop/TovanaDropHandler.h"
 #include "templates/tap/ButtonMechanismPanel.h"
 
 #include "engine/core/TypeRegistry.h"
@@ -15,5 +21,11 @@ void RegisterTemplatesComponents(engine::TypeRegistry& r) {
                                              {"Type5", TemplateType::Type5}});
     r.Add<UnsupportedTemplate>("UnsupportedTemplate");
     r.Add<ButtonMechanismPanel>("ButtonMechanismPanel");
+    r.Add<TovanaDragDropObject>("TovanaDragDropObject");
+    r.Add<TovanaDragHandler>("TovanaDragHandler");
+    r.Add<TovanaDropHandler>("TovanaDropHandler");
+    r.Add<TovanaDragDropType_1>("TovanaDragDropType_1");
+    r.Add<TovanaDragDropType_2>("TovanaDragDropType_2");
+    r.Add<TovanaDragDropType_3>("TovanaDragDropType_3");
     TemplateRegistry::Install();
 }

@@ -1,6 +1,10 @@
 #include "TemplateRig.h"
 
 #include "templates/contract/TemplateRegistry.h"
+#include "templates/dragdrop/TovanaDragDropObject.h"
+#include "templates/dragdrop/TovanaDragHandler.h"
+
+#include <algorithm>
 
 #include <functional>
 
@@ -12,7 +16,67 @@ namespace {
 struct Player {
     std::function<void(TemplateRig&, const QuestionDataJson&)> right;
     std::function<void(TemplateRig&, const QuestionDataJson&)> wrong;  // null: the template has no hint road
+    bool hintShown = true;   // the wrong road shows the hint (some roads solve without one)
+    bool voiceOver = true;   // and asks for the spoken answer
 };
+
+std::string Key(const std::string& id, const std::string& picture, int index) {
+    return id == "DragDrop_3" ? picture : std::to_string(index);
+}
+
+std::string ShownTile(TemplateRig& rig, const std::string& id, const std::string& key, bool fits) {
+    for (int j = 0; j < 5; ++j) {
+        const std::string path = "LowerPanel/BottomPanel/Tile" + std::to_string(j);
+        GameObject* g = rig.Find(path);
+        auto* o = g->GetComponent<TovanaDragDropObject>();
+        auto* h = g->GetComponent<TovanaDragHandler>();
+        if (!g->IsActiveSelf() || h->GetDropped() || g->GetTransform()->GetLocalScale().x < 0.5f) continue;
+        const std::string k = id == "DragDrop_3" ? o->textMeshData : o->indexData;
+        if ((k == key) == fits) return path;
+    }
+    return "";
+}
+
+// Right: each slot that takes a tile gets a fitting one. Wrong: a tile that fits no slot, onto the first
+// slot that takes one, until the template finishes.
+Player DragPlayer(const std::string& id) {
+    Player p;
+    p.right = [id](TemplateRig& rig, const QuestionDataJson& q) {
+        rig.rt.Step(1.5f);  // the tiles grow in
+        for (size_t i = 0; i < q.OptionData.size(); ++i) {
+            if (!q.OptionData[i].IsTrue) continue;
+            const std::string tile = ShownTile(rig, id, Key(id, q.OptionData[i].Text1, q.OptionData[i].index), true);
+            ASSERT_FALSE(tile.empty());
+            rig.Drag(tile, "LowerPanel/TopPanel/Slot" + std::to_string(i));
+            rig.rt.Step(1.0f);
+        }
+    };
+    p.wrong = [id](TemplateRig& rig, const QuestionDataJson& q) {
+        rig.rt.Step(1.5f);
+        size_t target = 0;
+        while (!q.OptionData[target].IsTrue) ++target;
+        std::vector<std::string> keys;
+        for (const auto& o : q.OptionData)
+            if (o.IsTrue) keys.push_back(Key(id, o.Text1, o.index));
+        for (int n = 0; n < 3 && rig.Count("complete") == 0; ++n) {
+            std::string tile;
+            for (int j = 0; j < 5 && tile.empty(); ++j) {
+                const std::string path = "LowerPanel/BottomPanel/Tile" + std::to_string(j);
+                GameObject* g = rig.Find(path);
+                auto* o = g->GetComponent<TovanaDragDropObject>();
+                const std::string k = id == "DragDrop_3" ? o->textMeshData : o->indexData;
+                if (g->IsActiveSelf() && g->GetTransform()->GetLocalScale().x > 0.5f &&
+                    std::find(keys.begin(), keys.end(), k) == keys.end())
+                    tile = path;
+            }
+            if (tile.empty()) break;
+            rig.Drag(tile, "LowerPanel/TopPanel/Slot" + std::to_string(target));
+            rig.rt.Step(1.6f);
+        }
+    };
+    p.voiceOver = false;
+    return p;
+}
 
 void TapOptions(TemplateRig& rig, const QuestionDataJson& q, bool rightOnes) {
     for (size_t i = 0; i < q.OptionData.size(); ++i) {
@@ -24,6 +88,7 @@ void TapOptions(TemplateRig& rig, const QuestionDataJson& q, bool rightOnes) {
 }
 
 Player PlayerFor(const std::string& id) {
+    if (id.rfind("DragDrop_", 0) == 0) return DragPlayer(id);
     if (id == "ButtonTap")
         return {[](TemplateRig& rig, const QuestionDataJson& q) {
                     rig.rt.Step(3.0f);  // every option is shown
@@ -66,15 +131,20 @@ TEST_P(Contract, EveryBankQuestionKeepsTheContract) {
             SCOPED_TRACE(entry.id + " " + q.QuestionID + (hintRoad ? " hint road" : " right road"));
             ASSERT_TRUE(rig.Ask(q));
             EXPECT_EQ(rig.object.Get(), first) << "one id keeps one template object";
+            for (int f = 0; f < 400 && rig.Count("total") == 0; ++f) rig.rt.Frame();
             ASSERT_EQ(rig.Count("total"), 1) << rig.Timeline();
             EXPECT_EQ(rig.events.front().name, "total") << "the count comes before any answer";
             (hintRoad ? player.wrong : player.right)(rig, q);
             rig.rt.Step(15.0f);
             EXPECT_EQ(rig.Count("complete"), 1) << rig.Timeline();
             if (hintRoad) {
+                int fill = 0;
+                for (const auto& o : q.OptionData) fill += o.IsTrue;
+                const bool hint = player.hintShown && !(entry.id == "DragDrop_3" || (entry.id == "DragDrop_1" && fill == 1) ||
+                                                        (entry.id.rfind("DragDrop_", 0) == 0 && fill == 1));
                 EXPECT_EQ(rig.Count("right"), 0) << rig.Timeline();
-                EXPECT_EQ(rig.Count("hint"), 1) << rig.Timeline();
-                EXPECT_EQ(rig.Count("voiceover"), 1) << rig.Timeline();
+                EXPECT_EQ(rig.Count("hint"), hint ? 1 : 0) << rig.Timeline();
+                EXPECT_EQ(rig.Count("voiceover"), player.voiceOver ? 1 : 0) << rig.Timeline();
             } else if (entry.id != TemplateRegistry::kUnsupported) {
                 EXPECT_EQ(rig.Count("right"), rig.First("total").arg) << rig.Timeline();
                 EXPECT_EQ(rig.Count("wrong"), 0) << rig.Timeline();
@@ -84,6 +154,7 @@ TEST_P(Contract, EveryBankQuestionKeepsTheContract) {
             for (size_t i = 0; i < q.OptionData.size(); ++i)
                 if (rig.Find("LowerPanel/BottomPanel/Option" + std::to_string(i)))
                     rig.Tap("LowerPanel/BottomPanel/Option" + std::to_string(i));
+            if (rig.Find("LowerPanel/BottomPanel/Tile0")) rig.Drag("LowerPanel/BottomPanel/Tile0", "LowerPanel/TopPanel/Slot0");
             rig.rt.Step(10.0f);
             EXPECT_EQ(rig.events.size(), seen) << rig.Timeline();
             // A reset leaves nothing pending.

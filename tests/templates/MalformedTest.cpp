@@ -102,3 +102,41 @@ INSTANTIATE_TEST_SUITE_P(ButtonTap, Malformed, ::testing::ValuesIn(kBad),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+struct BadDragCase {
+    const char* name;
+    std::function<void(QuestionDataJson&)> change;
+    const char* reason;
+};
+
+const BadDragCase kBadDrag[] = {
+    {"MoreSlotEntriesThanSlots", [](QuestionDataJson& q) { q.OptionData.resize(6, q.OptionData.front()); }, "slot entries for 5 slots"},
+    {"MoreTileEntriesThanTiles", [](QuestionDataJson& q) { q.MatchingData.resize(6, q.MatchingData.front()); }, "tile entries for 5 tiles"},
+    {"NoSlotTakesATile", [](QuestionDataJson& q) { for (auto& o : q.OptionData) o.IsTrue = false; }, "no slot takes a tile"},
+    {"NoTiles", [](QuestionDataJson& q) { q.MatchingData.clear(); }, "no tiles"},
+};
+
+class MalformedDrag : public ::testing::TestWithParam<std::tuple<int, BadDragCase>> {};
+
+TEST_P(MalformedDrag, CompletesOnceAsNotAnswered) {
+    const auto& [kind, c] = GetParam();
+    TemplateRig rig;
+    QuestionDataJson q = BankQuestions("DragDrop_" + std::to_string(kind)).front();
+    q.QuestionID = "bad-question";
+    c.change(q);
+    ASSERT_TRUE(rig.Ask(q)) << rig.rt.LogText();
+    rig.rt.Step(10.0f);
+    EXPECT_EQ(rig.Timeline(), "0 total(1) 0.02 complete(0) ");
+    EXPECT_TRUE(rig.rt.HasLog("\"bad-question\"", LogSeverity::Error)) << rig.rt.LogText();
+    EXPECT_TRUE(rig.rt.HasLog(c.reason, LogSeverity::Error)) << rig.rt.LogText();
+    EXPECT_FALSE(rig.Find("LowerPanel")->IsActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(DragDrop, MalformedDrag, ::testing::Combine(::testing::Values(1, 2, 3), ::testing::ValuesIn(kBadDrag)),
+                         [](const auto& info) {
+                             return "Type" + std::to_string(std::get<0>(info.param)) + std::get<1>(info.param).name;
+                         });
+
+}  // namespace

@@ -17,7 +17,11 @@
 #include "engine/testing/TestRuntime.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/input/TouchScript.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +45,11 @@ public:
         ResetQuestionsStatics();
         MathsTemplateLookup::ResetStatics();
         RegisterGameComponents(rt.GetRuntime().Types());
-        engine::GameObject* canvas = rt.Scene().Object("Canvas");
+        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+        canvas->AddComponent<engine::RectTransform>();
         canvas->AddComponent<engine::Canvas>();
+        canvas->AddComponent<engine::GraphicRaycaster>();
     }
     ~TemplateRig() { MathsTemplateLookup::ResetStatics(); }
 
@@ -97,6 +104,26 @@ public:
         engine::Button* b = g->GetComponent<engine::Button>();
         ASSERT_NE(b, nullptr) << path;
         if (g->IsActiveInHierarchy() && b->IsInteractable()) b->GetOnClick().Invoke();
+    }
+
+    // A finger presses the object at `from`, moves onto `to` in `moves` frames and lets go there (screen
+    // pixels are world units on the overlay canvas).
+    void Drag(const std::string& from, const std::string& to, int moves = 8) {
+        engine::GameObject* a = Find(from);
+        engine::GameObject* b = Find(to);
+        ASSERT_TRUE(a && b) << from << " " << to;
+        DragTo(from, Screen(b), moves);
+    }
+    void DragTo(const std::string& from, engine::Vector2 to, int moves = 8) {
+        engine::GameObject* a = Find(from);
+        ASSERT_NE(a, nullptr) << from;
+        engine::testing::TouchScript s;
+        s.Drag(0, Screen(a), to, moves);
+        s.Run([this] { rt.Frame(); });
+    }
+    static engine::Vector2 Screen(engine::GameObject* g) {
+        engine::Vector3 p = g->GetTransform()->GetPosition();
+        return {p.x, p.y};
     }
 
     int Count(const std::string& name) const {
