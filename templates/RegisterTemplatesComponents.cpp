@@ -9,6 +9,7 @@
 #include "templates/dragdrop/TovanaDragDropType_3.h"
 #include "templates/dragdrop/TovanaDragHandler.h"
 #include "templates/dragdrop/TovanaDropHandler.h"
+#include "templates/slider/SliderTemplate.h"
 #include "templates/tap/ButtonMechanismPanel.h"
 
 #include "engine/core/TypeRegistry.h"
@@ -21,6 +22,7 @@ void RegisterTemplatesComponents(engine::TypeRegistry& r) {
                                              {"Type5", TemplateType::Type5}});
     r.Add<UnsupportedTemplate>("UnsupportedTemplate");
     r.Add<ButtonMechanismPanel>("ButtonMechanismPanel");
+    r.Add<SliderTemplate>("SliderTemplate");
     r.Add<TovanaDragDropObject>("TovanaDragDropObject");
     r.Add<TovanaDragHandler>("TovanaDragHandler");
     r.Add<TovanaDropHandler>("TovanaDropHandler");

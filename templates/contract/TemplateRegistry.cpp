@@ -8,6 +8,7 @@ const std::vector<TemplateRegistry::Entry>& TemplateRegistry::Entries() {
         {"DragDrop_1", "TovanaDragDropType_1"},
         {"DragDrop_2", "TovanaDragDropType_2"},
         {"DragDrop_3", "TovanaDragDropType_3"},
+        {"SliderTemplate", "SliderTemplate"},
         {kUnsupported, "UnsupportedTemplate"},
     };
     return entries;

@@ -2,6 +2,8 @@
 
 #include "questions/driver/IMathsTemplate.h"
 
+#include "platform_client/account/IAnalyticsHandler.h"
+
 #include "engine/core/Debug.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -73,4 +75,8 @@ std::vector<std::string> TemplateSession::Split(const std::string& text) {
         start = blank + 1;
     }
     return pieces;
+}
+
+void TemplateSession::Analytics(const std::string& name) {
+    if (IAnalyticsHandler* hub = IAnalyticsHandler::Current()) hub->LogTovanaEvent(name, nullptr);
 }

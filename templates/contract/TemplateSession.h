@@ -42,6 +42,8 @@ public:
     void Unfit(engine::Object* owner, IMathsTemplate& templ, const QuestionDataJson& question,
                const std::string& reason);
 
+    // An analytics event through the app's analytics hub; nothing when there is none.
+    static void Analytics(const std::string& name);
     // Entry `i` of the question's QuestionData; null when the list is shorter.
     static const QuestionData* Row(const QuestionDataJson& question, size_t i);
     // A whole decimal integer (an optional sign, digits, nothing else); nullopt otherwise.

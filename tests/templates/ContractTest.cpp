@@ -3,6 +3,7 @@
 #include "templates/contract/TemplateRegistry.h"
 #include "templates/dragdrop/TovanaDragDropObject.h"
 #include "templates/dragdrop/TovanaDragHandler.h"
+#include "templates/slider/SliderTemplate.h"
 
 #include <algorithm>
 
@@ -87,8 +88,36 @@ void TapOptions(TemplateRig& rig, const QuestionDataJson& q, bool rightOnes) {
     }
 }
 
+// Lets the handle go at the label of the answer, or at a wrong label three times.
+Player SliderPlayer() {
+    auto release = [](TemplateRig& rig, bool right) {
+        auto* t = rig.object->GetComponent<SliderTemplate>();
+        int pos = -1;
+        for (int i = 1; i < int(t->m_options.size()) && pos < 0; ++i)
+            if (t->IsRightValue(i) == right) pos = i;
+        ASSERT_GE(pos, 0);
+        t->m_slider->SetValue(float(pos));
+        t->OnSliderPointerDown();
+        t->OnSliderPointerUp();
+    };
+    Player p;
+    p.right = [release](TemplateRig& rig, const QuestionDataJson&) {
+        rig.rt.Step(2.0f);
+        release(rig, true);
+    };
+    p.wrong = [release](TemplateRig& rig, const QuestionDataJson&) {
+        rig.rt.Step(2.0f);
+        for (int n = 0; n < 3; ++n) {
+            release(rig, false);
+            rig.rt.Step(3.0f);
+        }
+    };
+    return p;
+}
+
 Player PlayerFor(const std::string& id) {
     if (id.rfind("DragDrop_", 0) == 0) return DragPlayer(id);
+    if (id == "SliderTemplate") return SliderPlayer();
     if (id == "ButtonTap")
         return {[](TemplateRig& rig, const QuestionDataJson& q) {
                     rig.rt.Step(3.0f);  // every option is shown
