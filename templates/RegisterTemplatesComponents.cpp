@@ -1,5 +1,7 @@
 #include "templates/RegisterTemplatesComponents.h"
 
+#include "templates/clock/TovanaClockHandler.h"
+#include "templates/clock/TovanaClockTemplate.h"
 #include "templates/contract/TemplateRegistry.h"
 #include "templates/contract/TemplateType.h"
 #include "templates/contract/UnsupportedTemplate.h"
@@ -23,6 +25,8 @@ void RegisterTemplatesComponents(engine::TypeRegistry& r) {
     r.Add<UnsupportedTemplate>("UnsupportedTemplate");
     r.Add<ButtonMechanismPanel>("ButtonMechanismPanel");
     r.Add<SliderTemplate>("SliderTemplate");
+    r.Add<TovanaClockHandler>("TovanaClockHandler");
+    r.Add<TovanaClockTemplate>("TovanaClockTemplate");
     r.Add<TovanaDragDropObject>("TovanaDragDropObject");
     r.Add<TovanaDragHandler>("TovanaDragHandler");
     r.Add<TovanaDropHandler>("TovanaDropHandler");

@@ -5,6 +5,7 @@
 const std::vector<TemplateRegistry::Entry>& TemplateRegistry::Entries() {
     static const std::vector<Entry> entries = {
         {"ButtonTap", "ButtonMechanismPanel"},
+        {"Clock", "TovanaClockTemplate"},
         {"DragDrop_1", "TovanaDragDropType_1"},
         {"DragDrop_2", "TovanaDragDropType_2"},
         {"DragDrop_3", "TovanaDragDropType_3"},

@@ -1,6 +1,10 @@
 #include "TemplateRig.h"
 
+#include "templates/clock/TovanaClockHandler.h"
 #include "templates/contract/TemplateRegistry.h"
+
+#include "engine/core/Quaternion.h"
+#include "engine/ui/PointerEventData.h"
 #include "templates/dragdrop/TovanaDragDropObject.h"
 #include "templates/dragdrop/TovanaDragHandler.h"
 #include "templates/slider/SliderTemplate.h"
@@ -115,7 +119,37 @@ Player SliderPlayer() {
     return p;
 }
 
+// Lets go of the hour hand at the answer's hour and the minute hand at its minute; or of the hour hand at
+// a wrong hour until the hint shows.
+Player ClockPlayer() {
+    auto release = [](TemplateRig& rig, bool hourHand, float angle) {
+        TovanaClockHandler* c = rig.object->GetComponentInChildren<TovanaClockHandler>(true);
+        GameObject* hand = hourHand ? c->GetHourHandPivot() : c->GetMinuteHandPivot();
+        c->hoverObject = hand;
+        hand->GetTransform()->SetLocalRotation(Quaternion::Euler(0, 0, angle));
+        PointerEventData e;
+        c->OnPointerUp(e);
+    };
+    Player p;
+    p.right = [release](TemplateRig& rig, const QuestionDataJson& q) {
+        rig.rt.Step(2.0f);
+        release(rig, true, 360.0f - 30.0f * float(std::stoi(q.OptionData[0].Text1)));
+        rig.rt.Step(2.0f);
+        release(rig, false, 360.0f - 6.0f * float(std::stoi(q.OptionData[0].Text2)));
+    };
+    p.wrong = [release](TemplateRig& rig, const QuestionDataJson& q) {
+        rig.rt.Step(2.0f);
+        const int wrong = std::stoi(q.OptionData[0].Text1) % 12 + 1;
+        for (int n = 0; n < 3 && rig.Count("hint") == 0; ++n) {
+            release(rig, true, 360.0f - 30.0f * float(wrong));
+            rig.rt.Step(2.5f);
+        }
+    };
+    return p;
+}
+
 Player PlayerFor(const std::string& id) {
+    if (id == "Clock") return ClockPlayer();
     if (id.rfind("DragDrop_", 0) == 0) return DragPlayer(id);
     if (id == "SliderTemplate") return SliderPlayer();
     if (id == "ButtonTap")
