@@ -11,6 +11,10 @@
 #include "templates/dragdrop/TovanaDragDropType_3.h"
 #include "templates/dragdrop/TovanaDragHandler.h"
 #include "templates/dragdrop/TovanaDropHandler.h"
+#include "templates/keypad/TovanaKeyBoardMech.h"
+#include "templates/keypad/TovanaKeyBoardMechQuestionText.h"
+#include "templates/keypad/TovanaKeyBoardMech_Type_2.h"
+#include "templates/keypad/TovanaKeyBoardMech_Type_3.h"
 #include "templates/slider/SliderTemplate.h"
 #include "templates/tap/ButtonMechanismPanel.h"
 
@@ -25,6 +29,10 @@ void RegisterTemplatesComponents(engine::TypeRegistry& r) {
     r.Add<UnsupportedTemplate>("UnsupportedTemplate");
     r.Add<ButtonMechanismPanel>("ButtonMechanismPanel");
     r.Add<SliderTemplate>("SliderTemplate");
+    r.Add<TovanaKeyBoardMechQuestionText>("TovanaKeyBoardMechQuestionText");
+    r.Add<TovanaKeyBoardMech>("TovanaKeyBoardMech");
+    r.Add<TovanaKeyBoardMech_Type_2>("TovanaKeyBoardMech_Type_2");
+    r.Add<TovanaKeyBoardMech_Type_3>("TovanaKeyBoardMech_Type_3");
     r.Add<TovanaClockHandler>("TovanaClockHandler");
     r.Add<TovanaClockTemplate>("TovanaClockTemplate");
     r.Add<TovanaDragDropObject>("TovanaDragDropObject");

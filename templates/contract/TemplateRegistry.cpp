@@ -9,6 +9,9 @@ const std::vector<TemplateRegistry::Entry>& TemplateRegistry::Entries() {
         {"DragDrop_1", "TovanaDragDropType_1"},
         {"DragDrop_2", "TovanaDragDropType_2"},
         {"DragDrop_3", "TovanaDragDropType_3"},
+        {"Keypad", "TovanaKeyBoardMech"},
+        {"Keypad_Type_2", "TovanaKeyBoardMech_Type_2"},
+        {"Keypad_Type_3", "TovanaKeyBoardMech_Type_3"},
         {"SliderTemplate", "SliderTemplate"},
         {kUnsupported, "UnsupportedTemplate"},
     };

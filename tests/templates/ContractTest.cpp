@@ -4,6 +4,7 @@
 #include "templates/contract/TemplateRegistry.h"
 
 #include "engine/core/Quaternion.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/PointerEventData.h"
 #include "templates/dragdrop/TovanaDragDropObject.h"
 #include "templates/dragdrop/TovanaDragHandler.h"
@@ -148,7 +149,43 @@ Player ClockPlayer() {
     return p;
 }
 
+// Types the answer the way the keypad takes it (from the right, or from the left skipping the commas it puts
+// in itself); or a digit that does not fit, three times.
+Player KeypadPlayer(const std::string& id) {
+    auto press = [](TemplateRig& rig, char digit) {
+        for (int i = 0; i < 10; ++i) {
+            const std::string path = "KeyBoard/Key" + std::to_string(i);
+            if (rig.Find(path + "/Text")->GetComponent<Text>()->GetText() == std::string(1, digit)) {
+                rig.Tap(path);
+                rig.rt.Frame();
+                return;
+            }
+        }
+        FAIL() << "no key " << digit;
+    };
+    Player p;
+    p.right = [id, press](TemplateRig& rig, const QuestionDataJson& q) {
+        rig.rt.Step(3.0f);
+        std::string keys;
+        for (char c : q.CorrectAnswer)
+            if (c != ',') keys += c;
+        if (id != "Keypad_Type_3") keys = std::string(keys.rbegin(), keys.rend());
+        for (char c : keys) press(rig, c);
+    };
+    p.wrong = [press](TemplateRig& rig, const QuestionDataJson& q) {
+        rig.rt.Step(3.0f);
+        char wrong = '0';
+        while (q.CorrectAnswer.find(wrong) != std::string::npos) ++wrong;
+        for (int n = 0; n < 3; ++n) {
+            press(rig, wrong);
+            rig.rt.Step(4.5f);
+        }
+    };
+    return p;
+}
+
 Player PlayerFor(const std::string& id) {
+    if (id.rfind("Keypad", 0) == 0) return KeypadPlayer(id);
     if (id == "Clock") return ClockPlayer();
     if (id.rfind("DragDrop_", 0) == 0) return DragPlayer(id);
     if (id == "SliderTemplate") return SliderPlayer();
