@@ -9,12 +9,18 @@
 #include "templates/dragdrop/TovanaDragDropType_1.h"
 #include "templates/dragdrop/TovanaDragDropType_2.h"
 #include "templates/dragdrop/TovanaDragDropType_3.h"
+#include "templates/dragdrop/TovanaDragDropType_4.h"
+#include "templates/dragdrop/TovanaDragDropType_5.h"
 #include "templates/dragdrop/TovanaDragHandler.h"
 #include "templates/dragdrop/TovanaDropHandler.h"
 #include "templates/keypad/TovanaKeyBoardMech.h"
 #include "templates/keypad/TovanaKeyBoardMechQuestionText.h"
 #include "templates/keypad/TovanaKeyBoardMech_Type_2.h"
 #include "templates/keypad/TovanaKeyBoardMech_Type_3.h"
+#include "templates/linematch/TovanaLineDragHandler.h"
+#include "templates/linematch/TovanaLineDrawObject.h"
+#include "templates/linematch/TovanaLineDropHandler.h"
+#include "templates/linematch/TovanaMatchLineTemplate.h"
 #include "templates/slider/SliderTemplate.h"
 #include "templates/tap/ButtonMechanismPanel.h"
 
@@ -41,5 +47,11 @@ void RegisterTemplatesComponents(engine::TypeRegistry& r) {
     r.Add<TovanaDragDropType_1>("TovanaDragDropType_1");
     r.Add<TovanaDragDropType_2>("TovanaDragDropType_2");
     r.Add<TovanaDragDropType_3>("TovanaDragDropType_3");
+    r.Add<TovanaDragDropType_4>("TovanaDragDropType_4");
+    r.Add<TovanaDragDropType_5>("TovanaDragDropType_5");
+    r.Add<TovanaLineDrawObject>("TovanaLineDrawObject");
+    r.Add<TovanaLineDragHandler>("TovanaLineDragHandler");
+    r.Add<TovanaLineDropHandler>("TovanaLineDropHandler");
+    r.Add<TovanaMatchLineTemplate>("TovanaMatchLineTemplate");
     TemplateRegistry::Install();
 }

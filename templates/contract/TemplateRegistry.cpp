@@ -9,9 +9,12 @@ const std::vector<TemplateRegistry::Entry>& TemplateRegistry::Entries() {
         {"DragDrop_1", "TovanaDragDropType_1"},
         {"DragDrop_2", "TovanaDragDropType_2"},
         {"DragDrop_3", "TovanaDragDropType_3"},
+        {"DragDrop_4", "TovanaDragDropType_4"},
+        {"DragDrop_5", "TovanaDragDropType_5"},
         {"Keypad", "TovanaKeyBoardMech"},
         {"Keypad_Type_2", "TovanaKeyBoardMech_Type_2"},
         {"Keypad_Type_3", "TovanaKeyBoardMech_Type_3"},
+        {"MatchLine", "TovanaMatchLineTemplate"},
         {"SliderTemplate", "SliderTemplate"},
         {kUnsupported, "UnsupportedTemplate"},
     };

@@ -77,6 +77,6 @@ std::vector<std::string> TemplateSession::Split(const std::string& text) {
     return pieces;
 }
 
-void TemplateSession::Analytics(const std::string& name) {
-    if (IAnalyticsHandler* hub = IAnalyticsHandler::Current()) hub->LogTovanaEvent(name, nullptr);
+void TemplateSession::Analytics(const std::string& name, AnalyticsValueMap* parameters) {
+    if (IAnalyticsHandler* hub = IAnalyticsHandler::Current()) hub->LogTovanaEvent(name, parameters);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform_client/account/InsertOnlyMap.h"
 #include "platform_client/entities/QuestionRecords.h"
 
 #include "engine/tween/Tween.h"
@@ -43,7 +44,7 @@ public:
                const std::string& reason);
 
     // An analytics event through the app's analytics hub; nothing when there is none.
-    static void Analytics(const std::string& name);
+    static void Analytics(const std::string& name, AnalyticsValueMap* parameters = nullptr);
     // Entry `i` of the question's QuestionData; null when the list is shorter.
     static const QuestionData* Row(const QuestionDataJson& question, size_t i);
     // A whole decimal integer (an optional sign, digits, nothing else); nullopt otherwise.

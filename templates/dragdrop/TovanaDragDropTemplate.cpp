@@ -189,8 +189,9 @@ void TovanaDragDropTemplate::Judge(GameObject* tile, GameObject* slot) {
         return;
     }
     if (JudgeShowsBlocker()) TouchBlockerEnable(true);
-    if (JudgeKey(*t->tovanaDragDropObject) == JudgeKey(*s->tovanaDragDropObject)) {
+    if (IsRightDrop(*t->tovanaDragDropObject, *s->tovanaDragDropObject)) {
         Debug::Log("Right");
+        RightJudged(*s->tovanaDragDropObject);
         s->tovanaDragDropObject->droppedObject = tile;
         if (CanvasGroup* cg = GroupOf(slot)) cg->SetBlocksRaycasts(false);
         RightAnswer(tile);
@@ -232,7 +233,7 @@ void TovanaDragDropTemplate::WrongShared(GameObject* tile) {
     onWrongAnswer.Invoke(totalWrongAttemp);
     Debug::Log("'Wrong");
     if (totalQuestion <= 1) {
-        SingleSlotWrong(tile);
+        OneSlotWrong(tile);
         return;
     }
     TovanaDragDropObjectsClass* o = ObjectsOf(tile, optionObjects);
@@ -287,8 +288,18 @@ void TovanaDragDropTemplate::StartClosing(float wait) {
 }
 
 Sequence TovanaDragDropTemplate::DisableQuestions(float wait) {
-    TouchBlockerEnable(true);
-    co_await WaitForSeconds{wait};
+    if (ClosingShowsBlockerLate()) {
+        if (wait - 1.0f > 0.0f) {
+            co_await WaitForSeconds{wait - 1.0f};
+        } else {
+            co_await NextFrame{};
+        }
+        TouchBlockerEnable(true);
+        co_await WaitForSeconds{1.0f};
+    } else {
+        TouchBlockerEnable(true);
+        co_await WaitForSeconds{wait};
+    }
     const float s = ClosingStagger();
     for (size_t i = 0; i < questionClasses.size() && i < questionObjects.size(); ++i)
         questionObjects[i].tovanaDragDropObject->disableDroppedObject(float(i) * s);

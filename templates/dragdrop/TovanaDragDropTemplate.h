@@ -94,6 +94,16 @@ protected:
     virtual void FillTile(int i) = 0;
     virtual const std::string& JudgeKey(const TovanaDragDropObject& o) const { return o.indexData; }
     virtual bool JudgeShowsBlocker() const { return true; }
+    virtual bool IsRightDrop(const TovanaDragDropObject& tile, const TovanaDragDropObject& slot) const {
+        return JudgeKey(tile) == JudgeKey(slot);
+    }
+    // A right drop was judged on `slot`, before RightAnswer.
+    virtual void RightJudged(TovanaDragDropObject& slot) { (void)slot; }
+    // The closing shows the touch blocker only its last second before closing (a tile waiting for a press
+    // must stay reachable).
+    virtual bool ClosingShowsBlockerLate() const { return false; }
+    // One slot to fill and a wrong drop.
+    virtual void OneSlotWrong(engine::GameObject* tile) { SingleSlotWrong(tile); }
     virtual void Hint() = 0;
     virtual void AutoSolve() = 0;
     virtual float ClosingStagger() const = 0;

@@ -184,7 +184,40 @@ Player KeypadPlayer(const std::string& id) {
     return p;
 }
 
+std::string LineTarget(const QuestionDataJson& q, int index, bool fits) {
+    for (size_t k = 0; k < q.MatchingData.size(); ++k)
+        if ((q.MatchingData[k].index == index) == fits) return "LowerPanel/Targets/Target" + std::to_string(k);
+    return "";
+}
+
+// Right: a line from every question item to the target of its index. Wrong: the first item to a target of
+// another index, three times.
+Player LinePlayer() {
+    Player p;
+    p.right = [](TemplateRig& rig, const QuestionDataJson& q) {
+        rig.rt.Step(4.5f);  // every item has grown in
+        for (size_t j = 0; j < q.OptionData.size(); ++j) {
+            const std::string target = LineTarget(q, q.OptionData[j].index, true);
+            ASSERT_FALSE(target.empty());
+            rig.Drag("LowerPanel/Questions/Question" + std::to_string(j), target);
+            rig.rt.Step(1.0f);
+        }
+    };
+    p.wrong = [](TemplateRig& rig, const QuestionDataJson& q) {
+        rig.rt.Step(4.5f);
+        const std::string target = LineTarget(q, q.OptionData[0].index, false);
+        ASSERT_FALSE(target.empty());
+        for (int n = 0; n < 3; ++n) {
+            rig.Drag("LowerPanel/Questions/Question0", target);
+            rig.rt.Step(2.0f);
+        }
+    };
+    p.voiceOver = false;
+    return p;
+}
+
 Player PlayerFor(const std::string& id) {
+    if (id == "MatchLine") return LinePlayer();
     if (id.rfind("Keypad", 0) == 0) return KeypadPlayer(id);
     if (id == "Clock") return ClockPlayer();
     if (id.rfind("DragDrop_", 0) == 0) return DragPlayer(id);
@@ -255,6 +288,8 @@ TEST_P(Contract, EveryBankQuestionKeepsTheContract) {
                 if (rig.Find("LowerPanel/BottomPanel/Option" + std::to_string(i)))
                     rig.Tap("LowerPanel/BottomPanel/Option" + std::to_string(i));
             if (rig.Find("LowerPanel/BottomPanel/Tile0")) rig.Drag("LowerPanel/BottomPanel/Tile0", "LowerPanel/TopPanel/Slot0");
+            if (rig.Find("LowerPanel/Questions/Question0"))
+                rig.Drag("LowerPanel/Questions/Question0", "LowerPanel/Targets/Target0");
             rig.rt.Step(10.0f);
             EXPECT_EQ(rig.events.size(), seen) << rig.Timeline();
             // A reset leaves nothing pending.

@@ -4,6 +4,7 @@
 #include "templates/dragdrop/TovanaDragHandler.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 
@@ -188,7 +189,9 @@ INSTANTIATE_TEST_SUITE_P(Templates, DragDropTypes,
                          ::testing::Values(TypeCase{"Type1Plain", 1, "Type1", 1, 1.0f, 0.0f},
                                            TypeCase{"Type1Increase", 1, "increase", 1, 0.0625f, 0.0f},
                                            TypeCase{"Type2", 2, "Type1", 1, 0.0625f, 0.5f},
-                                           TypeCase{"Type3", 3, "Type1", 0, 1.0f, 0.5f}),
+                                           TypeCase{"Type3", 3, "Type1", 0, 1.0f, 0.5f},
+                                           TypeCase{"Type4", 4, "Type1", 1, 0.125f, 1.0f},
+                                           TypeCase{"Type5", 5, "Type1", 1, 0.0f, 1.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class SingleSlot : public ::testing::TestWithParam<int> {};
@@ -234,8 +237,37 @@ TEST_P(SingleSlot, RightDropInTheWaitWinsWithOneCompletion) {
     EXPECT_EQ(rig.Count("complete"), 1) << rig.Timeline();
 }
 
-INSTANTIATE_TEST_SUITE_P(Templates, SingleSlot, ::testing::Values(1, 2, 3),
+INSTANTIATE_TEST_SUITE_P(Templates, SingleSlot, ::testing::Values(1, 2, 3, 4, 5),
                          [](const auto& info) { return "Type" + std::to_string(info.param); });
+
+// Question-mark slots: any right tile fits any slot that takes one, whatever its index; the second wrong drop
+// makes the right tiles still in the row sparkle; the question text goes on reset.
+TEST(DragDrop, TypeFiveTakesAnyRightTileOnAnySlot) {
+    TemplateRig rig;
+    Ready(rig, TwoSlots(5));
+    EXPECT_TRUE(ObjectAt(rig, Slot(0))->baseQuestionMarkImage.Get()->IsActiveSelf());
+    rig.Drag(Tile(2), Slot(0));
+    rig.rt.Step(1.6f);
+    rig.Drag(Tile(2), Slot(0));
+    rig.rt.Step(1.6f);
+    EXPECT_TRUE(ObjectAt(rig, Tile(0))->ParticleEffectObject.Get()->IsActiveSelf());
+    EXPECT_TRUE(ObjectAt(rig, Tile(1))->ParticleEffectObject.Get()->IsActiveSelf());
+    EXPECT_FALSE(ObjectAt(rig, Tile(2))->ParticleEffectObject.Get()->IsActiveSelf());
+    rig.Drag(Tile(0), Slot(0));  // index 5 on the slot of index 3
+    rig.rt.Step(1.0f);
+    EXPECT_FALSE(ObjectAt(rig, Slot(0))->baseQuestionMarkImage.Get()->IsActiveSelf());
+    rig.Drag(Tile(1), Slot(1));
+    rig.rt.Step(6.0f);
+    EXPECT_EQ(rig.Count("right"), 2) << rig.Timeline();
+    EXPECT_EQ(rig.Count("complete"), 1) << rig.Timeline();
+
+    auto* text = rig.Find("LowerPanel/QuestionText")->GetComponent<Text>();
+    text->SetText("left over");
+    text->GetGameObject()->SetActive(true);
+    rig.templ->ResetTemplate();
+    EXPECT_EQ(text->GetText(), "");
+    EXPECT_FALSE(text->GetGameObject()->IsActiveSelf());
+}
 
 // A question on the same object after a reset is cached afresh: a slot that took no tile now takes one.
 TEST(DragDrop, SecondQuestionIsCachedAfresh) {
