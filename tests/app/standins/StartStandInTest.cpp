@@ -1,6 +1,7 @@
 // The shipped start scene over the local backend: it loads and validates, the family account exists from
 // the first start and logs in, and the start-up stops cleanly when offline or when the server is down.
 #include "app/RegisterAppComponents.h"
+#include "questions/RegisterQuestionsComponents.h"
 #include "app/standins/LocalAccountStandIn.h"
 #include "app/standins/SetupControllerStandIn.h"
 
@@ -18,6 +19,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/device/RegisterDeviceComponents.h"
 #include "engine/net/NetService.h"
 #include "engine/render/Camera.h"
@@ -59,6 +61,8 @@ protected:
         RegisterPlatformClientComponents(types);
         RegisterServicesComponents(types);
         RegisterAppComponents(types);
+        engine::RegisterAudioComponents(types);
+        RegisterQuestionsComponents(types);  // the platform canvas holds the reward system and its sounds
         engine::net::NetService::InstallReachabilityProvider();
         ASSERT_TRUE(engine::SceneManager::LoadBuildList(rt.AssetRoot() + "/scenes/build.json"));
     }

@@ -1,3 +1,4 @@
+#include "app/GameComponents.h"
 #include "engine/animation/RegisterAnimationComponents.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/core/SceneLoader.h"
@@ -33,14 +34,7 @@ TEST(TitleScene, PlayThenAFloorButtonEntersThatFloor) {
     ResetWorldStatics();
     engine::testing::TestRuntime rt;
     TypeRegistry& types = rt.GetRuntime().Types();
-    RegisterPhysicsComponents(types);
-    RegisterRenderComponents(types);
-    RegisterCameraComponents(types);
-    RegisterUiComponents(types);
-    RegisterAudioComponents(types);
-    RegisterAnimationComponents(types);
-    RegisterWorldComponents(types);
-    RegisterPropsComponents(types);  // the shipped floors hold props
+    RegisterGameComponents(types);  // the shipped scene holds every layer's classes
     std::vector<std::string> entered;
     GameLoopDelegates::OnGameEnteredFromMenu = [&](const std::string& f) { entered.push_back(f); };
 
