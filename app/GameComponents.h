@@ -2,7 +2,9 @@
 
 // The executable's list of every layer's classes, so `hospital` and the tests that load the shipped scenes
 // register the same types. Header only: each layer above the app adds its line here.
+#include "accounts/RegisterAccountsComponents.h"
 #include "app/RegisterAppComponents.h"
+#include "dashboard/RegisterDashboardComponents.h"
 #include "engine/animation/RegisterAnimationComponents.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/core/TypeRegistry.h"
@@ -31,4 +33,6 @@ inline void RegisterGameComponents(engine::TypeRegistry& r) {
     RegisterServicesComponents(r);
     RegisterAppComponents(r);
     RegisterQuestionsComponents(r);
+    RegisterAccountsComponents(r);
+    RegisterDashboardComponents(r);
 }

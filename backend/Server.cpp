@@ -4,6 +4,8 @@
 #include "backend/Content.h"
 #include "backend/GuardedServer.h"
 #include "backend/Media.h"
+#include "backend/Packages.h"
+#include "backend/TracingPage.h"
 #include "backend/Secrets.h"
 #include "backend/Store.h"
 #include "backend/Throttle.h"
@@ -461,7 +463,9 @@ void Server::Impl::DefineAccountRoutes() {
         std::string code = Secrets::RandomDigits(6);
         store->SetOtp(user ? user->email : email, Secrets::Sha256Hex(code), Now() + options.otpSeconds);
         if (user) Log("one-time code for " + user->email + ": " + code);
-        return Ok("A one-time code was sent");
+        json answer = Ok("A one-time code was sent");
+        answer["OTPRequestTimeLimit"] = options.otpRequestTimeLimit;
+        return answer;
     });
 
     Add("POST", "/userservice/v1/login/verify_otp", Auth::None, [this](Call& c) {
@@ -1203,11 +1207,19 @@ void Server::Impl::Wire() {
         }
     }
 
+    http.Get(TracingPage::kPath, [this](const httplib::Request& req, httplib::Response& res) {
+        Record(req);
+        if (ApplyKnobs(req, res)) return;
+        res.set_content(TracingPage::Html(), "text/html; charset=utf-8");
+    });
+
     http.Get(R"(/media/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
         Record(req);
         if (ApplyKnobs(req, res)) return;
         std::string name = req.matches[1];
         if (!content.MediaNames().count(name)) return Answer(res, 404, Ok("Unknown media file"));
+        if (auto package = Packages::ForMedia(content, name))
+            return res.set_content(*package, "application/octet-stream");
         std::string type;
         std::string bytes = Media::Make(name, type);
         res.set_content(bytes, type);

@@ -28,6 +28,7 @@ struct ServerOptions {
     int64_t refreshTokenSeconds = 30LL * 24 * 3600;
     int64_t otpSeconds = 600;
     int otpAttempts = 5;                  // wrong codes before a code is dead
+    int otpRequestTimeLimit = 90;         // seconds a client waits before it may ask for a new code
     size_t maxBodyBytes = 1024 * 1024;    // larger bodies answer 413
     ConnectionLimits connectionLimits;    // slow, idle or too many connections (its maxBodyBytes is the above)
     Throttle::Limits attemptLimits;       // wrong passwords and codes per account and per client address

@@ -30,7 +30,7 @@
 #include "questions/screens/TovanaProgressBar.h"
 #include "questions/shop/TovanaShop.h"
 #include "questions/shop/TovanaShopButtonScript.h"
-#include "questions/standins/PlatformSeams.h"
+#include "questions/standins/QuestionPlatformSeams.h"
 #include "questions/standins/StandInTemplate.h"
 
 #include "services/uikit/effects/ResetAnimator.h"
@@ -106,6 +106,6 @@ void ResetQuestionsStatics() {
     TovanaVisualHintManager::ResetStatics();
     TovanaSpriteManager::ResetStatics();
     MathsTemplateLookup::ResetStatics();
-    PlatformSeams::ResetStatics();
+    QuestionPlatformSeams::ResetStatics();
     ResetAnimator::MascotResetAnimator = &MascotAnimationHandler::ResetAnimator;
 }

@@ -6,7 +6,7 @@
 #include "questions/screens/MascotUpperPanelScript.h"
 #include "questions/screens/MathsTemplateSoundManager.h"
 #include "questions/screens/TovanaIntroOutroManager.h"
-#include "questions/standins/PlatformSeams.h"
+#include "questions/standins/QuestionPlatformSeams.h"
 
 #include "services/monitoring/TovanaObservabilityHandler.h"
 
@@ -219,12 +219,12 @@ void MathsTemplateMasterClass::RewardStep() {
     NewGeneration();  // the set is over
     if (TovanaRewardSystem* rewards = TovanaRewardSystem::INSTANCE.Get()) rewards->GiveReward(rewardID, rewardValue);
     if (GameObject* panel = questionPanel.Get()) panel->SetActive(false);
-    if (!PlatformSeams::LearningButtonCliked()) DisableTovanaUI();
-    else if (PlatformSeams::ResumeHomeMascot) PlatformSeams::ResumeHomeMascot();
+    if (!QuestionPlatformSeams::LearningButtonCliked()) DisableTovanaUI();
+    else if (QuestionPlatformSeams::ResumeHomeMascot) QuestionPlatformSeams::ResumeHomeMascot();
 }
 
 void MathsTemplateMasterClass::DisableTovanaUI() {
-    PlatformSeams::IN_UI = false;
+    QuestionPlatformSeams::IN_UI = false;
     if (TovanaUI* ui = TovanaUI::Instance.Get()) ui->Toggle(false);
 }
 
@@ -280,7 +280,7 @@ void MathsTemplateMasterClass::QuitSet(bool shopIntroAgain) {
     DestroyTemplate();
     Debug::Log("revive close");
     ShowMascotPanel(false);
-    PlatformSeams::IN_UI = false;
+    QuestionPlatformSeams::IN_UI = false;
     if (TovanaUI* ui = TovanaUI::Instance.Get()) ui->Toggle(false);
     record = false;
     StopSounds();
@@ -289,7 +289,7 @@ void MathsTemplateMasterClass::QuitSet(bool shopIntroAgain) {
 void MathsTemplateMasterClass::CloseIntroOutro() {
     Debug::Log("Close intro outro: " + IntroOutroTypeName(introOutroType));
     NewGeneration();
-    PlatformSeams::IN_UI = false;
+    QuestionPlatformSeams::IN_UI = false;
     if (TovanaUI* ui = TovanaUI::Instance.Get()) ui->Toggle(false);
     StopSounds();
     if (GameObject* panel = questionPanel.Get()) panel->SetActive(false);

@@ -1,6 +1,6 @@
 #include "questions/hints/TovanaSpriteManager.h"
 
-#include "questions/standins/PlatformSeams.h"
+#include "questions/standins/QuestionPlatformSeams.h"
 
 #include "platform_client/facade/TovanaDLLManager.h"
 #include "platform_client/transport/JsonRecord.h"
@@ -142,8 +142,8 @@ void TovanaSpriteManager::DownloadedSpritesheetAssetbundle(const std::vector<Loa
     for (const auto& asset : request) {
         Debug::Log("Sprite image downloaded: " + asset.name);
         if (!asset.texture) continue;
-        if (PlatformSeams::ConnectSpriteSheet) {
-            PlatformSeams::ConnectSpriteSheet(asset.name);
+        if (QuestionPlatformSeams::ConnectSpriteSheet) {
+            QuestionPlatformSeams::ConnectSpriteSheet(asset.name);
             continue;
         }
         bool connected = false;

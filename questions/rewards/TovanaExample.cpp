@@ -2,7 +2,7 @@
 
 #include "questions/rewards/TovanaRewardSystemMath.h"
 #include "questions/shop/TovanaShop.h"
-#include "questions/standins/PlatformSeams.h"
+#include "questions/standins/QuestionPlatformSeams.h"
 
 #include "services/monitoring/TovanaObservabilityHandler.h"
 
@@ -92,7 +92,7 @@ void TovanaExample::FetchTracingWebContent() {
         overlay->SetFreezeScreen(true);
         overlay->ToggleWorkingScreen(true);
     }
-    if (PlatformSeams::RaiseWebTracingContent) PlatformSeams::RaiseWebTracingContent();
+    if (QuestionPlatformSeams::RaiseWebTracingContent) QuestionPlatformSeams::RaiseWebTracingContent();
 }
 
 void TovanaExample::OpenShop() {
@@ -103,7 +103,7 @@ void TovanaExample::OpenShop() {
 void TovanaExample::BackToZarorur() {
     if (UiShown()) return;
     if (IAnalyticsHandler* hub = IAnalyticsHandler::Current()) hub->LogTovanaEvent("GameMenuParentBtnClk", nullptr);
-    if (PlatformSeams::ShowZarorurPanel) PlatformSeams::ShowZarorurPanel();
+    if (QuestionPlatformSeams::ShowZarorurPanel) QuestionPlatformSeams::ShowZarorurPanel();
 }
 
 void TovanaExample::ResetCoins() {
@@ -114,7 +114,7 @@ void TovanaExample::ResetCoins() {
 }
 
 void TovanaExample::TestCrossPromotion() {
-    if (PlatformSeams::TestCrossPromotion) PlatformSeams::TestCrossPromotion();
+    if (QuestionPlatformSeams::TestCrossPromotion) QuestionPlatformSeams::TestCrossPromotion();
 }
 
 void TovanaExample::CollectReward(std::string, float rewardAmount) {

@@ -3,7 +3,7 @@
 #include "questions/driver/FloatText.h"
 #include "questions/driver/MathsTemplateMasterClass.h"
 #include "questions/hints/TovanaVisualHintCreator.h"
-#include "questions/standins/PlatformSeams.h"
+#include "questions/standins/QuestionPlatformSeams.h"
 
 #include "services/localisation/LocalisationHandler.h"
 #include "services/localisation/LocaliseText.h"
@@ -129,7 +129,7 @@ void TovanaRewardSystemMath::OnDestroy() {
 
 void TovanaRewardSystemMath::StartedSet(SelectedQuestionCategory category) {
     questionCategory = category;
-    PlatformSeams::IN_UI = true;
+    QuestionPlatformSeams::IN_UI = true;
     ShowUi();
 }
 
@@ -142,7 +142,7 @@ void TovanaRewardSystemMath::StartCompulsoryQuestions(std::string rewardId, int 
     PlayerPrefs::SetInt(TovanaPlayerPrefs::COM_FREQ, count);
     SdkGameManager* account = Account();
     const int frequency = account ? account->GameQuestionFrequency() : 0;
-    if (count <= frequency && !PlatformSeams::LearningButtonCliked()) {
+    if (count <= frequency && !QuestionPlatformSeams::LearningButtonCliked()) {
         GiveReward(rewardId, 0.0f);
         return;
     }
@@ -150,7 +150,7 @@ void TovanaRewardSystemMath::StartCompulsoryQuestions(std::string rewardId, int 
     if (PreschoolPlayer()) {
         ShowUi();
         Overlay(true);
-        if (PlatformSeams::RaiseWebTracingContent) PlatformSeams::RaiseWebTracingContent();
+        if (QuestionPlatformSeams::RaiseWebTracingContent) QuestionPlatformSeams::RaiseWebTracingContent();
         else Debug::LogError("StartCompulsoryQuestions: no tracing page to open");
         return;
     }
@@ -175,7 +175,7 @@ void TovanaRewardSystemMath::PreschoolShopPopUp() {
 
 void TovanaRewardSystemMath::StartReviveQuestions(std::string rewardId, float, float, float questionCurrencyValue) {
     Ref<TovanaRewardSystemMath> self(this);
-    PlatformSeams::CheckInternet([self, rewardId, questionCurrencyValue](bool connected) {
+    QuestionPlatformSeams::CheckInternet([self, rewardId, questionCurrencyValue](bool connected) {
         TovanaRewardSystemMath* rewards = self.Get();
         if (!rewards || !connected) return;
         if (PreschoolPlayer()) {
@@ -201,7 +201,7 @@ void TovanaRewardSystemMath::StartShopQuestions(std::string rewardId, int number
     }
     Overlay(true);
     Ref<TovanaRewardSystemMath> self(this);
-    PlatformSeams::CheckInternet([self, rewardId, numberOfQuestions, rewardValue](bool connected) {
+    QuestionPlatformSeams::CheckInternet([self, rewardId, numberOfQuestions, rewardValue](bool connected) {
         TovanaRewardSystemMath* rewards = self.Get();
         if (rewards && connected) {
             Debug::LogError("Shop reward id: " + rewardId);
@@ -242,9 +242,9 @@ void TovanaRewardSystemMath::SetupYesNoButtons(bool showNoButton) {
 }
 
 void TovanaRewardSystemMath::GoToZarorur() {
-    PlatformSeams::PlayMusic = true;
-    if (PlatformSeams::DisableAllowEditPlayer) PlatformSeams::DisableAllowEditPlayer();
-    if (PlatformSeams::ShowZarorurPanel) PlatformSeams::ShowZarorurPanel();
+    QuestionPlatformSeams::PlayMusic = true;
+    if (QuestionPlatformSeams::DisableAllowEditPlayer) QuestionPlatformSeams::DisableAllowEditPlayer();
+    if (QuestionPlatformSeams::ShowZarorurPanel) QuestionPlatformSeams::ShowZarorurPanel();
 }
 
 void TovanaRewardSystemMath::StartQuestions() {
@@ -326,7 +326,7 @@ void TovanaRewardSystemMath::ContinueQuestions() {
 }
 
 void TovanaRewardSystemMath::GiveUp() {
-    PlatformSeams::IN_UI = false;
+    QuestionPlatformSeams::IN_UI = false;
     GameObject* start = _startPanel.Get();
     startPanelWasActive = start && start->IsActiveInHierarchy();
     if (start) start->SetActive(false);
@@ -367,7 +367,7 @@ void TovanaRewardSystemMath::AnsweredQuestion(bool correct, bool finished) {
         _wrongAnswers += 1;
     }
     if (_rigthAnswers >= _questionsToAnswer && finished && !(!correct && _singleQuestions))
-        PlatformSeams::Play("highscore_win");
+        QuestionPlatformSeams::Play("highscore_win");
     if (correct && _fixedReward) {
         PlayerPrefs::SetInt("TovanaReward-" + _rewardId, _rigthAnswers);
         Debug::Log("TovanaReward-" + _rewardId + " " + std::to_string(PlayerPrefs::GetInt("TovanaReward-" + _rewardId, 0)));
@@ -401,12 +401,12 @@ void TovanaRewardSystemMath::GoToNextQuestion() {
     }
     std::shared_ptr<Sprite> icon;
     if (_singleQuestions) {
-        PlatformSeams::Play("compulsory");
+        QuestionPlatformSeams::Play("compulsory");
         icon = _iconLockOpen;
         SetLocalised(_speechbubbleTextEndPanel, "Learning_Ingame_KEY_GAME_UNLOCK");
         SetLocalised(_titleTextEndPanel, "Learning_Ingame_KEY_GAME_UNLOCK");
     } else if (_fixedReward) {
-        PlatformSeams::Play("shop");
+        QuestionPlatformSeams::Play("shop");
         icon = ShopIconImage;
         if (TovanaQuestionsBase* driver = TovanaQuestionsBase::Instance.Get())
             if (GameObject* panel = driver->QuestionPanel.Get()) panel->SetActive(false);
@@ -415,14 +415,14 @@ void TovanaRewardSystemMath::GoToNextQuestion() {
             t->SetText("+ " + LocalisationHandler::Localise("Learning_Ingame_KEY_COINS"));
         shouldReward = true;
     } else {
-        PlatformSeams::Play("revive");
+        QuestionPlatformSeams::Play("revive");
         icon = ReviveIconImage;
         SetLocalised(_speechbubbleTextEndPanel, "Learning_Ingame_KEY_AMAZING");
         SetLocalised(_titleTextEndPanel, "Learning_Ingame_KEY_AMAZING");
     }
     if (Image* image = _questionIconImageEndPanel.Get()) {
         image->SetSprite(icon);
-        if (_fixedReward) image->GetGameObject()->SetActive(!PlatformSeams::LearningButtonCliked());
+        if (_fixedReward) image->GetGameObject()->SetActive(!QuestionPlatformSeams::LearningButtonCliked());
     }
     if (end) end->SetActive(true);
     if (ITovanaSetupController* c = ITovanaSetupController::Instance()) c->previousScreen = TovanaScreenNames::In_GameScreen;
@@ -447,11 +447,11 @@ void TovanaRewardSystemMath::AllQuestionsCompleted() {
     }
     if (ITovanaSetupController* c = ITovanaSetupController::Instance()) c->previousScreen = TovanaScreenNames::In_GameScreen;
     Debug::Log("QuestionsCompleted toggling TovanaUI");
-    const bool dashboardInFront = PlatformSeams::IsDashboardHomeGamesShown && PlatformSeams::IsDashboardHomeGamesShown();
+    const bool dashboardInFront = QuestionPlatformSeams::IsDashboardHomeGamesShown && QuestionPlatformSeams::IsDashboardHomeGamesShown();
     if (!dashboardInFront)
         if (TovanaUI* ui = TovanaUI::Instance.Get()) ui->Toggle(false);
     confirmCancelButtonClick = false;
-    PlatformSeams::PlayMusic = true;
+    QuestionPlatformSeams::PlayMusic = true;
 }
 
 std::string TovanaRewardSystemMath::GetCollectedText(bool largeFont) {

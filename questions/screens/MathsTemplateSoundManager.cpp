@@ -1,6 +1,6 @@
 #include "questions/screens/MathsTemplateSoundManager.h"
 
-#include "questions/standins/PlatformSeams.h"
+#include "questions/standins/QuestionPlatformSeams.h"
 
 #include "platform_client/facade/TovanaDLLManager.h"
 
@@ -71,7 +71,7 @@ void MathsTemplateSoundManager::PlayQuestionClip(std::shared_ptr<AudioClip> m_cl
 
 void MathsTemplateSoundManager::PlayIntroScreenSound(float vol) {
     PlayOn(m_audioSource.Get(), introScreenSound, vol);
-    PlatformSeams::Play("Intro_Fala_Short");
+    QuestionPlatformSeams::Play("Intro_Fala_Short");
 }
 
 void MathsTemplateSoundManager::PlayOutroScreenSound(float vol) { PlayOn(m_audioSource.Get(), outroScreenSound, vol); }
@@ -94,7 +94,7 @@ void MathsTemplateSoundManager::GetCorrectHintVoiceOver() {
     if (TovanaDLLManager* facade = TovanaDLLManager::GetInstance()) address = facade->LocalizeText(address);
     if (!GetGameObject()->IsActiveInHierarchy()) return;  // a sequence cannot run here; the next hint asks again
     Ref<MathsTemplateSoundManager> self(this);
-    StartCoroutine(PlatformSeams::Download(address, [self](std::shared_ptr<AudioClip> clip) {
+    StartCoroutine(QuestionPlatformSeams::Download(address, [self](std::shared_ptr<AudioClip> clip) {
         if (MathsTemplateSoundManager* m = self.Get()) m->correctAnswerHintSound = std::move(clip);
     }));
 }

@@ -1,6 +1,6 @@
 #include "questions/screens/StopResumeMascotScript.h"
 
-#include "questions/standins/PlatformSeams.h"
+#include "questions/standins/QuestionPlatformSeams.h"
 
 #include "engine/core/Debug.h"
 
@@ -15,5 +15,5 @@ void StopResumeMascotScript::OnEnable() {
 }
 
 void StopResumeMascotScript::StopHomeScreen() {
-    if (PlatformSeams::StopOlderHomeScreen) PlatformSeams::StopOlderHomeScreen();
+    if (QuestionPlatformSeams::StopOlderHomeScreen) QuestionPlatformSeams::StopOlderHomeScreen();
 }

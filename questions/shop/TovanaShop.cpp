@@ -3,7 +3,7 @@
 #include "questions/driver/MathsTemplateMasterClass.h"
 #include "questions/rewards/TovanaRewardSystemMath.h"
 #include "questions/screens/TovanaProgressBar.h"
-#include "questions/standins/PlatformSeams.h"
+#include "questions/standins/QuestionPlatformSeams.h"
 
 #include "services/localisation/LocalisationHandler.h"
 #include "services/localisation/LocaliseText.h"
@@ -152,7 +152,7 @@ void TovanaShop::OpenShop() {
     }
     driver->ShopQuestion();
     if (TovanaRewardSystemMath* rewards = Rewards()) rewards->questionCategory = TovanaRewardSystem::SelectedQuestionCategory::Shop;
-    PlatformSeams::IN_UI = true;
+    QuestionPlatformSeams::IN_UI = true;
     if (TovanaUI* ui = TovanaUI::Instance.Get()) ui->Toggle(true);
 }
 
@@ -175,7 +175,7 @@ void TovanaShop::GoldLarge() {
 }
 
 void TovanaShop::CloseShop() {
-    PlatformSeams::IN_UI = false;
+    QuestionPlatformSeams::IN_UI = false;
     if (GameObject* panel = _shopPanel.Get()) panel->SetActive(false);
     if (TovanaUI* ui = TovanaUI::Instance.Get()) ui->Toggle(false);
     ExitShopEvent.Raise();
@@ -184,7 +184,7 @@ void TovanaShop::CloseShop() {
 }
 
 void TovanaShop::GoToZarorur() {
-    if (PlatformSeams::ShowZarorurPanel) PlatformSeams::ShowZarorurPanel();
+    if (QuestionPlatformSeams::ShowZarorurPanel) QuestionPlatformSeams::ShowZarorurPanel();
 }
 
 void TovanaShop::QuestionAnswered(std::string, bool) { UpdateShop(); }

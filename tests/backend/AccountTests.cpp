@@ -110,6 +110,7 @@ TEST_F(BackendTest, OneTimeCodeGoesOnlyToTheServerLogAndLogsIn) {
     Register("otp@example.com");
     auto gen = Send("POST", "/apis/userservice/v1/login/generate_otp?l=en_us", json{{"gameid", "g"}, {"email", "otp@example.com"}});
     ASSERT_EQ(gen->status, 200);
+    EXPECT_EQ(Json(gen)["OTPRequestTimeLimit"], 90) << "seconds before a new code may be asked";
     EXPECT_TRUE(gen->get_header_value("auth_token").empty());
     std::string code;
     for (const auto& line : server_->ServerLog())

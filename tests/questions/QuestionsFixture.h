@@ -23,7 +23,7 @@
 #include "questions/screens/TovanaIntroScript.h"
 #include "questions/screens/TovanaMathsClosePopup.h"
 #include "questions/screens/TovanaOutroScript.h"
-#include "questions/standins/PlatformSeams.h"
+#include "questions/standins/QuestionPlatformSeams.h"
 #include "questions/standins/StandInTemplate.h"
 #include "services/RegisterServicesComponents.h"
 #include "world/RegisterWorldComponents.h"
@@ -100,7 +100,7 @@ protected:
         ResetQuestionsStatics();
         engine::tween::Tween::CancelAll();
         RegisterGameComponents(rt.GetRuntime().Types());
-        PlatformSeams::IsInternetAvailable = [](std::function<void(bool)> answer) { answer(true); };
+        QuestionPlatformSeams::IsInternetAvailable = [](std::function<void(bool)> answer) { answer(true); };
         auto s = rt.Scene();
         controller = s.Add<FakeController>("Platform/Controller");
         controller->settings->TovanaGameName = "Hospital";

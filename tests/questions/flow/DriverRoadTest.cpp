@@ -93,7 +93,7 @@ TEST_F(CompulsoryRoad, RunsFromTheFetchToTheReward) {
     EXPECT_TRUE(rt.HasLog("Solution submitted"));
     EXPECT_FALSE(PanelShown());
     EXPECT_FALSE(ui->IsEnabled());
-    EXPECT_FALSE(PlatformSeams::IN_UI);
+    EXPECT_FALSE(QuestionPlatformSeams::IN_UI);
 }
 
 TEST_F(CompulsoryRoad, PortraitTakesThePortraitTemplate) {
@@ -122,7 +122,7 @@ TEST_P(BatchFailure, EndsTheSetAfterThreeTries) {
     EXPECT_EQ(popUp->shown[0].content, MathsTemplateMasterClass::kFetchFailedBodyKey);
     EXPECT_FALSE(PanelShown());
     EXPECT_FALSE(ui->IsEnabled());
-    EXPECT_FALSE(PlatformSeams::IN_UI);
+    EXPECT_FALSE(QuestionPlatformSeams::IN_UI);
     EXPECT_FALSE(overlay->shown);
     Step(3.0f);  // nothing more is asked
     EXPECT_EQ(Requests("/productservice/v2/question").size(), size_t(MathsTemplateMasterClass::kMaxBatchFetches));

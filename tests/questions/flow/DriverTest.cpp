@@ -61,9 +61,9 @@ INSTANTIATE_TEST_SUITE_P(Driver, EndPause,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Driver, BalloonSetKeepsThePlatformUiUp) {
-    PlatformSeams::IsLearningButtonCliked = [] { return true; };
+    QuestionPlatformSeams::IsLearningButtonCliked = [] { return true; };
     int resumed = 0;
-    PlatformSeams::ResumeHomeMascot = [&] { ++resumed; };
+    QuestionPlatformSeams::ResumeHomeMascot = [&] { ++resumed; };
     Rewards got;
     ui->Toggle(true);
     driver->SetQuestionBatch(MakeBatch({MakeQuestion("q1")}));

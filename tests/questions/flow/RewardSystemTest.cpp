@@ -19,7 +19,7 @@ class Frequency : public PanelTest, public ::testing::WithParamInterface<Frequen
 TEST_P(Frequency, RequestsPassOrAsk) {
     const FrequencyCase& c = GetParam();
     facade->globalConfig->CompulsoryFrequency = c.frequency;
-    PlatformSeams::IsLearningButtonCliked = [b = c.balloon] { return b; };
+    QuestionPlatformSeams::IsLearningButtonCliked = [b = c.balloon] { return b; };
     for (size_t i = 0; i < c.asks.size(); ++i) {
         SCOPED_TRACE("request " + std::to_string(i + 1));
         Rewards got;
@@ -30,7 +30,7 @@ TEST_P(Frequency, RequestsPassOrAsk) {
             EXPECT_EQ(driver->introOutroType, IntroOutroType::INTRO_COMPULSORY);
             EXPECT_EQ(PlayerPrefs::GetInt("COM_FREQ"), 0);
             EXPECT_TRUE(ui->IsEnabled());
-            EXPECT_TRUE(PlatformSeams::IN_UI);
+            EXPECT_TRUE(QuestionPlatformSeams::IN_UI);
             driver->CloseIntroOutro();
         } else {
             ASSERT_EQ(got.paid.size(), 1u);  // paid before the call returned
@@ -51,7 +51,7 @@ TEST_F(PanelTest, PreschoolRequestOpensTheTracingPageAndPaysNothingYet) {
     p.Subject = "preschool";
     facade->currentPlayer = p;
     int pages = 0;
-    PlatformSeams::RaiseWebTracingContent = [&] { ++pages; };
+    QuestionPlatformSeams::RaiseWebTracingContent = [&] { ++pages; };
     Rewards got;
     rewards->StartCompulsoryQuestions("compulsory", 1, 1);
     EXPECT_EQ(pages, 1);
@@ -100,7 +100,7 @@ TEST_F(PanelTest, PreschoolShopAndReviveRequestsShowThePopUpOnly) {
 
 TEST_F(PanelTest, OfflineReviveRequestStartsNothing) {
     bool asked = false;
-    PlatformSeams::IsInternetAvailable = [&](std::function<void(bool)> answer) {
+    QuestionPlatformSeams::IsInternetAvailable = [&](std::function<void(bool)> answer) {
         asked = true;
         answer(false);
     };

@@ -1,0 +1,7 @@
+#include "dashboard/RegisterDashboardComponents.h"
+
+#include "engine/core/TypeRegistry.h"
+
+void RegisterDashboardComponents(engine::TypeRegistry&) {}
+
+void ResetDashboardStatics() {}
