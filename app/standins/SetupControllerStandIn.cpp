@@ -24,9 +24,13 @@
 #include "platform_client/transport/TokenInterface.h"
 #include "platform_client/transport/TovanaFileSystem.h"
 
+#include "world/core/TovanaUI.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/crypto/Guid.h"
 #include "engine/device/Device.h"
@@ -69,6 +73,7 @@ void SetupControllerStandIn::Awake() {
     }
     Instance = engine::Ref<SetupControllerStandIn>(this);
     ITovanaSetupController::SetInstance(this);
+    IsPortraitMode = GetOrientation() == "portrait";  // the screen decides the panels' layout
     TovanaDLLManager::CreateInstance(this);
     PlayerInterface::CreateInstance(this);
     QuestionInterface::CreateInstance(this);
@@ -276,7 +281,14 @@ void SetupControllerStandIn::FetchGameRecommendation() {
 }
 
 void SetupControllerStandIn::LoadQuestionsPanel(Subject::SubjectType subjectType) {
-    Debug::Log("LoadQuestionsPanel " + Subject::GetStringFromSubjectType(subjectType) + ": no question panel yet");
+    // Only Math has a question panel; it keeps itself across scene loads, so one copy serves the app.
+    if (subjectType != Subject::SubjectType::Math || questionPanel_) return;
+    engine::GameObject* templ = engine::Resources::Load("Tovana/QuestionPanelMath");
+    if (!templ) {
+        Debug::LogError("SetupControllerStandIn: no question panel template");
+        return;
+    }
+    questionPanel_ = engine::Ref<engine::GameObject>(engine::Instantiate(templ));
 }
 
 void SetupControllerStandIn::ResetScenes() {
@@ -284,6 +296,7 @@ void SetupControllerStandIn::ResetScenes() {
     resetting_ = true;
     Debug::LogError("ResetScenesResetScenes");
     if (engine::GameObject* menu = m_MainMenu.Get()) menu->SetActive(false);
+    if (engine::GameObject* panel = questionPanel_.Get()) engine::Destroy(panel);
     haveNotUpdatedTokens = true;
     if (TovanaDLLManager* facade = TovanaDLLManager::GetInstance()) {
         try {
@@ -299,6 +312,28 @@ void SetupControllerStandIn::ResetScenes() {
 engine::Sequence SetupControllerStandIn::Restart() {
     co_await engine::NextFrame{};
     engine::SceneManager::LoadScene(0);
+    // Scene 0 brings its own canvas and controller: the one kept from before goes.
+    if (keptCanvas_) engine::Destroy(GetTransform()->GetRoot()->GetGameObject());
 }
 
-void SetupControllerStandIn::LoadPlayScene() { engine::SceneManager::LoadScene(m_PlayBuildIndex); }
+void SetupControllerStandIn::LoadPlayScene() {
+    // The client, the account and the question flow serve the play scene too, so the canvas stays.
+    if (engine::GameObject* menu = m_MainMenu.Get()) menu->SetActive(false);
+    engine::Transform* root = GetTransform()->GetRoot();
+    if (!keptCanvas_ && root->GetGameObject()) {
+        engine::DontDestroyOnLoad(root->GetGameObject());
+        keptCanvas_ = true;
+    }
+    engine::SceneManager::LoadScene(m_PlayBuildIndex);
+    StartCoroutine(HandToTheWorld());
+}
+
+engine::Sequence SetupControllerStandIn::HandToTheWorld() {
+    // The world raises the platform-UI flag on its first frame; as the home screen's Play does, the menu
+    // then lowers it, so the world takes touches.
+    engine::WaitUntil loaded{[] { return TovanaUI::Instance.Get() != nullptr; }};
+    co_await loaded;
+    co_await engine::NextFrame{};
+    co_await engine::NextFrame{};
+    if (TovanaUI* ui = TovanaUI::Instance.Get()) ui->Toggle(false);
+}

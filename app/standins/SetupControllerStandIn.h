@@ -45,7 +45,7 @@ public:
     void LoadMainMenuPanels() override;
     // No home screen yet: releases and hides the busy overlay.
     void FetchGameRecommendation() override;
-    void LoadQuestionsPanel(Subject::SubjectType subjectType) override;  // no question panel yet: logged
+    void LoadQuestionsPanel(Subject::SubjectType subjectType) override;  // the Math panel, once
     // Forgets the shared file and every preference and loads this scene again (once however often asked).
     void ResetScenes() override;
 
@@ -62,9 +62,12 @@ protected:
 private:
     engine::Sequence StartUp();
     engine::Sequence Restart();
+    engine::Sequence HandToTheWorld();
     void ShowStartFailure();
     void Overlay(bool show, bool freeze);
 
     std::shared_ptr<TovanaSettings> settings_;
     bool resetting_ = false;
+    engine::Ref<engine::GameObject> questionPanel_;
+    bool keptCanvas_ = false;
 };

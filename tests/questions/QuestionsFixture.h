@@ -128,7 +128,7 @@ protected:
             m.correctOptionSound = engine::Assets::Get<engine::AudioClip>("Question_CorrectOption");
             m.questionCounterSound = engine::Assets::Get<engine::AudioClip>("Question_Counter");
         });
-        engine::GameObject* templ = engine::Resources::Load("Tovana/MathQuestionPanel");
+        engine::GameObject* templ = engine::Resources::Load("Tovana/QuestionPanelMath");
         ASSERT_NE(templ, nullptr) << rt.LogText();
         panel = engine::Instantiate(templ);
         driver = panel->GetComponent<MathsTemplateMasterClass>();

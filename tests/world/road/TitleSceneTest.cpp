@@ -14,6 +14,7 @@
 #include "world/camera/CameraControll.h"
 #include "world/core/App.h"
 #include "world/core/GameLoopDelegates.h"
+#include "world/helpers/LocalRewardSystem.h"
 #include "world/tweens/TweenLocalPosition.h"
 
 #include <gtest/gtest.h>
@@ -28,8 +29,8 @@ Transform* Root(Scene scene, const std::string& name) {
     return nullptr;
 }
 
-// The authored play scene: play, then the right button of floor 3, enters that floor through the fade (the
-// scene's stand-in question flow grants at once).
+// The authored play scene: play, then the right button of floor 3, enters that floor through the fade (a
+// stand-in reward system grants at once; the app's own reward system lives on the platform's canvas).
 TEST(TitleScene, PlayThenAFloorButtonEntersThatFloor) {
     ResetWorldStatics();
     engine::testing::TestRuntime rt;
@@ -38,6 +39,7 @@ TEST(TitleScene, PlayThenAFloorButtonEntersThatFloor) {
     std::vector<std::string> entered;
     GameLoopDelegates::OnGameEnteredFromMenu = [&](const std::string& f) { entered.push_back(f); };
 
+    rt.Scene().Add<LocalRewardSystem>("Rewards");
     Scene scene = SceneManager::CreateScene("Play");
     ASSERT_NO_THROW(SceneLoader::LoadSceneFile(rt.AssetRoot() + "/scenes/Play.json", scene));
     rt.Step(0.7f);  // the scene opens from black
