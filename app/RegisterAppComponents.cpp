@@ -18,17 +18,14 @@
 #include "app/scene/SceneChecks.h"
 #include "app/seams/ErrorPopUpOnboardingStandIn.h"
 #include "app/seams/MarketingSeam.h"
-#include "app/seams/MascotsStandIn.h"
 #include "app/seams/OnboardingStandIn.h"
 #include "app/seams/ParentalGateStandIn.h"
 #include "app/seams/PlatformSeams.h"
 #include "app/seams/PlayerCreatorStandIn.h"
-#include "app/seams/QuestionPanelStandIn.h"
 #include "app/seams/RegistrationScreenStandIn.h"
 #include "app/seams/ZarorurStandIn.h"
 #include "app/standins/DashboardStandIn.h"
 #include "app/standins/RegistrationStandIn.h"
-#include "app/standins/SetupControllerStandIn.h"
 #include "app/startup/LevelLoader.h"
 #include "app/startup/MenuHandler.h"
 #include "app/startup/TovanaDatabase.h"
@@ -96,8 +93,6 @@ void RegisterAppComponents(engine::TypeRegistry& registry) {
     registry.Add<VideoIcon>("VideoIcon");
     registry.Add<VideoPlayerController>("VideoPlayerController");
     // Stand-ins of the screens that come later.
-    registry.Add<QuestionPanelStandIn>("QuestionPanelStandIn");
-    registry.Add<MascotsStandIn>("MascotsStandIn");
     registry.Add<ParentalGateStandIn>("ParentalGateStandIn");
     registry.Add<OnboardingStandIn>("OnboardingStandIn");
     registry.Add<RegistrationScreenStandIn>("RegistrationScreenStandIn");
@@ -105,13 +100,11 @@ void RegisterAppComponents(engine::TypeRegistry& registry) {
     registry.Add<ZarorurStandIn>("ZarorurStandIn");
     registry.Add<ErrorPopUpOnboardingStandIn>("ErrorPopUpOnboardingStandIn");
     // Earlier stand-ins, kept for the scenes and tests that still name them.
-    registry.Add<SetupControllerStandIn>("SetupControllerStandIn");
     registry.Add<RegistrationStandIn>("RegistrationStandIn");
     registry.Add<DashboardStandIn>("DashboardStandIn");
 }
 
 void ResetAppStatics() {
-    SetupControllerStandIn::ResetStatics();
     TovanaSetupController::ResetStatics();
     TovanaSDKVerifyVersion::ResetStatics();
     TovanaSplashScreen::ResetStatics();

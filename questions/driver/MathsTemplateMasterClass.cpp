@@ -94,8 +94,14 @@ void MathsTemplateMasterClass::Awake() {
         return;
     }
     Instance = this;
+    IQuestionDriver::SetCurrent(this);
     BaseAwake();
     if (!GetTransform()->GetParent()) DontDestroyOnLoad(GetGameObject());
+}
+
+void MathsTemplateMasterClass::OnDestroy() {
+    if (IQuestionDriver::Current() == this) IQuestionDriver::SetCurrent(nullptr);
+    TovanaQuestionsBase::OnDestroy();
 }
 
 void MathsTemplateMasterClass::OnDisable() {

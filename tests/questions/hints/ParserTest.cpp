@@ -87,7 +87,7 @@ TEST(Parser, VariablesAreReadAndWrittenAsText) {
     TovanaParser::SetVarValue(q.varVals, "A", 0.1f);
     TovanaParser::SetVarValue(q.varVals, "Missing", 2.0f);
     EXPECT_EQ(q.varVals["A"], "0.1");
-    EXPECT_FALSE(q.varVals.contains("Missing"));
+    EXPECT_EQ(q.varVals.count("Missing"), 0u);
     // A "val" of digits only names no variable, even one of that name.
     q.varVals["12"] = "twelve";
     EXPECT_EQ(TovanaParser::GetStringFromHashtable(OrderedJson::parse(R"({"val": "12"})"), q, 0), "");

@@ -51,13 +51,14 @@ TEST_F(SpriteTags, MultiplierLetterRepeatsThePicture) {
 }
 
 TEST_F(SpriteTags, StandardUniqueAndRememberedPictures) {
+    const Question none;
     EXPECT_EQ(Format("PICTURE0", {"fruitMedium+"}), Tag("fruits", "fruitMedium1"));
     for (int i = 0; i < 20; ++i) {
-        TovanaSpriteManager::ResetForNextQuestion(true, Question{});
+        TovanaSpriteManager::ResetForNextQuestion(true, none);
         EXPECT_NE(Format("PICTURE0", {"fruitMedium*"}), Tag("fruits", "fruitMedium1"));
     }
     // One slot asked twice in one question shows one picture.
-    TovanaSpriteManager::ResetForNextQuestion(true, Question{});
+    TovanaSpriteManager::ResetForNextQuestion(true, none);
     const std::string first = Format("PICTURE0", {"fruitMedium"});
     EXPECT_EQ(Format("PICTURE0", {"fruitMedium"}), first);
     // A missing category is a blank placeholder and one error line.

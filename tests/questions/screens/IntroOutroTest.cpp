@@ -14,6 +14,13 @@ using namespace questions_test;
 
 class IntroOutro : public PanelTest {
 protected:
+    void SetUp() override {
+        PanelTest::SetUp();
+        driver->questionPanel->SetActive(true);  // the screens are made when the panel first shows
+        rt.Frame();
+        ASSERT_NE(Intro(), nullptr) << rt.LogText();
+        ASSERT_NE(Script(), nullptr) << rt.LogText();
+    }
     TovanaIntroScript* Script() const { return Intro()->tovanaIntroScript.Get(); }
     // Each marker's text, or "" when hidden.
     std::vector<std::string> Markers() const {
@@ -66,11 +73,11 @@ TEST_F(IntroOutro, EachMarkerSoundsOncePerSetUp) {
 }
 
 // The end call fires 6 s after the screen was played, once, and only while that part is still shown.
-TEST_F(IntroOutro, EndCallsBackOnlyWhileShownAndOncePerReplay) {
+TEST_F(IntroOutro, ReplayKeepsOnlyTheNewestEndCall) {
     Intro()->SetIntroQuestion(3, "Header", IntroOutroType::INTRO_COMPULSORY, nullptr);
     int first = 0, second = 0;
     Intro()->PlayIntroScreen([&] { ++first; });
-    Step(3.0f);
+    Step(0.3f);
     Intro()->PlayIntroScreen([&] { ++second; });
     Step(5.9f);
     EXPECT_EQ(second, 0);
@@ -79,18 +86,21 @@ TEST_F(IntroOutro, EndCallsBackOnlyWhileShownAndOncePerReplay) {
     EXPECT_EQ(second, 1);
     Step(8.0f);
     EXPECT_EQ(second, 1);
+}
 
-    int hidden = 0;
+TEST_F(IntroOutro, HiddenIntroCallsNoEnd) {
+    int ends = 0;
     Intro()->SetIntroQuestion(3, "Header", IntroOutroType::INTRO_COMPULSORY, nullptr);
-    Intro()->PlayIntroScreen([&] { ++hidden; });
+    Intro()->PlayIntroScreen([&] { ++ends; });
     Step(2.0f);
     panel->SetActive(false);  // the child closed the set during the intro
     Step(5.0f);
     panel->SetActive(true);
     Step(1.0f);
-    EXPECT_EQ(hidden, 0);
+    EXPECT_EQ(ends, 0);
+}
 
-    // The outro's call is its own: playing it keeps a pending intro call.
+TEST_F(IntroOutro, OutroEndIsKeptApartFromTheIntros) {
     int intro = 0, outro = 0;
     Intro()->SetIntroQuestion(3, "Header", IntroOutroType::INTRO_COMPULSORY, nullptr);
     Intro()->PlayIntroScreen([&] { ++intro; });
@@ -98,7 +108,7 @@ TEST_F(IntroOutro, EndCallsBackOnlyWhileShownAndOncePerReplay) {
     Intro()->PlayOutroScreen([&] { ++outro; });
     Step(6.1f);
     EXPECT_EQ(outro, 1);
-    EXPECT_EQ(intro, 0);  // its part was hidden by the outro
+    EXPECT_EQ(intro, 0);  // the outro hid the intro part; its pending call found it hidden
 }
 
 // The shipped screens close themselves only after the 6 s end call, so a set's questions start.
