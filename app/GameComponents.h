@@ -17,6 +17,7 @@
 #include "props/RegisterPropsComponents.h"
 #include "questions/RegisterQuestionsComponents.h"
 #include "services/RegisterServicesComponents.h"
+#include "templates/RegisterTemplatesComponents.h"
 #include "world/RegisterWorldComponents.h"
 
 inline void RegisterGameComponents(engine::TypeRegistry& r) {
@@ -33,6 +34,7 @@ inline void RegisterGameComponents(engine::TypeRegistry& r) {
     RegisterServicesComponents(r);
     RegisterAppComponents(r);
     RegisterQuestionsComponents(r);
+    RegisterTemplatesComponents(r);
     RegisterAccountsComponents(r);
     RegisterDashboardComponents(r);
 }

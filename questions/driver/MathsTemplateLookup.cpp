@@ -17,6 +17,11 @@ std::map<std::string, std::string>& Table() {
     return table;
 }
 
+std::string& Fallback() {
+    static std::string fallback;
+    return fallback;
+}
+
 bool PlainName(const std::string& name) {
     if (name.empty() || name.find("..") != std::string::npos) return false;
     for (char c : name) {
@@ -35,8 +40,9 @@ const char* const MathsTemplateLookup::kStandInIds[9] = {"2-4ColumnTemplate", "2
 
 std::optional<std::string> MathsTemplateLookup::Find(const std::string& templateId) {
     auto it = Table().find(templateId);
-    if (it == Table().end()) return std::nullopt;
-    return it->second;
+    if (it != Table().end()) return it->second;
+    if (!Fallback().empty()) return Fallback();
+    return std::nullopt;
 }
 
 bool MathsTemplateLookup::Register(const std::string& templateId, const std::string& resourceName) {
@@ -50,4 +56,16 @@ bool MathsTemplateLookup::Register(const std::string& templateId, const std::str
 
 void MathsTemplateLookup::Unregister(const std::string& templateId) { Table().erase(templateId); }
 
-void MathsTemplateLookup::ResetStatics() { Table() = Defaults(); }
+bool MathsTemplateLookup::SetFallback(const std::string& resourceName) {
+    if (!resourceName.empty() && !PlainName(resourceName)) {
+        engine::Debug::LogError("MathsTemplateLookup: refused fallback template " + resourceName);
+        return false;
+    }
+    Fallback() = resourceName;
+    return true;
+}
+
+void MathsTemplateLookup::ResetStatics() {
+    Table() = Defaults();
+    Fallback().clear();
+}

@@ -8,14 +8,16 @@
 // bank name the stand-in template.
 class MathsTemplateLookup {
 public:
-    // The resource name under "TemplatePrefabs/Portrait/" or "TemplatePrefabs/Landscape/"; nullopt for an
-    // id nobody registered (the empty id included).
+    // The resource name under "TemplatePrefabs/Portrait/" or "TemplatePrefabs/Landscape/"; for an id nobody
+    // registered (the empty id included) the fallback when one is set, else nullopt.
     static std::optional<std::string> Find(const std::string& templateId);
+    // The template every unregistered id gets (a plain name, as for Register); empty clears it.
+    static bool SetFallback(const std::string& resourceName);
     // Registers or replaces an id; the resource name must be a plain name (letters, digits, "_", "-", ".",
     // no ".."), else the call is refused with an error log.
     static bool Register(const std::string& templateId, const std::string& resourceName);
     static void Unregister(const std::string& templateId);
-    // Back to the nine stand-in ids.
+    // Back to the nine stand-in ids, without a fallback.
     static void ResetStatics();
     // The ids of the question bank: every template the first question sets use.
     static const char* const kStandInIds[9];
