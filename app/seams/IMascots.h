@@ -3,7 +3,7 @@
 
 #include <string>
 
-// What the home screens use of the mascots until the question flow builds them: which mascot, its
+// What the home screens use of the mascots, which the question flow implements: which mascot, its
 // animation state, the home screen's mascot and its touches, and the title text of the tracing page.
 class IMascots {
 public:

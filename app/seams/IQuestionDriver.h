@@ -4,8 +4,8 @@
 
 #include "engine/core/Ref.h"
 
-// What the home screen and the root controller use of the question set driver until the question flow is
-// built: its subject and the batch it is handed before a question set starts.
+// What the home screen and the root controller use of the question set driver, which the question flow
+// implements: its subject and the batch it is handed before a question set starts.
 class IQuestionDriver {
 public:
     virtual ~IQuestionDriver() = default;

@@ -215,6 +215,7 @@ void MathsTemplateMasterClass::StartLearningTime(int questionCount, std::string 
                                                  bool isIntroScreen) {
     NewGeneration();
     fetching_ = false;
+    fetchAfterSolutions_ = nullptr;  // a fetch the last set left waiting is the new set's to make
     isLoadingScreen = false;
     questionCounter = 0;
     totalQuestionCount = questionCount;

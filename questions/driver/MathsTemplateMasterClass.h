@@ -204,4 +204,9 @@ private:
     uint64_t generation_ = 0;
     std::vector<engine::tween::TweenId> pending_;
     bool fetching_ = false;
+    // Solutions sent and not answered yet; a batch is fetched only after them, since the server starts each
+    // batch after the answers it holds (else the question just answered may come again).
+    int solutionsInFlight_ = 0;
+    std::function<void()> fetchAfterSolutions_;
+    void SolutionAnswered();
 };

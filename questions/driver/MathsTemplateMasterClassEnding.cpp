@@ -137,11 +137,17 @@ void MathsTemplateMasterClass::SendSolution(std::shared_ptr<TovanaSubmitSolution
         return;
     }
     Ref<MathsTemplateMasterClass> self(this);
+    ++solutionsInFlight_;
     facade->SubmitSolution(
-        *body, Token(), [](const std::string& response) { Debug::Log("Solution submitted: " + response); },
+        *body, Token(),
+        [self](const std::string& response) {
+            Debug::Log("Solution submitted: " + response);
+            if (MathsTemplateMasterClass* d = self.Get()) d->SolutionAnswered();
+        },
         [self, body](const std::string& response, int status) {
             MathsTemplateMasterClass* d = self.Get();
             if (!d) return;
+            d->SolutionAnswered();
             if (status != 401) {
                 d->OnFailureSubmitSolution(response, status);
                 return;
@@ -156,6 +162,15 @@ void MathsTemplateMasterClass::SendSolution(std::shared_ptr<TovanaSubmitSolution
                 },
                 RestartTheGame);
         });
+}
+
+void MathsTemplateMasterClass::SolutionAnswered() {
+    if (solutionsInFlight_ > 0) --solutionsInFlight_;
+    if (solutionsInFlight_ == 0 && fetchAfterSolutions_) {
+        std::function<void()> fetch = std::move(fetchAfterSolutions_);
+        fetchAfterSolutions_ = nullptr;
+        fetch();
+    }
 }
 
 void MathsTemplateMasterClass::OnFailureSubmitSolution(const std::string&, int status) {
@@ -318,6 +333,13 @@ void MathsTemplateMasterClass::fetchQuestiondata(std::function<void()> onComplet
         body->player_id = "0";
     }
     fetching_ = true;
+    if (solutionsInFlight_ > 0) {
+        Ref<MathsTemplateMasterClass> self(this);
+        fetchAfterSolutions_ = [self, body, onComplete = std::move(onComplete)]() mutable {
+            if (MathsTemplateMasterClass* d = self.Get()) d->SendFetch(std::move(body), std::move(onComplete), 1);
+        };
+        return;
+    }
     SendFetch(std::move(body), std::move(onComplete), 1);
 }
 
