@@ -42,16 +42,22 @@ void DesktopFrontend::Start() {
     s.artFolder = assetRoot_ + "/art";
     s.audioFolder = assetRoot_ + "/audio";
     frontend_ = std::make_unique<engine::frontend::Frontend>(s);
+    const std::string webData = engine::Runtime::Current().Settings().persistentDataPath + "/webview";
     if (wantsWindow && frontend_->OpenWindow()) {
         frontend_->KeepWindowPixels(!options_.shotPath.empty());
         frontend_->OpenSound();
+        frontend_->InstallMedia(webData);
         return;
     }
     if (options_.shotPath.empty()) {
         frontend_.reset();  // headless after all (the reason is logged)
         return;
     }
-    if (!frontend_->OpenOffscreen(options_.scale)) frontend_.reset();
+    if (!frontend_->OpenOffscreen(options_.scale)) {
+        frontend_.reset();
+        return;
+    }
+    frontend_->InstallMedia(webData);
 }
 
 void DesktopFrontend::Frame(engine::Runtime& runtime, float seconds) {

@@ -15,6 +15,7 @@
 #include "engine/ui/UiComponents.h"
 #include "platform_client/RegisterPlatformClientComponents.h"
 #include "props/RegisterPropsComponents.h"
+#include "questions/RegisterQuestionsComponents.h"
 #include "services/RegisterServicesComponents.h"
 #include "world/RegisterWorldComponents.h"
 
@@ -31,6 +32,7 @@ inline void RegisterGameComponents(engine::TypeRegistry& r) {
     RegisterPlatformClientComponents(r);
     RegisterServicesComponents(r);
     RegisterAppComponents(r);
+    RegisterQuestionsComponents(r);
     RegisterAccountsComponents(r);
     RegisterDashboardComponents(r);
 }

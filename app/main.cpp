@@ -5,7 +5,8 @@
 //                                    FILE's playthrough commands first (format: app/script/ScriptReader.h),
 //                                    then the rest of the N frames; exit status 1 when a check fails
 // Options: --assets DIR (default $HOSPITAL_ASSETS or the source tree's assets), --data DIR (persistent data
-// folder, default $XDG_DATA_HOME/hospital or ~/.local/share/hospital), --seed N (the game's random sequence).
+// folder, default $XDG_DATA_HOME/hospital or ~/.local/share/hospital), --seed N (the game's random sequence),
+// --offline (the device reports no network, so the start-up stops at its internet check).
 // The local backend runs in-process on 127.0.0.1 with its store in <data>/local-backend.
 // Bad input (an option's value, the data folder, the backend's store, a script, a scene that fails to load
 // in a headless run) is one line on standard error naming it and the cause, and exit status 1; usage
@@ -18,6 +19,7 @@
 #include "backend/Server.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -53,6 +55,7 @@ struct Options {
     std::string assets;
     std::string data;
     std::optional<int> seed;
+    bool offline = false;
     DesktopFrontendOptions frontend;
 };
 
@@ -64,7 +67,7 @@ int Fail(const std::string& message) {
 
 int Usage(const std::string& problem) {
     std::fprintf(stderr, "hospital: %s\nusage: hospital [--headless | --window] [--shot FILE] [--scale K] [--frames N] "
-                         "[--script FILE] [--seed N] [--assets DIR] [--data DIR]\n", problem.c_str());
+                         "[--script FILE] [--seed N] [--assets DIR] [--data DIR] [--offline]\n", problem.c_str());
     return 2;
 }
 
@@ -98,6 +101,8 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
                 if (ok) o.seed = seed;
             }
             if (!ok) return Fail(a + " \"" + v + "\": expected plain decimal digits within range");
+        } else if (a == "--offline") {
+            o.offline = true;
         } else if (a == "--script" || a == "--assets" || a == "--data") {
             const char* v = value();
             if (!v) return Usage(a + " needs a value");
@@ -176,7 +181,14 @@ int main(int argc, char** argv) {
     // Without a window a scene that fails to load ends the run; a window shows the error and stays open.
     const bool headless = !frontend.HasWindow();
     if (o.seed) engine::Random::InitState(*o.seed);
-    if (localBackend->Start(0) > 0) {
+    // The port of the last run when it is free, so addresses the game keeps (cached pictures) stay valid.
+    const std::string portFile = backendOptions.dataDir + "/port";
+    int lastPort = 0;
+    if (auto text = engine::Files::ReadFile(portFile); text && !Digits(text->c_str(), lastPort)) lastPort = 0;
+    int port = lastPort > 0 && lastPort < 65536 ? localBackend->Start(lastPort) : -1;
+    if (port <= 0) port = localBackend->Start(0);
+    if (port > 0 && port != lastPort) engine::Files::WriteFileAtomic(portFile, std::to_string(port));
+    if (port > 0) {
         SetupManager::Roots.localRoot = SetupManager::Roots.testRoot = localBackend->Origin();
         engine::Debug::Log("Local backend at " + localBackend->Origin());
     } else {
@@ -184,6 +196,7 @@ int main(int argc, char** argv) {
     }
     RegisterGameComponents(runtime.Types());
     engine::net::NetService::InstallReachabilityProvider();
+    if (o.offline) engine::net::NetService::CurrentClient().SetReachabilitySetting(engine::NetworkReachability::NotReachable);
     if (!engine::SceneManager::LoadBuildList(o.assets + "/scenes/build.json"))
         return Fail("build list " + o.assets + "/scenes/build.json cannot be read");
     if (engine::SceneManager::GetSceneCountInBuildSettings() == 0) return Fail("the build list names no scenes");

@@ -11,7 +11,7 @@ namespace {
 const char* kDocuments[] = {"status",     "config",         "splash",    "languages", "locales",
                             "forced_update", "remote_texts", "subjects",  "ages",      "grades",
                             "interests",  "parental",       "recommendations", "videos", "assets",
-                            "tracing",    "questions"};
+                            "tracing",    "questions",      "voiceover", "crosspromotion"};
 
 const std::string kMediaPrefix = "{origin}/media/";
 
@@ -35,6 +35,19 @@ void CollectMedia(const nlohmann::json& j, std::set<std::string>& out, const std
     }
 }
 
+// A video's later chunks are named from its first one ("clip_0.mp4" -> "clip_1.mp4", ...): the player asks for
+// them though the seed names only the first.
+void AddVideoChunks(const nlohmann::json& videos, std::set<std::string>& out) {
+    for (const auto& v : videos) {
+        std::string url = v.value("VideoURL", std::string());
+        int chunks = v.value("NoOfVideoChunks", 1);
+        if (url.rfind(kMediaPrefix, 0) != 0 || url.size() < kMediaPrefix.size() + 5 || chunks < 2) continue;
+        std::string name = url.substr(kMediaPrefix.size());
+        std::string stem = name.substr(0, name.size() - 5), ext = name.substr(name.size() - 4);
+        for (int i = 1; i < chunks && i < 100; ++i) out.insert(stem + std::to_string(i) + ext);
+    }
+}
+
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
     return s;
@@ -54,6 +67,7 @@ Content::Content(const std::string& dir) {
         CollectMedia(doc, media_, file);
         docs_[name] = std::move(doc);
     }
+    AddVideoChunks(Get("videos"), media_);
     // The bank is read by index everywhere; check its shape once here.
     const auto& topics = Get("questions").at("topics");
     for (const auto& t : topics)

@@ -1,5 +1,8 @@
 #include "backend/Media.h"
 
+#include "backend/VideoMaker.h"
+#include "backend/ToneOgg.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -83,11 +86,11 @@ std::string Media::Make(const std::string& name, std::string& contentType) {
     }
     if (EndsWith(name, ".ogg")) {
         contentType = "audio/ogg";
-        return "OggS placeholder clip: " + name + "\n";
+        return ToneOgg::Make(name);
     }
     if (EndsWith(name, ".mp4")) {
         contentType = "video/mp4";
-        return std::string("\x00\x00\x00\x18" "ftypisom\x00\x00\x02\x00isommp41", 24) + "placeholder video: " + name;
+        return VideoMaker::ForMedia(name);
     }
     if (EndsWith(name, ".html")) {
         contentType = "text/html; charset=utf-8";

@@ -5,8 +5,8 @@
 namespace backend {
 
 // Small stand-in files for the media the seed data points to, made from the name alone so the
-// repository holds no binaries: a real PNG (one colour per name), and tagged placeholders for
-// OGG, MP4, packages and pages.
+// repository holds no binaries: a real PNG (one colour per name), a real OGG Vorbis tone, a real short
+// MP4 (VideoMaker), and tagged placeholders for packages and pages.
 class Media {
 public:
     // The bytes for `name` and its content type; the type decides by extension.

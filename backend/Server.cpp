@@ -4,6 +4,8 @@
 #include "backend/Content.h"
 #include "backend/GuardedServer.h"
 #include "backend/Media.h"
+#include "backend/Packages.h"
+#include "backend/TracingPage.h"
 #include "backend/Secrets.h"
 #include "backend/Store.h"
 #include "backend/Throttle.h"
@@ -1205,11 +1207,19 @@ void Server::Impl::Wire() {
         }
     }
 
+    http.Get(TracingPage::kPath, [this](const httplib::Request& req, httplib::Response& res) {
+        Record(req);
+        if (ApplyKnobs(req, res)) return;
+        res.set_content(TracingPage::Html(), "text/html; charset=utf-8");
+    });
+
     http.Get(R"(/media/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
         Record(req);
         if (ApplyKnobs(req, res)) return;
         std::string name = req.matches[1];
         if (!content.MediaNames().count(name)) return Answer(res, 404, Ok("Unknown media file"));
+        if (auto package = Packages::ForMedia(content, name))
+            return res.set_content(*package, "application/octet-stream");
         std::string type;
         std::string bytes = Media::Make(name, type);
         res.set_content(bytes, type);

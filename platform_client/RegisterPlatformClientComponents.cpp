@@ -13,6 +13,7 @@
 #include "platform_client/transport/TokenInterface.h"
 #include "platform_client/transport/TovanaBackend.h"
 #include "platform_client/transport/TovanaError.h"
+#include "platform_client/transport/TovanaFileSystem.h"
 #include "platform_client/transport/TovanaLog.h"
 
 void RegisterPlatformClientComponents(engine::TypeRegistry& registry) {
@@ -25,6 +26,7 @@ void RegisterPlatformClientComponents(engine::TypeRegistry& registry) {
     registry.Add<StatisticInterface>("StatisticInterface");
     registry.Add<TovanaAndroidAppsGroup>("TovanaAndroidAppsGroup");
     registry.Add<SdkGameManager>("SdkGameManager");
+    registry.Add<TovanaFileSystem>("TovanaFileSystem");
 }
 
 void ResetPlatformClientStatics() {
@@ -42,6 +44,7 @@ void ResetPlatformClientStatics() {
     PlayerInterface::ResetStatics();
     QuestionInterface::ResetStatics();
     StatisticInterface::ResetStatics();
+    TovanaFileSystem::ResetStatics();
     QuestionManager::Instance() = QuestionManager{};
     TovanaAndroidAppsGroup::ResetStatics();
     SdkGameManager::ResetStatics();

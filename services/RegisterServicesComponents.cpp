@@ -5,7 +5,22 @@
 #include "services/analytics/AnalyticsHandler.h"
 #include "services/analytics/FirebaseAnalytics.h"
 #include "services/analytics/WebEngageAnalytics.h"
+#include "services/attribution/TovanaAppleInAppEvents.h"
+#include "services/attribution/TovanaAttributionManager.h"
+#include "services/attribution/TovanaFirebase.h"
+#include "services/audio/MusicEnable.h"
+#include "services/audio/TovanaAudioManager.h"
+#include "services/downloads/TovanaDownloadHandler.h"
+#include "services/downloads/TovanaImageCache.h"
+#include "services/errorview/TovanaErrorPopUpOnboarding.h"
+#include "services/errorview/TovanaErrorView.h"
 #include "services/gaming/InitializeGamingServices.h"
+#include "services/localisation/DetectDeviceLanguage.h"
+#include "services/localisation/FlagIcon.h"
+#include "services/localisation/TovanaLangFlags.h"
+#include "services/marketing/CleverTapPN.h"
+#include "services/marketing/FirebasePN.h"
+#include "services/marketing/TovanaWebEngageController.h"
 #include "services/localisation/DeviceLanguage.h"
 #include "services/localisation/LocalisationHandler.h"
 #include "services/localisation/LocaliseHyperText.h"
@@ -94,6 +109,25 @@ void RegisterReviewAndGaming(engine::TypeRegistry& r) {
     r.Add<InitializeGamingServices>("InitializeGamingServices");
 }
 
+// Device language and flags, the error view, downloads, audio, marketing and attribution.
+void RegisterPlatformServices(engine::TypeRegistry& r) {
+    r.Add<DetectDeviceLanguage>("DetectDeviceLanguage");
+    r.Add<TovanaLangFlags>("TovanaLangFlags");
+    r.Add<FlagIcon>("FlagIcon");
+    r.Add<TovanaErrorView>("TovanaErrorView");
+    r.Add<TovanaErrorPopUpOnboarding>("TovanaErrorPopUpOnboarding");
+    r.Add<TovanaDownloadHandler>("TovanaDownloadHandler");
+    r.Add<TovanaImageCache>("TovanaImageCache");
+    r.Add<TovanaAudioManager>("TovanaAudioManager");
+    r.Add<MusicEnable>("MusicEnable");
+    r.Add<TovanaWebEngageController>("TovanaWebEngageController");
+    r.Add<FirebasePN>("FirebasePN");
+    r.Add<CleverTapPN>("CleverTapPN");
+    r.Add<TovanaAttributionManager>("TovanaAttributionManager");
+    r.Add<TovanaFirebase>("TovanaFirebase");
+    r.Add<TovanaAppleInAppEvents>("TovanaAppleInAppEvents");
+}
+
 }  // namespace
 
 void RegisterServicesComponents(engine::TypeRegistry& r) {
@@ -123,6 +157,7 @@ void RegisterServicesComponents(engine::TypeRegistry& r) {
     ITovanaObservabilityHandler::SetCurrent(&TovanaObservabilityHandler::Seam());
     RegisterUiKit(r);
     RegisterReviewAndGaming(r);
+    RegisterPlatformServices(r);
 }
 
 void ResetServicesStatics() {
@@ -137,4 +172,12 @@ void ResetServicesStatics() {
     ResetAnimator::ResetStatics();
     DebugConsole::ResetStatics();
     TovanaReview::ResetStatics();
+    DetectDeviceLanguage::ResetStatics();
+    TovanaErrorView::ResetStatics();
+    TovanaDownloadHandler::ResetStatics();
+    TovanaAudioManager::ResetStatics();
+    MusicEnable::ResetStatics();
+    TovanaWebEngageController::ResetStatics();
+    TovanaFirebase::ResetStatics();
+    TovanaAppleInAppEvents::ResetStatics();
 }

@@ -6,19 +6,28 @@
 #include "world/camera/CharRepositioning.h"
 #include "world/camera/CharSelectionRefactor.h"
 #include "world/camera/Intro.h"
+#include "world/characters/AnimatingMirrorMount.h"
+#include "world/characters/AnimatingMount.h"
 #include "world/characters/AnimationSnapper.h"
+#include "world/characters/ArmsUpMount.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterMouth.h"
 #include "world/characters/CharacterTrigger.h"
 #include "world/characters/CharacterTriggerBody.h"
 #include "world/characters/CharacterTriggerHand.h"
+#include "world/characters/CustomArmsUpMount.h"
 #include "world/characters/CustomParentAnimationSnapper.h"
 #include "world/characters/EmotionOnTrigger.h"
 #include "world/characters/FlagSnapper.h"
 #include "world/characters/HatTrigger.h"
+#include "world/characters/LimitedPositionMount.h"
+#include "world/characters/Mount.h"
+#include "world/characters/MountOnly.h"
 #include "world/characters/MountRefactor.h"
+#include "world/characters/MountToOtherHand.h"
 #include "world/characters/PlaceSameObjetOnAnother.h"
 #include "world/characters/RotatingSnapperHolder.h"
+#include "world/characters/SelfAnimating.h"
 #include "world/characters/SickMode.h"
 #include "world/characters/Snapper.h"
 #include "world/characters/SnapperHolder.h"
@@ -70,12 +79,17 @@
 #include "world/effects/TrailRenderer_Local.h"
 #include "world/effects/XmasGiftsEvent.h"
 #include "world/helpers/ActionOnEnable.h"
+#include "world/helpers/AngleDependingOnGround.h"
 #include "world/helpers/AddComponent.h"
 #include "world/helpers/AdvancedMonoBehaviourWithInit.h"
 #include "world/helpers/DontDestroy.h"
 #include "world/helpers/DontDestroyParent.h"
 #include "world/helpers/ChildCollider.h"
 #include "world/helpers/Fader.h"
+#include "world/helpers/HoldingObject.h"
+#include "world/helpers/InertableObject.h"
+#include "world/helpers/RandomGroundPosition.h"
+#include "world/helpers/RotateOnGround.h"
 #include "world/tweens/TweenAnchorPosition.h"
 #include "world/tweens/TweenLocalPosition.h"
 #include "world/tweens/TweenPosition.h"
@@ -148,6 +162,8 @@ void RegisterWorldComponents(engine::TypeRegistry& r) {
         {{"ClothesWear", ParticleType::ClothesWear}, {"MagicDust", ParticleType::MagicDust},
          {"MagicDustRed", ParticleType::MagicDustRed}, {"WaterEffect", ParticleType::WaterEffect},
          {"PackOpen", ParticleType::PackOpen}, {"GiftOpen", ParticleType::GiftOpen}});
+    engine::RegisterEnumNames<MirrorHand>({{"Left", MirrorHand::Left}, {"Right", MirrorHand::Right}});
+    engine::RegisterEnumNames<HandType>({{"Both", HandType::Both}, {"Left", HandType::Left}, {"Right", HandType::Right}});
     engine::RegisterEnumNames<MoveUV::Direction>({{"U", MoveUV::Direction::U}, {"V", MoveUV::Direction::V}});
     engine::RegisterEnumNames<Intro::FloorSide>({{"Left", Intro::FloorSide::Left}, {"Right", Intro::FloorSide::Right}});
 
@@ -175,6 +191,11 @@ void RegisterWorldComponents(engine::TypeRegistry& r) {
     r.Add<MovingObject>("MovingObject");
     r.Add<GravityObject>("GravityObject");
     r.Add<ChildCollider>("ChildCollider");
+    r.Add<InertableObject>("InertableObject");
+    r.Add<HoldingObject>("HoldingObject");
+    r.Add<AngleDependingOnGround>("AngleDependingOnGround");
+    r.Add<RotateOnGround>("RotateOnGround");
+    r.Add<RandomGroundPosition>("RandomGroundPosition");
     r.Add<Character>("Character");
     r.Add<CharacterMouth>("CharacterMouth");
     r.Add<EmotionOnTrigger>("EmotionOnTrigger");
@@ -184,6 +205,15 @@ void RegisterWorldComponents(engine::TypeRegistry& r) {
     r.Add<CharacterTriggerHand>("CharacterTriggerHand");
     r.Add<HatTrigger>("HatTrigger");
     r.Add<MountRefactor>("MountRefactor");
+    r.Add<LimitedPositionMount>("LimitedPositionMount");
+    r.Add<AnimatingMount>("AnimatingMount");
+    r.Add<AnimatingMirrorMount>("AnimatingMirrorMount");
+    r.Add<SelfAnimating>("SelfAnimating");
+    r.Add<MountToOtherHand>("MountToOtherHand");
+    r.Add<ArmsUpMount>("ArmsUpMount");
+    r.Add<CustomArmsUpMount>("CustomArmsUpMount");
+    r.Add<MountOnly>("MountOnly");
+    r.Add<Mount>("Mount");
     r.Add<Snapper>("Snapper");
     r.Add<FlagSnapper>("FlagSnapper");
     r.Add<SnapperHolder>("SnapperHolder");

@@ -233,6 +233,7 @@ ScriptCheck Check(Words& in) {
              if (!c.name.empty() && c.name[0] == '@') c.name.erase(0, 1);
          }},
         {"log", [](Words& w, ScriptCheck& c) { c.kind = Kind::Log; c.name = w.Rest("the text to look for"); }},
+        {"sound", [](Words& w, ScriptCheck& c) { c.kind = Kind::Sound; c.name = w.Take("a clip name"); }},
         {"field",
          [](Words& w, ScriptCheck& c) {
              c.kind = Kind::Field;

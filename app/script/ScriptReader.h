@@ -61,6 +61,7 @@
 //   check screen NAME                   a screen is shown: title (the title screen), world (the play world)
 //   check topmost TARGET PATH|none      the topmost interface element hit at TARGET is PATH or inside it
 //   check log TEXT                      a log line containing TEXT was written since the last mark
+//   check sound CLIP                    a clip named CLIP started playing (a play or a one-shot) in this run
 //   check field PATH Component m_Field VALUE
 //                          the reflected field (".key" and "[i]" reach inside) equals VALUE, written as in
 //                          scene files (numbers within 1e-4, references as object paths, enums by name,
@@ -81,12 +82,12 @@ struct ScriptTarget {
 struct ScriptCheck {
     enum class Kind {
         Active, ActiveSelf, Enabled, Exists, Visible, Position, Scale, Parent, Floor, Side, CameraInside, CameraMoved, Scene, Screen,
-        Topmost, Log, Field, AnimatorParam, AnimatorState, Quit
+        Topmost, Log, Field, AnimatorParam, AnimatorState, Quit, Sound
     };
     Kind kind = Kind::Quit;
     bool negate = false;
     std::string path;   // the object checked
-    std::string name;   // Parent: parent path; Scene/Screen/Log/Side/CameraMoved text; Topmost: path;
+    std::string name;   // Parent: parent path; Scene/Screen/Log/Sound/Side/CameraMoved text; Topmost: path;
                         // Field/Enabled: component; AnimatorParam/State: parameter or state
     std::string field;  // Field: field path
     std::string value;  // Field / AnimatorParam: expected value as written

@@ -1,6 +1,7 @@
 #include "app/script/ScriptRunner.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioService.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -422,6 +423,12 @@ ScriptRunner::Outcome ScriptRunner::EvaluatePlain(const ScriptCheck& c) {
         for (size_t i = from; i < entries.size(); ++i)
             if (entries[i].text.find(c.name) != std::string::npos) return {true, "a log line with \"" + c.name + "\"", Short(entries[i].text)};
         return {false, "a log line with \"" + c.name + "\"", "none in " + std::to_string(entries.size() - from) + " lines"};
+    }
+    case Kind::Sound: {
+        int started = 0;
+        for (const AudioEvent& e : runtime_.Service<AudioService>().Events())
+            started += e.clip == c.name && (e.kind == AudioEventKind::Play || e.kind == AudioEventKind::OneShot);
+        return {started > 0, "clip " + c.name + " started", std::to_string(started) + " starts"};
     }
     case Kind::Field: {
         GameObject* g = Need(c.path);

@@ -3,6 +3,7 @@
 #include "app/standins/LocalAccountStandIn.h"
 
 #include "services/analytics/AnalyticsHandler.h"
+#include "services/downloads/TovanaDownloadHandler.h"
 #include "services/localisation/TovanaLocalisation.h"
 #include "services/monitoring/TovanaObservabilityHandler.h"
 
@@ -13,6 +14,7 @@
 #include "platform_client/account/TovanaPlayerPrefs.h"
 #include "platform_client/entities/RequestBodies.h"
 #include "platform_client/facade/TovanaDLLManager.h"
+#include "platform_client/facade/VoiceOverPackageRoad.h"
 #include "platform_client/requests/PlayerInterface.h"
 #include "platform_client/requests/QuestionInterface.h"
 #include "platform_client/requests/SetupInterface.h"
@@ -20,6 +22,7 @@
 #include "platform_client/requests/UserInterface.h"
 #include "platform_client/transport/Constants.h"
 #include "platform_client/transport/TokenInterface.h"
+#include "platform_client/transport/TovanaFileSystem.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -72,6 +75,7 @@ void SetupControllerStandIn::Awake() {
     SetupInterface::CreateInstance(this);
     StatisticInterface::CreateInstance(this);
     UserInterface::CreateInstance(this);
+    TovanaFileSystem::CreateInstance(this);
     TokenInterface::CreateInstance(this);
     TovanaAndroidAppsGroup::CreateInstance(this);
     auto settings = GetTovanaSettings();
@@ -136,11 +140,9 @@ engine::Sequence SetupControllerStandIn::StartUp() {
     co_await engine::NextFrame{};
     TovanaObservabilityHandler::InitializeEmbrace();
     SetupTovana();
-    if (engine::Application::GetInternetReachability() == engine::NetworkReachability::NotReachable) {
-        if (ITovanaPopUp* popUp = ITovanaPopUp::Current())
-            popUp->ShowPopUp("Error", "Please check your internet connection.", "OK", [] {}, true);
-        co_return;
-    }
+    bool online = false;
+    TovanaDownloadHandler::IsInternetAvailable([&online](bool reachable) { online = reachable; });
+    if (!online) co_return;  // the check has told the player
     FindGuid();
     TovanaDLLManager* facade = TovanaDLLManager::GetInstance();
     if (!facade) co_return;
@@ -184,6 +186,8 @@ engine::Sequence SetupControllerStandIn::StartUp() {
         ShowStartFailure();
         co_return;
     }
+
+    DynamicJsonLoaded.Raise("");
 
     SdkGameManager* account = SdkGameManager::Instance.Get();
     if (account && engine::PlayerPrefs::HasKey(OnboardingCompletedKey)) account->GetUserProfile();
@@ -259,6 +263,16 @@ void SetupControllerStandIn::LoadMainMenuPanels() {
 void SetupControllerStandIn::FetchGameRecommendation() {
     Overlay(false, false);
     Debug::Log("No need to fetch recommendation already loaded");
+    // The home screen's voice-over package, until a home screen exists.
+    TovanaDLLManager* facade = TovanaDLLManager::GetInstance();
+    SdkGameManager* account = SdkGameManager::Instance.Get();
+    if (!facade || !account) return;
+    VoiceOverPackageRoad::Run(
+        *facade, VoiceOverPackageRoad::Body(account->ConvertedLang(), account->CurrentPlayerGrade(), account->CurrentSubject()),
+        [](std::shared_ptr<engine::AssetBundleRequest> request) {
+            Debug::Log("Voice-over package loaded: " + std::to_string(request->GetClips().size()) + " clips");
+        },
+        [](const std::string& error) { Debug::LogWarning("Voice-over package not loaded: " + error); });
 }
 
 void SetupControllerStandIn::LoadQuestionsPanel(Subject::SubjectType subjectType) {

@@ -44,7 +44,11 @@ void BM_DeactivateParentOfChildrenWithASequence(benchmark::State& state) {
     state.counters["per_child"] = benchmark::Counter(double(n) * double(state.iterations()),
                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_DeactivateParentOfChildrenWithASequence)->Arg(2500)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(80000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeactivateParentOfChildrenWithASequence)
+    ->Arg(10000)
+    ->Arg(40000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 class Ticker : public engine::MonoBehaviour {
 public:

@@ -13,6 +13,7 @@ namespace engine {
 
 Color Texture2D::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height || rgba.size() < size_t(width) * size_t(height) * 4) return {0, 0, 0, 0};
+    if (rowsFromTop) y = height - 1 - y;
     size_t i = (size_t(y) * size_t(width) + size_t(x)) * 4;
     return {rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f, rgba[i + 3] / 255.0f};
 }
@@ -20,6 +21,7 @@ Color Texture2D::GetPixel(int x, int y) const {
 void Texture2D::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
     if (rgba.size() < size_t(width) * size_t(height) * 4) rgba.resize(size_t(width) * size_t(height) * 4);
+    if (rowsFromTop) y = height - 1 - y;
     size_t i = (size_t(y) * size_t(width) + size_t(x)) * 4;
     ++revision_;
     auto b = [](float v) { return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
@@ -158,6 +160,15 @@ void Assets::Add(std::shared_ptr<Sprite> a) { EnsureLoaded(); if (a) St().sprite
 void Assets::Add(std::shared_ptr<AudioClip> a) { EnsureLoaded(); if (a) St().clips[a->name] = a; }
 void Assets::Add(std::shared_ptr<Material> a) { EnsureLoaded(); if (a) St().materials[a->name] = a; }
 void Assets::Add(std::shared_ptr<TextAsset> a) { EnsureLoaded(); if (a) St().texts[a->name] = a; }
+
+void Assets::Remove(const std::shared_ptr<AudioClip>& a) {
+    auto& m = St().clips;
+    if (auto it = a ? m.find(a->name) : m.end(); it != m.end() && it->second == a) m.erase(it);
+}
+void Assets::Remove(const std::shared_ptr<Texture2D>& a) {
+    auto& m = St().textures;
+    if (auto it = a ? m.find(a->name) : m.end(); it != m.end() && it->second == a) m.erase(it);
+}
 
 void Assets::Clear() { St() = Store{}; }
 

@@ -11,15 +11,16 @@
 
 namespace engine {
 
-// Pixels in RGBA8, row by row from the bottom. A texture from a manifest is art by name (`byName`): the front
-// end draws the art file or placeholder of that name; any other texture is drawn from its pixels, uploaded again
-// whenever its revision changes.
+// Pixels in RGBA8, row by row from the bottom (from the top when `rowsFromTop`: video pictures as decoded). A
+// texture from a manifest is art by name (`byName`): the front end draws the art file or placeholder of that name;
+// any other texture is drawn from its pixels, uploaded again whenever its revision changes.
 struct Texture2D {
     std::string name;
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;
     bool byName = false;
+    bool rowsFromTop = false;
 
     // Transparent black outside the texture or when it has no pixels.
     Color GetPixel(int x, int y) const;
@@ -83,6 +84,9 @@ public:
     static void Add(std::shared_ptr<AudioClip> a);
     static void Add(std::shared_ptr<Material> a);
     static void Add(std::shared_ptr<TextAsset> a);
+    // Takes the asset out when the entry of its name still holds that same object (packages unloading).
+    static void Remove(const std::shared_ptr<AudioClip>& a);
+    static void Remove(const std::shared_ptr<Texture2D>& a);
     // Forgets everything; manifests are read again on the next Get.
     static void Clear();
     // Reads one manifest file now; false with an error log when it is unreadable or malformed.

@@ -8,7 +8,7 @@ namespace engine {
 // at the copies, others are kept. The copy is named original + "(Clone)" and keeps original's local values
 // under `parent` (the active scene's root when null). Awake/OnEnable of an active copy run before this returns.
 GameObject* Instantiate(GameObject* original, Transform* parent = nullptr);
-// Same, placed at a world position and rotation.
+// Same, placed at a world position and rotation before its Awake/OnEnable run.
 GameObject* Instantiate(GameObject* original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
 
 namespace detail {

@@ -57,8 +57,12 @@ protected:
 
 // Marks the object (a game object with its subtree, or a component) for destruction at the end of the frame,
 // or after `delay` seconds of game time. Null and repeated calls do nothing. The Transform cannot be destroyed.
+// The mark is final: an object made under, moved under or moved out of a dying object before the end of the
+// frame dies then too, wherever it is.
 void Destroy(Object* object, float delay = 0.0f);
-// Destroys at once, running OnDisable/OnDestroy now. For tests and editor-like tools.
+// Destroys at once, running OnDisable/OnDestroy now. Safe inside any call, Awake, OnEnable, OnDisable and
+// OnDestroy included: the walk in progress skips what it freed. A component destroyed in its own Awake or first
+// OnEnable gets no further calls.
 void DestroyImmediate(Object* object);
 
 }  // namespace engine

@@ -233,7 +233,12 @@ void Read(const nlohmann::json& j, Ref<T>& v, LoadContext& ctx) {
             }
         },
         [assign](GameObject* templ) {
-            if constexpr (wantsGo) assign(AsObject(templ));
+            if constexpr (wantsGo) {
+                assign(AsObject(templ));
+            } else {
+                (void)assign;
+                (void)templ;
+            }
         });
 }
 

@@ -393,6 +393,10 @@ json ParseFile(const std::string& path) {
 
 void SceneLoader::LoadSceneFile(const std::string& path, Scene scene) { LoadSceneJson(ParseFile(path), path, scene); }
 
+void SceneLoader::LoadSceneText(const std::string& text, const std::string& fileLabel, Scene scene) {
+    LoadSceneJson(ParseText(text, fileLabel), fileLabel, scene);
+}
+
 void SceneLoader::LoadSceneJson(const json& doc, const std::string& fileLabel, Scene scene) {
     Runtime& rt = Runtime::Current();
     Loader l(rt);

@@ -60,6 +60,8 @@ public:
     // Parses and builds the objects of a scene file into `scene` (a live scene: Awake/OnEnable run).
     // Throws SceneLoadError naming the file, object path and field.
     static void LoadSceneFile(const std::string& path, Scene scene);
+    // The same from text already read (a downloaded file); `fileLabel` names it in messages.
+    static void LoadSceneText(const std::string& text, const std::string& fileLabel, Scene scene);
     static void LoadSceneJson(const nlohmann::json& doc, const std::string& fileLabel, Scene scene);
     // Builds a template file into the holder scene (inactive, outside every scene). Throws SceneLoadError.
     static GameObject* LoadTemplateFile(const std::string& path);

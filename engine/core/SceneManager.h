@@ -12,7 +12,8 @@ namespace engine {
 class GameObject;
 
 // Scenes by build index (the order of the build list, assets/scenes/build.json) or by name. Loads are single
-// mode and happen at the end of the frame: every object outside the DontDestroyOnLoad scene is destroyed.
+// mode and happen at the end of the frame: every object outside the DontDestroyOnLoad scene is destroyed, and so
+// is every object an OnDestroy makes in the scenes going away.
 class SceneManager {
 public:
     static void LoadScene(int buildIndex);

@@ -8,6 +8,9 @@ namespace engine {
 void RegisterDeviceComponents(TypeRegistry& registry) {
     registry.Add<device::WebView>("WebView");
     registry.Add<device::VideoPlayer>("VideoPlayer");
+    RegisterEnumNames<device::VideoAudioOutputMode>({{"None", device::VideoAudioOutputMode::None},
+                                                     {"AudioSource", device::VideoAudioOutputMode::AudioSource},
+                                                     {"Direct", device::VideoAudioOutputMode::Direct}});
 }
 
 }  // namespace engine

@@ -4,9 +4,11 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Runtime.h"
+#include "engine/device/WebViewBackend.h"
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,7 +27,8 @@ struct WebViewResult {
     std::string data;
 };
 
-// Settings a page view takes; recorded for tests.
+// Settings a page view takes; recorded for tests and applied by a real view at each load where the desktop has
+// the same setting (a phone's keyboard avoidance, immersive mode and back button have none).
 struct WebViewSettings {
     bool debugging = false;
     bool mediaAutoplay = false;
@@ -34,17 +37,24 @@ struct WebViewSettings {
     bool fileAccess = false;
     bool fileAccessFromFiles = false;
     bool universalAccessFromFiles = false;
+    bool keyboardAvoidance = false;
+    bool backForwardGestures = true;
+    bool ignoreBackButton = false;
+    bool horizontalScrollBar = true;
+    bool verticalScrollBar = true;
+    bool immersive = false;
 };
 
 // How a scripted page answers: a JavaScript evaluation gives a result, a load may fail.
 struct ScriptedPage {
     std::function<WebViewResult(const std::string& script)> evaluate;  // empty: every script answers "0"
-    int loadStatus = 200;
+    int loadStatus = 200;  // 0 or less: the page never answers and the load fails (OnPageError)
 };
 
-// The embedded web page view. This build's view is scripted: a load raises page-started on the next frame
-// and page-finished on the one after; evaluations answer on the next frame from the page's script; tests
-// play the page's side with NavigateFromPage.
+// The embedded web page view. With a real back end installed (MediaBackends, the desktop's) it shows a real
+// page. Otherwise it is scripted: a load raises page-started on the next frame and page-finished (or
+// page-error) on the one after; evaluations answer on the next frame from the page's script; tests play the
+// page's side with NavigateFromPage. Either way every event arrives on the main thread.
 class WebView : public MonoBehaviour {
 public:
     static void Reflect(Reflector<WebView>& r) { r.Base<MonoBehaviour>(); }
@@ -52,25 +62,35 @@ public:
     void Load(const std::string& url);
     void Reload();
     const std::string& GetUrl() const { return url_; }
+    // A shown view is seen only while its alpha is above 0; `fade` fades a real view over `duration` seconds.
     void Show(bool fade = false, float duration = 0.4f);
     void Hide(bool fade = false, float duration = 0.4f);
     bool IsVisible() const { return visible_; }
-    void SetAlpha(float alpha) { alpha_ = alpha; }
+    // Clamped to [0, 1]; takes effect at once.
+    void SetAlpha(float alpha);
     float GetAlpha() const { return alpha_; }
-    void SetFrame(const Rect& frame) { frame_ = frame; }
+    // Screen pixels from the bottom left.
+    void SetFrame(const Rect& frame);
     const Rect& GetFrame() const { return frame_; }
-    void SetReferenceRect(const Rect& rect) { referenceRect_ = rect; }
+    // When it has a size, the view covers this screen rectangle instead of its frame.
+    void SetReferenceRect(const Rect& rect);
+    const Rect& GetReferenceRect() const { return referenceRect_; }
     WebViewSettings& Settings() { return settings_; }
     // Scripts with a completion answer on the next frame; without one nothing comes back.
     void EvaluateJavaScript(const std::string& script, std::function<void(const WebViewResult&)> completion = {});
     void AddUrlScheme(const std::string& scheme);
-    void CleanCache() { ++cacheClears_; }
-    void ClearCookies() { ++cookieClears_; }
+    void CleanCache();
+    void ClearCookies();
 
     Event<const WebViewMessage&> OnMessageReceived;
     Event<const std::string&> OnPageStarted;
     Event<int, const std::string&> OnPageFinished;
+    // The page could not be loaded (url, reason): refused, unreachable, or not answering in time.
+    Event<const std::string&, const std::string&> OnPageError;
     Event<> OnShouldClose;
+    // The real page view showing this view's pages; null for the scripted one.
+    WebViewBackend* GetBackend() const { return backend_.get(); }
+    bool HasBackend() const { return backend_ != nullptr; }
 
     // ---- the page's side, for tests ----
     // The page navigates to `url`: a registered scheme becomes a message, anything else a load.
@@ -84,7 +104,17 @@ public:
     // Parses "scheme://Path?k=v&k2=v2"; false when it has no "://".
     static bool ParseMessage(const std::string& url, WebViewMessage& out);
 
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
 private:
+    void Present(float fadeSeconds);
+    void ReceiveMessage(const std::string& url);
+
+    std::unique_ptr<WebViewBackend> backend_;
     std::string url_;
     bool visible_ = false;
     float alpha_ = 1.0f;
@@ -94,6 +124,7 @@ private:
     std::vector<std::string> schemes_;
     std::vector<std::string> scripts_;
     int cacheClears_ = 0, cookieClears_ = 0;
+    bool shown_ = false;  // enabled and active: a real view may be seen
 };
 
 // Scripted pages by address, shared by every view of the runtime.

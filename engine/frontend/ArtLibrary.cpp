@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 namespace engine::frontend {
@@ -149,16 +150,26 @@ SDL_Texture* ArtLibrary::FromPixels(SDL_Renderer* renderer, const std::shared_pt
         p.texture = nullptr;
     }
     if (!p.texture) {
-        p.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, tex->width, tex->height);
+        // Streaming: a texture that changes every frame (a video) is written in place, without a copy in between.
+        p.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, tex->width, tex->height);
         if (!p.texture) return nullptr;
         SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
     }
-    // Engine rows run from the bottom; SDL's from the top.
-    std::vector<uint8_t> flipped(tex->rgba.size());
-    size_t row = size_t(tex->width) * 4;
-    for (int y = 0; y < tex->height; ++y)
-        std::copy_n(tex->rgba.data() + size_t(tex->height - 1 - y) * row, row, flipped.data() + size_t(y) * row);
-    SDL_UpdateTexture(p.texture, nullptr, flipped.data(), int(row));
+    // Engine rows run from the bottom unless the texture says otherwise; SDL's from the top.
+    const size_t row = size_t(tex->width) * 4;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(p.texture, nullptr, &pixels, &pitch) == 0) {
+        auto* out = static_cast<uint8_t*>(pixels);
+        if (tex->rowsFromTop && size_t(pitch) == row) {
+            std::memcpy(out, tex->rgba.data(), row * size_t(tex->height));
+        } else {
+            for (int y = 0; y < tex->height; ++y)
+                std::memcpy(out + size_t(y) * size_t(pitch),
+                            tex->rgba.data() + size_t(tex->rowsFromTop ? y : tex->height - 1 - y) * row, row);
+        }
+        SDL_UnlockTexture(p.texture);
+    }
     p.source = tex;
     p.revision = tex->GetRevision();
     p.width = tex->width;

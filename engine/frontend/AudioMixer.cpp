@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Files.h"
+#include "engine/frontend/SoundStreams.h"
 
 #include <vorbis/vorbisfile.h>
 
@@ -146,6 +147,11 @@ void AudioMixer::AddVoice(const ClipSamples& s, float start, float rate, float v
 }
 
 void AudioMixer::Mix(const std::vector<AudioSource*>& sources, int frames, std::vector<int16_t>& out) {
+    Mix(sources, {}, frames, out);
+}
+
+void AudioMixer::Mix(const std::vector<AudioSource*>& sources, const std::vector<SoundStream*>& streams, int frames,
+                     std::vector<int16_t>& out) {
     if (frames <= 0) return;
     acc_.assign(size_t(frames), 0.0f);
     for (AudioSource* src : sources) {
@@ -157,6 +163,8 @@ void AudioMixer::Mix(const std::vector<AudioSource*>& sources, int frames, std::
         for (const auto& shot : src->GetOneShots())
             if (shot.clip) AddVoice(clips_.Get(*shot.clip), shot.time, rate, volume * shot.volumeScale, false, acc_);
     }
+    for (const SoundStream* stream : streams)
+        if (stream) stream->MixInto(acc_);
     out.reserve(out.size() + size_t(frames) * 2);
     for (float v : acc_) {
         auto s = int16_t(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));

@@ -14,6 +14,8 @@ class AudioSource;
 
 namespace engine::frontend {
 
+class SoundStream;
+
 // A clip's sound as mono samples in [-1, 1].
 struct ClipSamples {
     int frequency = 22050;
@@ -51,6 +53,9 @@ public:
     explicit AudioMixer(ClipLibrary& clips) : clips_(clips) {}
     // Appends `frames` interleaved stereo frames.
     void Mix(const std::vector<AudioSource*>& sources, int frames, std::vector<int16_t>& out);
+    // The same with the streams' sound on top (videos).
+    void Mix(const std::vector<AudioSource*>& sources, const std::vector<SoundStream*>& streams, int frames,
+             std::vector<int16_t>& out);
 
 private:
     void AddVoice(const ClipSamples& s, float start, float rate, float volume, bool loop,

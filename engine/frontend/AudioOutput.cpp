@@ -3,6 +3,7 @@
 #include "engine/audio/AudioService.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
+#include "engine/frontend/SoundStreams.h"
 
 #include <SDL2/SDL.h>
 
@@ -48,8 +49,10 @@ void AudioOutput::Pump(float seconds) {
     if (frames <= 0) return;
     std::vector<AudioSource*> sources;
     if (auto* audio = Runtime::Current().FindService<AudioService>()) sources = audio->SoundingSources();
+    std::vector<SoundStream*> streams;
+    if (auto* s = Runtime::Current().FindService<SoundStreams>()) streams = s->All();
     buffer_.clear();
-    mixer_.Mix(sources, frames, buffer_);
+    mixer_.Mix(sources, streams, frames, buffer_);
     if (QueuedSeconds() > maxQueued_) return;
     SDL_QueueAudio(device_, buffer_.data(), Uint32(buffer_.size() * sizeof(int16_t)));
 }

@@ -3,8 +3,11 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Files.h"
 #include "engine/core/Runtime.h"
+#include "engine/frontend/DesktopVideo.h"
 #include "engine/input/Input.h"
 #include "engine/net/ImageCodec.h"
+
+#include <SDL2/SDL_syswm.h>
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +29,7 @@ Frontend::~Frontend() {
     CloseRenderer();
     if (window_) SDL_DestroyWindow(window_);
     if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (video_ && SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();  // also ends SDL's D-Bus connection
 }
 
 void Frontend::CloseRenderer() {
@@ -99,6 +103,37 @@ bool Frontend::OpenOffscreen(float scale) {
 }
 
 bool Frontend::OpenSound() { return audio_.Open(); }
+
+void Frontend::InstallMedia(const std::string& webDataFolder) {
+    DesktopVideo::Install();
+    if (!window_) return;
+    DesktopWebViewSettings s;
+    s.dataFolder = webDataFolder;
+    s.place = [this](const Rect& r) { return DesktopBoxOf(r); };
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) s.parentWindow = info.info.x11.window;
+    DesktopWebView::Install(std::move(s));
+}
+
+DesktopBox Frontend::DesktopBoxOf(const Rect& r) const {
+    DesktopBox b;
+    Vector2 topLeft = box_.LogicalToWindow({r.x, r.y + r.height});
+    Vector2 bottomRight = box_.LogicalToWindow({r.x + r.width, r.y});
+    float k = 1.0f;  // output pixels to window points (high-density displays)
+    int wx = 0, wy = 0;
+    if (window_) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        if (outputW_ > 0 && ww > 0) k = float(ww) / float(outputW_);
+        SDL_GetWindowPosition(window_, &wx, &wy);
+    }
+    b.x = wx + int(std::lround(topLeft.x * k));
+    b.y = wy + int(std::lround(topLeft.y * k));
+    b.width = int(std::lround((bottomRight.x - topLeft.x) * k));
+    b.height = int(std::lround((bottomRight.y - topLeft.y) * k));
+    return b;
+}
 
 void Frontend::UpdateLetterbox() {
     if (!renderer_ || !window_) return;

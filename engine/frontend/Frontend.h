@@ -3,6 +3,7 @@
 #include "engine/frontend/ArtLibrary.h"
 #include "engine/frontend/AudioMixer.h"
 #include "engine/frontend/AudioOutput.h"
+#include "engine/frontend/DesktopWebView.h"
 #include "engine/frontend/Fonts.h"
 #include "engine/frontend/InputMapper.h"
 #include "engine/frontend/Letterbox.h"
@@ -42,6 +43,11 @@ public:
     bool OpenOffscreen(float scale);
     // The audio device; false (one line logged) when there is none.
     bool OpenSound();
+    // Real video players for the current runtime, and real web views kept over the window when there is one
+    // (cookies and cache in `webDataFolder`). What cannot start is logged and stays the stand-in.
+    void InstallMedia(const std::string& webDataFolder);
+    // Where a rectangle of the game's screen (its pixels from the bottom left) lies on the desktop.
+    DesktopBox DesktopBoxOf(const Rect& screen) const;
     bool HasWindow() const { return window_ != nullptr; }
     bool HasPicture() const { return renderer_ != nullptr; }
 

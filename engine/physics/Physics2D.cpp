@@ -60,9 +60,9 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     return ToHit(c, distance);
 }
 
-RaycastHit2D Physics2D::GetRayIntersection(const Ray& ray, float distance, int layerMask) {
+RaycastHit2D Physics2D::GetRayIntersection(const Ray& ray, float distance, int layerMask, const GameObject* ignore) {
     Physics2DWorld::Candidate c{};
-    if (!World().RayIntersection(ray.origin, ray.direction, distance, layerMask, c)) return {};
+    if (!World().RayIntersection(ray.origin, ray.direction, distance, layerMask, c, ignore)) return {};
     return ToHit(c, distance);
 }
 

@@ -47,8 +47,9 @@ public:
     // The collider a 3D ray (a camera ray) meets first, each collider taken as its shape in the plane
     // z = its depth: for a camera looking along +z the one nearest to the camera (smallest z) wins,
     // whatever the order of the scene. Distance is along the ray; a ray parallel to the planes meets nothing.
+    // With `ignore`, the colliders on that object are passed through.
     static RaycastHit2D GetRayIntersection(const Ray& ray, float distance = Infinity,
-                                           int layerMask = DefaultRaycastLayers);
+                                           int layerMask = DefaultRaycastLayers, const GameObject* ignore = nullptr);
 
     // Colliders holding the point (an edge only when the point lies on it); the nearest to the viewer (smallest z) first, then
     // by registration order. Null / empty when none.

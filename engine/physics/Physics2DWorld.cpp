@@ -192,7 +192,7 @@ bool Physics2DWorld::Raycast(Vector2 origin, Vector2 direction, float distance, 
 }
 
 bool Physics2DWorld::RayIntersection(Vector3 origin, Vector3 direction, float distance, int layerMask,
-                                     Candidate& out) {
+                                     Candidate& out, const GameObject* ignore) {
     if (std::isnan(distance)) return false;
     if (distance < 0) distance = 0;
     const Vector3 d = direction.normalized();
@@ -201,7 +201,7 @@ bool Physics2DWorld::RayIntersection(Vector3 origin, Vector3 direction, float di
     bool found = false;
     auto consider = [&](int id) {
         const Proxy& p = proxies_[id];
-        if (!Accepts(p, layerMask)) return;
+        if (!Accepts(p, layerMask) || (ignore && p.object == ignore)) return;
         float t = (p.depth - origin.z) / d.z;
         if (!(t >= 0 && t <= distance)) return;
         Vector2 q{origin.x + d.x * t, origin.y + d.y * t};

@@ -45,7 +45,8 @@ public:
     bool Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask, const GameObject* ignore,
                  Candidate& out);
     // The collider a 3D ray meets first, each collider taken as its shape in the plane of its z.
-    bool RayIntersection(Vector3 origin, Vector3 direction, float distance, int layerMask, Candidate& out);
+    bool RayIntersection(Vector3 origin, Vector3 direction, float distance, int layerMask, Candidate& out,
+                         const GameObject* ignore = nullptr);
     // Colliders whose shape overlaps `probe`, sorted nearest to the viewer first (smaller z), then by
     // registration order. `exclude` is left out.
     std::vector<Candidate> Overlap(const Shape2D& probe, int layerMask, const Collider2D* exclude);

@@ -290,14 +290,14 @@ void UiService::Scan(Vector2 p, bool first, std::vector<RaycastResult>& out) {
         UiBatch& b = *bi;
         for (auto ei = b.entries.rbegin(); ei != b.entries.rend(); ++ei) {
             UiDrawEntry& e = *ei;
+            // The cached rectangle first: it is current (RefreshRects) and most graphics miss.
+            if (e.aligned && !Inside(e.screenRect, p)) continue;
             Graphic* g = e.graphic.Get();
             if (!g || !g->IsRaycastTarget()) continue;
             Canvas* canvas = e.canvas.Get();
             if (!canvas) continue;
             const Camera* camera = nullptr;
-            if (e.aligned) {
-                if (!Inside(e.screenRect, p)) continue;
-            } else {
+            if (!e.aligned) {
                 camera = canvas->GetEventCamera();
                 RectTransform* rt = g->GetRectTransform();
                 if (!rt || !RectTransformUtility::RectangleContainsScreenPoint(rt, p, camera)) continue;

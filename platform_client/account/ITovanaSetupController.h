@@ -2,6 +2,7 @@
 #include "platform_client/account/TovanaSettings.h"
 #include "platform_client/entities/Subject.h"
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
 #include <memory>
@@ -18,6 +19,8 @@ public:
     bool cameFromAutoLogIN = false;       // the auto-login led to the profile picker
     bool userPlayerProfileFetch = false;  // the auto-login led to the main menu
     bool IsPortraitMode = true;           // the app runs in portrait layout (scene configuration)
+    // Raised with "" once the remote texts and switches have loaded.
+    engine::Event<const std::string&> DynamicJsonLoaded;
 
     // The settings record, loaded from the resources on first need and kept.
     virtual std::shared_ptr<TovanaSettings> GetTovanaSettings() = 0;

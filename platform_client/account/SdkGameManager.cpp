@@ -669,9 +669,14 @@ Subject::SubjectType SdkGameManager::SubjectType() {
 bool SdkGameManager::IsProgrammingSelected() { return SubjectType() == Subject::SubjectType::Programming; }
 bool SdkGameManager::IsPreschoolSelected() { return SubjectType() == Subject::SubjectType::PreSchool; }
 bool SdkGameManager::IsPreschoolGradeSelected() { return CurrentPlayerGrade() == 100; }
-// The client keeps no grade or subject catalogue accessors yet: their defaults answer.
-int SdkGameManager::GetGrade(const std::string&) { return 4; }
-std::vector<std::string> SdkGameManager::PreSchoolType() { return {"ABC", "123"}; }
+int SdkGameManager::GetGrade(const std::string& passAge) {
+    return Safe(4, [&passAge](TovanaDLLManager& f) { return f.GetGrade(passAge); });
+}
+std::vector<std::string> SdkGameManager::PreSchoolType() {
+    return Safe(std::vector<std::string>{"ABC", "123"}, [](TovanaDLLManager& f) {
+        return f.PreschoolSubject(Subject::GetStringFromSubjectType(Subject::SubjectType::PreSchool));
+    });
+}
 int SdkGameManager::GameQuestionFrequency() {
     return Safe(0, [](TovanaDLLManager& f) { return f.CompulsaryQuestFrequency(); });
 }

@@ -78,10 +78,12 @@ public:
     // never logged. Empty: the shared file is neither read nor written.
     std::string AppsGroupPassPhrase;
     std::optional<std::vector<QuestionEntity>> Avatars;  // absent and empty differ: see SetupAvatarLists
+    // Scheme and host of the tracing page ("https://pages.example"); empty: the platform backend's address.
+    std::string TracingPageHost;
 
     TOVANA_RECORD(TovanaSettings, TestServerEnabled, LocalHost, TovanaLogLevel, TovanaGameName, TovanaAccountName,
                   TovanaAccountPassword, TovanaBundleIdIOS, TovanaBundleIdAndroid, EnabledWebEngage, isToddlerGame,
-                  AppIdiOS, AppsGroupPassPhrase, Avatars)
+                  AppIdiOS, AppsGroupPassPhrase, Avatars, TracingPageHost)
 
     // Fills the six default avatars when Avatars is absent; an existing list, even empty, is kept.
     void SetupAvatarLists();

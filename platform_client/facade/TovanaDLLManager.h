@@ -237,6 +237,10 @@ public:
     void DownloadMediaViaUrl(const std::string& url, const std::string& filename,
                              TovanaMediaDownload::FinishedCallback OnFinishedDownloadingSound,
                              TovanaMediaDownload::ErrorCallback OnError);
+    // Opens the stored package at the path and calls back with the load of its assets of that type
+    // (TovanaFileSystem::LoadBundle). Without a file-system component it calls back at once with a failed load.
+    void LoadBundleLocally(const std::string& bundlePersistentPath, TovanaAssetBundleType assetType,
+                           TovanaFileSystem::BundleCallback OnFinishedDownloadingSound);
     // --- parse operations: each reads the text with its service's reader and hands the record to the
     // callback; a text that cannot be read throws JsonReadError and the callback is not called.
     template <class R>
@@ -481,6 +485,133 @@ public:
     std::string NewVoiceOverAssetsBundlePath() const;  // <data>/TovaanaAssetsBundle/VoiceOver
     bool UpdatedVoiceOverPathExist() const;
 
+    // --- maths topics, levels and subtopics. Names and keys compare byte for byte. Missing operations, levels
+    // and positions give empty lists or ""; the accessors of a record that is not cached throw CacheMissError.
+    bool IsMathSubject() const;  // true without a current player ("DemoMaths")
+    // Maths: every operation of the tree (empty for an empty tree). Otherwise only the first one, and
+    // CacheMissError for an empty tree.
+    std::vector<std::string> OperationList() const;
+    // One entry: the first operation of the second tree, or nullopt when that tree is empty.
+    std::vector<std::optional<std::string>> OperationListProg() const;
+    // The level keys in order; only the first two for a subject that is not maths.
+    std::vector<std::string> OperationLevels(const std::string& operationName) const;
+    // Also logs the search: "kvp.key:: " lines, the matching level and "data:: " with the count.
+    std::vector<std::string> OperationLevelsSUbtopicName(const std::string& operationName, int levelNumber) const;
+    std::vector<std::string> OperationLevelsSUbtopicID(const std::string& operationName, int levelNumber) const;
+    // The id at the 0-based position of the level ("" outside the list); the level is found by its key
+    // written in plain decimal ("2" finds "2", never "02").
+    std::string FetchSubtopicForZarorur(const std::string& operationName, int levelNumber, int subtopicNo) const;
+    // The same id, also stored (even "") under "CurrentPlayerSubtopicID".
+    std::string SavedSubtopicZarorur(const std::string& operationName, int levelNumber, int subtopicNo);
+    std::string GetDefaultProgSubtopic() const;  // the first of "Tutorials" level "1"; "" when none
+    // The operation holding the id (the last such in OperationList's order); "" when none.
+    std::string GetMathsOperationName(const std::string& viaSubtopicID) const;
+    std::string SubtopicSavedByZarorur() const;  // the preference "CurrentPlayerSubtopicID"
+    std::vector<std::string> GetZarorurKeys() const;
+    std::vector<std::string> GetZarorurValues() const;
+    // The key of the first name equal to `value`; nullopt when none.
+    std::optional<std::string> GetZarorurKeyFromValue(const std::string& value) const;
+    std::string SelectedZarorurTopicID() const;
+    std::string SelectedZarorurTopicName() const;
+    std::string QuestionStyle() const;
+    // Logs the counts; true once the asked questions reach the cached set's size (0 questions: true).
+    bool ChangeSubtopic() const;
+    // The id of the progression item whose sequence is the current subtopic's position + 1; after the
+    // last item, or for a subtopic not in the progression, the item of sequence 0. CacheMissError without a
+    // current subtopic, a progression, or an item of the wanted sequence.
+    std::string GetNextSubtopic() const;
+    std::string FirstProgSubtopic() const;  // "" without a progression; CacheMissError for an empty one
+    std::string FirstMathSubtopic() const;  // the same
+    bool isSubtopicAvailable(const std::string& subtopicID) const;
+
+    // --- tracing progression: the record of a sub-subject ("" stands for "ABC") is the first of that
+    // SubSubject; CacheMissError without one. A character that is not played gives 0 or "".
+    std::string GetLastTracingShape(const std::string& subType) const;
+    int GetLasstSubmittedTracingIndex(const std::string& subType) const;  // 1-based; 0 when not played
+    std::vector<std::string> GetTracingABCKeys() const;
+    std::vector<std::string> GetTracingNumericKeys() const;  // logs "Key = {0}, Value = {1}" per character
+    TextMap<int> GetTracingPlayedDict(const std::string& subType) const;
+    int NoOfTracingCompletion(const std::string& subType, const std::string& charcterValue) const;
+    std::string GetTraingCharMainAudioClipName(const std::string& subType, const std::string& charcterValue) const;
+    std::string GetTraingCharLetterClipName(const std::string& subType, const std::string& charcterValue) const;
+    std::string GetTraingCharPhoneticClipName(const std::string& subType, const std::string& charcterValue) const;
+    std::string GetTraingCharObjName(const std::string& subType, const std::string& charcterValue) const;
+    std::string GetTraingCharImageName(const std::string& subType, const std::string& charcterValue) const;
+
+    // --- question statistics of the cached StatisticObject; CacheMissError when none is cached. Per-subject
+    // values come from the last statistic of that subject type; 0 when there is none.
+    int TotalAmountOfQuestionsStat() const;
+    int NoOfMathsQuestionsStat() const;
+    int NoOfProgQuestionsStat() const;
+    int NoOfPreSchoolQuestionsStat() const;
+    // The truncated mean of `correct` over the subjects with at least one answer; 0 when none.
+    int QuestionsAnswerPercentage() const;
+    int MathsPercentage() const;
+    int ProgPercentage() const;
+    int PreschoolPercentage() const;
+    std::vector<int> WeeklyCorrectAnswerPercentage() const;
+
+    // --- recommendations and videos: the first entry that matches (a recommendation's name is its GameId, a
+    // video is found by Id or VideoURL). CacheMissError when the list is not cached; "" or 0 when nothing
+    // matches.
+    std::vector<int> GameRecommendationIDs() const;
+    std::vector<std::string> GameRecommendationName() const;
+    std::string GameRecommendationName(int id) const;
+    std::string CurrentGameLink() const;        // IconURL of the current game
+    int GameRecommendationVersion() const;      // Version of the current game
+    std::string GameRecommendationIconUrl(const std::string& byName) const;
+    std::string GameRecommendationIconUrl(int id) const;
+    std::string GameRecommendationDescription(const std::string& byName) const;
+    std::string GameRecommendationDescription(int id) const;
+    std::string GameRecommendationGameName(int id) const;
+    std::string GameRecommendationGameUrl(int id) const;
+    std::string GameRecommendationGameUrl(const std::string& byName) const;
+    int GameRecommendationPriority(const std::string& byName) const;
+    int GameRecommendationPriority(int id) const;
+    std::vector<int> VideosDetailIDs() const;
+    std::string VideoThumbnailUrl(int id) const;
+    std::string VideoTitle(int id) const;
+    int VideoLength(int id) const;
+    int NoOfChunksInVideo(int id) const;
+    std::string VideoUrl(int id) const;
+    std::string VideoDescription(int id) const;
+    std::string VideoDescription(const std::string& videoURL) const;
+    // The video after the one at that address: the first after the last or for an unknown address; an
+    // empty list gives "" or 0.
+    std::string NextVideoThumbnailUrl(const std::string& videoURL) const;
+    std::string NextVideoTitle(const std::string& videoURL) const;
+    int NextVideoLength(const std::string& videoURL) const;
+    std::string NextVideoURL(const std::string& videoURL) const;
+    int NoOfChunksInNextVideo(const std::string& videoURL) const;
+    // Whether the video's position is at or after the last; unknown ones are not last (unless the list is empty).
+    bool IsLastVideo(int id) const;
+    bool IsLastVideo(const std::string& videoURL) const;
+
+    // --- the voice-over package and the maths-lab topics. The package's name comes from the cached
+    // asset-package record (TovanaMediaDownload::SoundPackageName); a name that is not a plain file name
+    // counts as no package. CacheMissError where a record is needed and not cached.
+    std::string AssetbundleURL() const;
+    bool IsSoundAssetAvailable(int forGrade) const;  // forGrade below 3
+    // Whether the package is on the device; one found at the older place (directly in the data folder) is
+    // moved into the voice-over folder first (for preschool it stays there).
+    bool CheckSoundAssetsAvailable();
+    // Moves the package from the older place into the voice-over folder (not for preschool); a failed move is
+    // logged and leaves the file where it was.
+    void SoundsAssetsMoveToNewFolder();
+    // Deletes the voice-over folder with everything in it.
+    void DeletePreviousSoundAssets();
+    // The older place when the package is there, else the voice-over folder's; "" without a record.
+    std::string GetSoundAssetPersistandPath() const;
+    bool CheckSplashVideoAvailable() const;  // logs the path
+    // Whether the path of any file directly in the data folder contains the text.
+    bool CheckForPreviousVersion(const std::string& assetNameWithoutVersionSuffix) const;
+    std::vector<std::string> GetAllTopics() const;
+    std::vector<int> GetZarorurTopicSequence() const;
+    int GetTopicSequence(const std::string& topicName) const;  // 0 when no topic has the name
+    // The subtopic map of the first topic of that sequence or name; an empty map when none.
+    TextMap<std::string> GetSubtopics(int passSequence) const;
+    TextMap<std::string> GetSubtopics(const std::string& passTopicName) const;
+
     // The settings record the avatar default comes from; loaded from the resources on first need when unset.
     mutable std::shared_ptr<TovanaSettings> tovanaSettings;
 
@@ -516,6 +647,46 @@ public:
                                   const std::string& metaDatakey) const;
     // The text form of one remote value (above).
     static std::string DynamicValueText(const JsonAny& value);
+
+    // --- pick lists: languages with flags, interests, grades, ages, subjects. Each list is read as cached, in
+    // the backend's order; texts compare byte for byte. Without its list every accessor throws CacheMissError;
+    // a lookup "fails when none" throws CacheMissError too when no item matches; the first match wins.
+    // Nothing here logs, except the distinct-grade walk, or raises the error event.
+    std::vector<int> GetAllFlagIDS() const;
+    std::string GetFlagURL(int ID) const;                 // fails when none
+    std::string GetFlagURL(const std::string& code) const;  // fails when none
+    std::string GetFlagLangCode(int ID) const;            // fails when none
+    std::string GetFlagLangName(int ID) const;            // the display name; fails when none
+    bool GetFlagIsActive(int ID) const;                   // IsActive is 1; fails when none
+    int GetFlagVersion(int ID) const;                     // fails when none
+    int GetFlagVersion(const std::string& code) const;    // fails when none
+    std::vector<std::string> InterestImagesUrl() const;
+    std::vector<int> InterestIDS() const;
+    std::vector<std::string> InterestNames() const;
+    std::vector<std::string> InterestDisplayNames() const;
+    bool IsDefaultInterest(int id) const;                 // fails when none
+    std::vector<std::string> AvailableGrades() const;     // LocalisedText of every entry
+    // Each grade number once, in the order of its first entry; logs "i is  <pos>  <grade>" per entry and
+    // "i is >>  <pos>  <grade>" per new number.
+    std::vector<int> AvailableGradeInt() const;
+    std::vector<std::string> AvailableAgeString() const;  // duplicates kept
+    std::string GetDefaultAge() const;                    // fails when no entry is the default
+    int GetGrade(const std::string& passAge) const;       // fails when none
+    std::string GetAge(int passGrade) const;              // fails when none
+    std::string GetLocalizedGrade(int gradeNO) const;     // fails when none
+    std::vector<std::string> GetAllAges() const;
+    std::vector<std::string> AvailableSubjects() const;
+    std::vector<std::string> AvailableSubjectsIdentifier() const;
+    std::vector<std::string> AvailableSubjectsImagesURL() const;
+    std::string LocalizeSubjectName(const std::string& identifier) const;  // fails when none
+    // A position not below the count means 0, then a negative one the last; throws CacheRangeError with no
+    // subjects.
+    std::string LocalizeSubjectName(int index) const;
+    int GetSubjectIdentifierIndex(const std::string& identifier) const;               // -1 when none
+    int GetSubjectIdentifierIndexViaLocalize(const std::string& localizeText) const;  // -1 when none
+    std::string GetSubjectIdentifierViaLocalize(const std::string& localizeText) const;  // fails when none
+    // The sub-subjects of a subject; "" stands for "preschool". Fails when none.
+    std::vector<std::string> PreschoolSubject(const std::string& identifier) const;
 
     // --- the shared credentials file and the storage permission, forwarded to TovanaAndroidAppsGroup ---
     // Off Android "" without touching the file; any failure is logged by message and answers "".

@@ -3,7 +3,12 @@
 #include "platform_client/transport/MonoInterface.h"
 #include "platform_client/transport/TovanaLog.h"
 
+#include "engine/core/AssetBundle.h"
+#include "engine/core/Sequence.h"
+
+#include <memory>
 #include <string>
+#include <vector>
 
 // Entry class of the setup service: the client set-up, and the typed requests and readers, each forwarded to
 // the SetupManager operation named in its comment (the same name where none is given).
@@ -127,6 +132,99 @@ public:
         M().CacheSelectedTopic(response, cb);
     }
 
+    // --- the older action road. Each public call starts its sequence on this component and returns; the
+    // sequence can also be started directly. A transport error is silent unless the call says otherwise.
+    using TextCallback = std::function<void(const std::string& text)>;
+    // Asks for "settings/apphomescreens" (homeScreen) or "settings/userflows" of the game. An empty id calls
+    // onError("Game id cannot be null"), an offline device onError("Please check your internet connection."),
+    // and nothing is sent; both when onError is given.
+    void GetScreenData(const std::string& gameId, bool homeScreen, TextCallback callback, TextCallback onError);
+    engine::Sequence GetData(std::string gameId, bool homeScreen, TextCallback callback, TextCallback onError);
+    // callback(true) when "apis/health" answered without a transport error, else callback(false).
+    void GetConnectivity(std::function<void(bool)> callback);
+    engine::Sequence CheckConnectivity(std::function<void(bool)> callback);
+    void GetDeviceEmail(const std::string& deviceId, TextCallback callback);
+    engine::Sequence DeviceEmail(std::string deviceId, TextCallback callback);
+    void GetServerStatus(TextCallback callback);
+    engine::Sequence FetchServerStatus(TextCallback callback);
+    void GetLanguageJson(TextCallback callback);
+    engine::Sequence FetchLanguage(TextCallback callback);
+    using LanguageFileCallback =
+        std::function<void(const std::string& text, const std::string& fileName, const std::string& langCode)>;
+    // A plain GET of `url`; the last two arguments come back unchanged.
+    void GetParticularLanguageJsonData(const std::string& url, LanguageFileCallback callback,
+                                       const std::string& fileName, const std::string& langCode);
+    engine::Sequence FetchSelectedLanguage(std::string url, LanguageFileCallback callback, std::string fileName,
+                                           std::string langCode);
+    // The game JSON document named `jsonName`, as text.
+    void GetGameJson(const std::string& gameId, const std::string& jsonName, TextCallback callback);
+    engine::Sequence FetchJson(std::string gameId, std::string jsonName, TextCallback callback);
+    void GetRandomPassword(TextCallback callback);
+    engine::Sequence GetPassword(TextCallback callback);
+    void PostInterests(const std::string& playerId, const std::vector<int>& interests, TextCallback callback);
+    engine::Sequence PostInterestsCor(std::string playerId, std::vector<int> interests, TextCallback callback);
+    // Sent only over https or to this device (loopback): the body holds the password. Never logged.
+    void PostPasswordInfo(const std::string& user_id, const std::string& email, const std::string& password,
+                          TextCallback callback);
+    engine::Sequence PostPasswordInfoCor(std::string user_id, std::string email, std::string password,
+                                         TextCallback callback);
+    void PutOnBoardingCollectionID(const std::string& id, const std::string& onboardingCollectionId,
+                                   TextCallback callback);
+    engine::Sequence PutOnBoardingCollectionIDCor(std::string id, std::string onboardingCollectionId,
+                                                  TextCallback callback);
+    void PutChurnCollectionID(const std::string& id, const std::string& churnCollectionId, TextCallback callback);
+    engine::Sequence PutChurnCollectionIDCor(std::string id, std::string churnCollectionId, TextCallback callback);
+    void GetConfiguration(TextCallback callback);
+    engine::Sequence FetchConfiguration(TextCallback callback);
+    void VeryifySDKVersion(const std::string& gameID, TextCallback callback);
+    engine::Sequence GetSDKVersion(std::string gameID, TextCallback callback);
+
+    // Waits 10 s of game time in a sequence of its own, logs a line and calls back. Calls do not cancel each other.
+    void TestMethod(std::function<void()> callback);
+    // A sequence that ends on its next step and calls none of its callbacks.
+    engine::Sequence DownloadSubtopics(int subjectType, int grade, const std::string& deviceLanguage,
+                                       TextCallback OnInfo, std::function<void(const std::string&, const Hashtable&)> OnError,
+                                       std::function<void()> OnFinishedDownloadingAndSavingSubtopics);
+    bool AreQuestionTemplatesSaved() const { return true; }
+    void ResetQuestionTemplatesSaved() { SetupManager::ResetDatabaseSaved(); }
+
+    // --- packages on the older road
+    enum class AssetBundleType { SpriteSheets = 1, Sounds = 2, Crosspromotion = 3 };
+    // "spritesheets", "sounds", "crosspromotion"; any other value raises the client error
+    // "GetEventTypeString failed" and answers "".
+    static std::string GetAssetbundleEventTypeString(AssetBundleType assetBundleType);
+    static std::string AssetBundleTypeName(AssetBundleType assetBundleType);  // "Sounds", or the number
+    using ErrorCallback = std::function<void(const std::string& message, const Hashtable& details)>;
+    using PackageCallback = std::function<void(std::shared_ptr<engine::AssetBundle> package,
+                                               AssetBundleType kind, const std::vector<std::uint8_t>& bytes)>;
+    // The older package download of "settings/getAssetsBundle". An answer that is not a package counts as a
+    // failed download: the finished callback gets no package, then OnError the reason.
+    void DownloadAssetBundle(AssetBundleType assetBundleType, const std::string& playerId, const std::string& userId,
+                             const std::string& deviceId, const std::string& deviceModel, int timeZone,
+                             const std::string& langugage, const std::string& osVersion,
+                             const std::string& orientation, const std::string& gameName, int grade,
+                             TextCallback OnInfo, ErrorCallback OnError,
+                             PackageCallback OnFinishedDownloadingAssetBundle);
+    engine::Sequence DownloadAssetBundleCoroutine(AssetBundleType assetBundleType, std::string playerId,
+                                                  std::string userId, std::string deviceId, std::string deviceModel,
+                                                  int timeZone, std::string langugage, std::string osVersion,
+                                                  std::string orientation, std::string gameName, int grade,
+                                                  TextCallback OnInfo, ErrorCallback OnError,
+                                                  PackageCallback OnFinishedDownloadingAssetBundle);
+    // The sound package's attributes ("apis/v2.0/asset"): callback(text), or Error(error text).
+    void FetchSoundAssetsURL(const std::string& os_version, AssetBundleType event_type, int grade,
+                             const std::string& locale, TextCallback callback, TextCallback Error);
+    using SoundPackageCallback = std::function<void(std::shared_ptr<engine::AssetBundle> package,
+                                                    const std::string& locale, const std::vector<std::uint8_t>& bytes)>;
+    // A plain GET of the package address: the callback gets the package (null when the answer is not one) with
+    // the locale and the bytes; a transport error calls nothing.
+    void DownloadSoundsViaUrl(const std::string& url, const std::string& locale,
+                              SoundPackageCallback OnFinishedDownloadingSound);
+
+protected:
+    void Start() override;
+
 private:
     static SetupManager& M() { return SetupManager::Instance(); }
+    engine::Sequence SendAndHand(std::shared_ptr<engine::net::Request> request, TextCallback callback);
 };

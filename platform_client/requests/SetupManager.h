@@ -156,6 +156,48 @@ public:
     void CachedZarorurDataUpdatedV2(const std::string& response, const std::function<void(const ZarorurDTO&)>& cb) const;
     void CacheSelectedTopic(const std::string& response, const std::function<void(const SelectedZarorurTopic&)>& cb) const;
 
+    // --- the older action road. Each builder answers the started request (AManager::ExecuteRequest); "P"
+    // actions begin with GetBaseUrl(). Values put into a query are percent-encoded.
+    using LegacyRequest = std::shared_ptr<engine::net::Request>;
+    // Set on the setup entry class's first frame when the stored float "tovana_baseSaved" is at least 4; read
+    // by nothing.
+    static inline bool DatabaseSaved = false;
+    static void ResetDatabaseSaved() { DatabaseSaved = false; }
+    static bool IsDatabaseSaved() { return true; }
+
+    // GET P "settings/apphomescreens?gameId=" (homeScreen) or P "settings/userflows?gameId=" and the id.
+    LegacyRequest GetScreenData(const std::string& gameId, bool homeScreen) const;
+    LegacyRequest CheckConnectivity() const;                                  // GET "apis/health"
+    LegacyRequest DeviceEmail(const std::string& deviceId) const;             // POST P "user/device-email"
+    LegacyRequest ServerStatus() const;                                       // GET "v2.0/server/status"
+    LegacyRequest DeviceLanguageAPI() const;                 // GET "apis/v2.0/localisation?default=all"
+    // A plain GET of the address itself, without the road's headers.
+    LegacyRequest FetchLocaleJson(const std::string& url) const;
+    // GET P "settings/gamejson?gameId=<id>&jsonName=<name>".
+    LegacyRequest GetGameJson(const std::string& gameId, const std::string& jsonName) const;
+    LegacyRequest GetRandomPassword() const;                                  // GET "apis/v2.0/sample/key"
+    LegacyRequest PostInterests(const std::string& playerId, const std::vector<int>& interests) const;
+    // POST "apis/v2.0/password/info". The password travels in the body only; never logged.
+    LegacyRequest PostPasswordInfo(const std::string& user_id, const std::string& email,
+                                   const std::string& password) const;
+    LegacyRequest PutOnBoardingCollectionID(const std::string& id, const std::string& onboardingCollectionId) const;
+    LegacyRequest PutChurnCollectionID(const std::string& id, const std::string& churnCollectionId) const;
+    LegacyRequest PlayerConfiguration() const;                                // GET "apis/v2.0/configuration"
+    LegacyRequest FetchSDKVersion(const std::string& gameID) const;  // GET "apis/v2.0/verify/version?gameid="
+    LegacyRequest GetPlayerData(const std::string& userId) const;             // GET P "user/players?userId="
+    LegacyRequest DownloadFAQ() const;                                        // POST P "settings/getFaq", {}
+    // POST P "settings/getAssetsBundle" with the package download's keys ("grade" as text, "timeZone" a number).
+    LegacyRequest DownloadAssetBundle(const std::string& eventType, const std::string& playerId,
+                                      const std::string& userId, const std::string& deviceId,
+                                      const std::string& deviceModel, int timeZone, const std::string& langugage,
+                                      const std::string& osVersion, const std::string& orientation,
+                                      const std::string& gameName, int grade) const;
+    // POST "apis/v2.0/asset" (no prefix) with "os_version", "event_type", "grade" and the lower-cased "locale".
+    LegacyRequest FetchSoundsAssetsAttributes(const std::string& os_version, const std::string& event_type, int grade,
+                                              const std::string& locale) const;
+    // A plain GET of the package address, without the road's headers.
+    LegacyRequest DownloadSoundsFromUrl(const std::string& url) const;
+
     // The platform language code every query carries: the one the last locale conversion cached ("" before).
     static std::string ConvertedLang() { return Constants::ConvertedLang; }
     // Base address + path + first key + the standard product query.

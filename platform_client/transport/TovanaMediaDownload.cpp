@@ -6,43 +6,38 @@
 #include "engine/net/NetService.h"
 #include "engine/net/Request.h"
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 using engine::Debug;
-
-namespace {
-// Writes `bytes` to `path`, making its folder first; false (with the two warnings) when that fails.
-bool WriteDataInFile(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& error) {
-    try {
-        std::filesystem::path p(path);
-        if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
-        std::ofstream out(p, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) throw std::runtime_error("write failed");
-        return true;
-    } catch (const std::exception& e) {
-        std::string shown = path;
-        std::replace(shown.begin(), shown.end(), '/', '\\');
-        Debug::LogWarning("Failed To Save Data to: " + shown);
-        Debug::LogWarning(std::string("Error: ") + e.what());
-        error = e.what();
-        return false;
-    }
-}
-}  // namespace
+namespace fs = std::filesystem;
 
 std::string TovanaMediaDownload::NewVoiceOverAssetsBundlePath() {
     return engine::Application::GetPersistentDataPath() + "/TovaanaAssetsBundle/VoiceOver";
 }
 
+std::optional<std::string> TovanaMediaDownload::SoundPackageName(const AssetBundleDTO& bundle,
+                                                                const std::string& playerSubject) {
+    const std::string name = bundle.Language + (playerSubject == "preschool" ? bundle.Subject : std::string()) +
+                             bundle.EventType + std::to_string(bundle.Version);
+    if (!engine::Files::SafeJoin(".", name)) return std::nullopt;
+    return name;
+}
+
 std::optional<std::string> TovanaMediaDownload::SoundPackagePath(const AssetBundleDTO& bundle,
                                                                 const std::string& playerSubject) {
-    std::string name = bundle.Language + (playerSubject == "preschool" ? bundle.Subject : std::string()) +
-                       bundle.EventType + std::to_string(bundle.Version);
-    return engine::Files::SafeJoin(NewVoiceOverAssetsBundlePath(), name);
+    auto name = SoundPackageName(bundle, playerSubject);
+    if (!name) return std::nullopt;
+    return engine::Files::SafeJoin(NewVoiceOverAssetsBundlePath(), *name);
+}
+
+void TovanaMediaDownload::DeleteOtherSoundPackages(const std::string& keep) {
+    std::error_code ec;
+    const fs::path kept = fs::path(keep).lexically_normal();
+    for (const auto& entry : fs::directory_iterator(NewVoiceOverAssetsBundlePath(), ec)) {
+        if (!entry.is_regular_file(ec) || entry.is_symlink(ec) || entry.path().lexically_normal() == kept) continue;
+        Debug::Log("Deleting the older sound package " + entry.path().filename().string());
+        fs::remove(entry.path(), ec);
+    }
 }
 
 engine::Sequence TovanaMediaDownload::Run(std::string url, std::string filename,
@@ -55,29 +50,56 @@ engine::Sequence TovanaMediaDownload::Run(std::string url, std::string filename,
     request->Send(engine::net::NetService::CurrentClient());
     co_await engine::net::WaitForRequest(request);
 
-    auto fail = [&](const std::string& text) {
+    auto fail = [onError](const std::string& text) {
         if (onError) onError(text);
     };
     if (request->GetResult() != engine::net::RequestResult::Success) {
         fail(request->GetError());
         co_return;
     }
-    std::string error;
-    if (onFinishedDownloadingSound) {
-        std::optional<std::string> path;
-        if (bundle) path = SoundPackagePath(*bundle, playerSubject);
-        if (!path) {
-            Debug::LogWarning("Sound package without a usable asset package record");
-            fail("Sound package without a usable asset package record");
-            co_return;
-        }
-        // A package that could not be stored is reported, not loaded.
-        if (!WriteDataInFile(*path, request->GetData(), error)) {
-            fail(error);
-            co_return;
-        }
-        onFinishedDownloadingSound(*path);
+    TovanaFileSystem* files = TovanaFileSystem::GetInstance();
+    if (!files) {
+        Debug::LogWarning("DownloadMediaViaUrl: no file system component to store " + url);
+        fail("no file system component");
         co_return;
     }
-    if (!WriteDataInFile(filename, request->GetData(), error)) fail(error);
+    std::string error;
+    if (!onFinishedDownloadingSound) {
+        if (!files->WriteDataInFile(request->GetData(), filename, &error)) fail(error);
+        co_return;
+    }
+    std::optional<std::string> path;
+    if (bundle) path = SoundPackagePath(*bundle, playerSubject);
+    if (!path) {
+        Debug::LogWarning("Sound package without a usable asset package record");
+        fail("Sound package without a usable asset package record");
+        co_return;
+    }
+    // The package stored before stays until this one is stored whole and opens.
+    const std::string part = *path + ".part";
+    std::error_code ec;
+    if (!files->WriteDataInFile(request->GetData(), part, &error)) {
+        fs::remove(part, ec);
+        fail(error);
+        co_return;
+    }
+    fs::rename(part, *path, ec);
+    if (ec) {
+        Debug::LogWarning("Failed To Save Data to: " + *path + " (" + ec.message() + ")");
+        fs::remove(part, ec);
+        fail("cannot store the sound package: " + ec.message());
+        co_return;
+    }
+    const std::string stored = *path;
+    files->LoadBundle(stored, TovanaAssetBundleType::AUDIO_CLIP,
+                      [stored, onFinishedDownloadingSound, fail](std::shared_ptr<engine::AssetBundleRequest> loaded) {
+                          if (!loaded->GetError().empty()) {
+                              std::error_code ignored;
+                              fs::remove(stored, ignored);
+                              fail("the sound package does not open: " + loaded->GetError());
+                              return;
+                          }
+                          DeleteOtherSoundPackages(stored);
+                          onFinishedDownloadingSound(loaded);
+                      });
 }

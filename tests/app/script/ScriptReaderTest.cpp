@@ -90,6 +90,7 @@ TEST(ScriptReader, EveryCommandReads) {
         {"check screen title", Kind::Screen},
         {"check topmost 2200 1000 none", Kind::Topmost},
         {"check log \"PLAY FINAL LEVEL\"", Kind::Log},
+        {"check sound Tovana_GeneralError", Kind::Sound},
         {"check field Platform/UI TovanaUI _uienabled false", Kind::Field},
         {"check animator Game/Robot param Walk true", Kind::AnimatorParam},
         {"check animator Game/Robot state Idle layer 1", Kind::AnimatorState},

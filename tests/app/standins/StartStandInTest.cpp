@@ -1,6 +1,6 @@
 // The shipped start scene over the local backend: it loads and validates, the family account exists from
 // the first start and logs in, and the start-up stops cleanly when offline or when the server is down.
-#include "app/RegisterAppComponents.h"
+#include "app/GameComponents.h"
 #include "app/standins/LocalAccountStandIn.h"
 #include "app/standins/SetupControllerStandIn.h"
 
@@ -51,14 +51,7 @@ protected:
         server.emplace(Options(rt.DataPath() + "/local-backend"));
         server->Start(0);
         SetupManager::Roots.localRoot = SetupManager::Roots.testRoot = server->Origin();
-        auto& types = rt.GetRuntime().Types();
-        engine::RegisterRenderComponents(types);
-        engine::RegisterCameraComponents(types);
-        engine::RegisterUiComponents(types);
-        engine::RegisterDeviceComponents(types);
-        RegisterPlatformClientComponents(types);
-        RegisterServicesComponents(types);
-        RegisterAppComponents(types);
+        RegisterGameComponents(rt.GetRuntime().Types());
         engine::net::NetService::InstallReachabilityProvider();
         ASSERT_TRUE(engine::SceneManager::LoadBuildList(rt.AssetRoot() + "/scenes/build.json"));
     }
@@ -78,9 +71,9 @@ protected:
             TovanaDLLManager::Http().Wait(2);
         }
     }
-    // An object below the active "Platform" root, inactive ones too.
+    // An object below an active root, inactive ones too.
     static engine::GameObject* Obj(const std::string& path) {
-        engine::GameObject* root = engine::GameObject::Find("Platform");
+        engine::GameObject* root = engine::GameObject::Find(path.substr(0, path.find('/')));
         engine::Transform* t = root ? root->GetTransform()->Find(path.substr(path.find('/') + 1)) : nullptr;
         return t ? t->GetGameObject() : nullptr;
     }
@@ -126,10 +119,13 @@ TEST_F(StartScene, FamilyAccountLogsInWithoutThePasswordInAnyLog) {
 TEST_F(StartScene, OfflineStartStopsWithItsMessage) {
     Load();
     TovanaDLLManager::Http().SetReachabilitySetting(engine::NetworkReachability::NotReachable);
-    RunUntil([] { return Active("Platform/PopUp/Root"); });
+    const char* panel = "ErrorCanvas/ErrorView/Panel";
+    RunUntil([panel] { return Active(panel); });
     rt.Frames(5);
-    EXPECT_TRUE(Active("Platform/PopUp/Root"));
-    EXPECT_EQ(TextOf<LocaliseHyperText>("Platform/PopUp/Root/Panel/Content"), "Please check your internet connection.");
+    EXPECT_TRUE(Active(panel));
+    EXPECT_EQ(TextOf<LocaliseText>("ErrorCanvas/ErrorView/Panel/InfoScreen/Layout/InfoMessageText"),
+              "Please check your internet connection.");
+    EXPECT_FALSE(Active("Platform/PopUp/Root"));
     EXPECT_TRUE(server->RequestLog().empty());
     EXPECT_FALSE(Active("Platform/Overlay/WorkingScreen"));
 }

@@ -74,6 +74,21 @@ TEST(CameraRay, ObliqueRayMeetsEachColliderAtItsOwnDepth) {
     EXPECT_EQ(Physics2D::GetRayIntersection(Ray({0, 0, 0}, {1, 0, 1})).GetCollider()->GetName(), "a");
 }
 
+// A ray that starts inside an object's own collider passes through it when that object is ignored.
+TEST(CameraRay, IgnoredObjectIsPassedThrough) {
+    engine::testing::TestRuntime rt;
+    auto* self = rt.Scene().Add<BoxCollider2D>("self");
+    self->GetTransform()->SetPosition({0, 0, -5});
+    auto* target = rt.Scene().Add<BoxCollider2D>("target");
+    target->GetTransform()->SetPosition({0, -0.2f, 0});
+    Ray toward({0, 0, -5}, {0, -0.2f, 5});
+    EXPECT_EQ(Physics2D::GetRayIntersection(toward).GetCollider()->GetName(), "self");
+    RaycastHit2D hit = Physics2D::GetRayIntersection(toward, Physics2D::Infinity, Physics2D::DefaultRaycastLayers,
+                                                     self->GetGameObject());
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.GetCollider()->GetName(), "target");
+}
+
 // A full-screen world camera and a smaller shelf camera in the bottom 30 % of the screen.
 TEST(Camera, ConversionsForTwoCameras) {
     engine::testing::TestRuntime rt;

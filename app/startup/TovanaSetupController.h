@@ -1,0 +1,276 @@
+#pragma once
+#include "app/seams/MarketingSeam.h"
+#include "app/startup/ServerStatus.h"
+
+#include "platform_client/account/ITovanaSetupController.h"
+#include "platform_client/account/InsertOnlyMap.h"
+#include "platform_client/account/TovanaSettings.h"
+#include "platform_client/entities/Subject.h"
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/Transform.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Canvas;
+class CanvasGroup;
+class Image;
+struct Texture2D;
+}  // namespace engine
+class ErrorPopUpOnboardingStandIn;
+class TovanaAndroidReviewManager;
+
+// The learning platform's root component, on a child of the platform canvas in scene 0. It keeps that
+// canvas across scene loads, adds the client's components, and drives the start-up from the first frame:
+// client set-up, internet check, server status, language conversion, then configuration, splash record and
+// remote texts together, the splash, the storage permission, the version check, and `LoadSettings4`, which
+// chooses the automatic login or the first-run onboarding and loads scene 1. It owns the screen layers
+// (onboarding, registration, main menu, question panel), resets the scenes after an unrecoverable failure of
+// the tokens, watches the connection every frame, and offers the device id, the recommendation and video
+// page requests, the rating prompts and the push routing.
+//
+// A step of the start-up whose request fails (a network error, a status other than 401, an answer that
+// does not parse) releases the busy overlay and shows a localised pop-up whose Retry sends the failed steps
+// again; nothing is reset or deleted for it. A failed splash record plays the built-in animation, a failed
+// version check goes on with LoadSettings4, and an offline start goes on by itself once the link returns.
+class TovanaSetupController : public engine::MonoBehaviour, public ITovanaSetupController {
+public:
+    static inline engine::Ref<TovanaSetupController> Instance;
+    static inline bool WideRes = false;
+    // Remote-text keys of the failed-step pop-up (built-in English texts until the remote texts arrive).
+    static inline const std::string StepFailedHeaderKey = "ERROR";
+    static inline const std::string StepFailedBodyKey = "Generic_Generic_KEY_STEP_FAILED";
+    static inline const std::string StepRetryKey = "Generic_Generic_KEY_RETRY";
+
+    // --- 5.101 (IsPortraitMode, sessionId and previousScreen are the seam's)
+    std::string email;
+    engine::Ref<engine::Canvas> TovanaCanvas;
+    engine::Ref<engine::GameObject> TovanaOnboardingTemplate;
+    std::string videoUrl;
+    engine::Ref<engine::Transform> _menuPanels;
+    std::shared_ptr<TovanaSettings> _settings;
+    bool isConnectionBack = true;
+    bool haveNotUpdatedTokens = false;
+    bool isSignoutBtnClick = false;
+    engine::Event<std::string> DynamicJsonLoaded;
+    engine::Event<std::string> GetStartedFetch, PlayerInterestFetch, GradeDataFetch, TotalSubjectFetch,
+        PlanScreenDataFetch, SignupEmailData;
+    engine::Event<bool> OnBoardingCompletedAction;
+
+    // --- 5.102
+    engine::Ref<engine::GameObject> TovanaRegistrationTemplate;
+    engine::Ref<engine::GameObject> TovanaMainMenuTemplate;
+    engine::Ref<engine::GameObject> TovanaQuestionsMathTemplate;
+    engine::Ref<engine::GameObject> tovanaMessageScreen;
+    engine::Ref<engine::GameObject> SameNameMessegeScreen;
+    engine::Ref<ErrorPopUpOnboardingStandIn> popUpOnboarding;
+    engine::Ref<engine::Canvas> canvas;
+    engine::Ref<engine::CanvasGroup> canvasGroup;
+    engine::Ref<engine::GameObject> _tovanaRegistrationInstance, _tovanaOnboardingInstance, _tovanaQuestionsInstance,
+        _mainMenuPanelInstance;
+    std::string screenNameForLogin;
+    bool AllowSameName = false;
+    bool isSyncing = false;
+    bool cameFromLogIn = false;
+    bool skipOnBoarding = false;
+    std::string ToddlerSubSubject;
+    int onboardingJsonScreeVersion = 0;  // download version of the older onboarding page images
+    bool cameFromLogin4 = false;          // the next statistics answer follows a login
+
+    // --- 5.103
+    std::string _deviceId;
+    std::string _pushNotificationToken;
+    engine::Ref<engine::GameObject> androidRateMeTemplate;
+    engine::Ref<TovanaAndroidReviewManager> androidReviewManager;
+    engine::Ref<engine::GameObject> attributionManager;  // the attribution poster's object (posting: later)
+    bool isPushDataExist = false;
+    MarketingSeam::Screens screensToReach = MarketingSeam::Screens::NONE;
+    std::string crashReport;
+    int numOfUaImages = 0;
+    std::string lanShort = "en";
+    int playerGrade = 0;
+
+    // The rating prompt, set up from the remote switches and texts (SetupRateMe).
+    struct RatePrompt {
+        int minSessions = 0;
+        int cooldownSeconds = 0;
+        std::string title, message, rateText, laterText, storeUrl;
+        bool useIOSReview = false;
+    };
+    std::optional<RatePrompt> ratePrompt;
+
+    TovanaSetupController();
+    static void Reflect(engine::Reflector<TovanaSetupController>& r);
+
+    // --- ITovanaSetupController
+    std::shared_ptr<TovanaSettings> GetTovanaSettings() override;  // the live controller's, loaded once
+    std::string GetCurrentPlatform() const override;
+    std::string CurrentLocale() const override;
+    std::string GetOrientation() const override;
+    int GetGameSegment() const override;
+    void ShowOnBoardingProcess() override;
+    void LoadDefaultRegistrationPanels() override;
+    void LoadMainMenuPanels() override;
+    void FetchGameRecommendation() override;
+    void LoadQuestionsPanel(Subject::SubjectType subjectType) override;
+    void ResetScenes() override;
+
+    // --- properties of the other screens
+    const std::string& TovanaPreviousScreen() const { return previousScreen; }
+    void SetTovanaPreviousScreen(const std::string& screen) { previousScreen = screen; }
+    bool CameFromLogIn() const { return cameFromLogIn; }
+    void SetCameFromLogIn(bool v) { cameFromLogIn = v; }
+    bool CameFromAutoLogIn() const { return cameFromAutoLogIN; }
+    void SetCameFromAutoLogIn(bool v) { cameFromAutoLogIN = v; }
+    bool SkipOnBoarding() const { return skipOnBoarding; }
+    void SetSkipOnBoarding(bool v) { skipOnBoarding = v; }
+    bool UserProfileFetch() const { return userPlayerProfileFetch; }
+    void SetUserProfileFetch(bool v) { userPlayerProfileFetch = v; }
+    const std::string& pushNotificationToken() const { return _pushNotificationToken; }
+
+    // --- 5.101: start-up
+    static void OnRuntimeMethodLoad();  // the engine's own reporting off; one log line
+    void SetupTovana();
+    void FindGuid();
+    void GetServerStatus();
+    void LocaleToLang();
+    void OnSuccessLocale(const std::string& text);
+    void GlobalConfiguration();
+    void OnSuccesDynamicJson(const std::string& text);
+    engine::Sequence WaitAndLoad();
+    void ShowAndroidPermission();
+    void LoadSettings4();
+    bool OnBoardingCompleted() const;  // "ONBOARDINGCOMPLETED" is exactly "true"
+    void DynamicOnboardingCompleted();
+    void DataTovana(std::string text);
+    bool IsSplashVideoAvailable() const;
+
+    // --- 5.102: screen layers
+    void LoadOnBoarding();
+    void UnloadOnBoarding();
+    void LoadRegistrationPanels(bool hideInitScreen, std::function<void()> onLoginUser,
+                                std::function<void()> onRegisterNewUser, std::function<void()> onUpdateUser);
+    void UnloadRegistrationPanels();
+    void ShowLogin();
+    void LoadMainMenuShowZarorur();
+    void LoadMainMenuShowCreatePlayer(std::function<void()> loginWithNewPlayer,
+                                      std::function<void()> finishedDownloadingSubtopics);
+    void LoadMainMenuShowPickPlayer(bool cameFromZarorur, std::function<void()> loginWithNewPlayer,
+                                    std::function<void()> finishedDownloadingSubtopics);
+    void DestroyandLoadQuestionsPanel(Subject::SubjectType subjectType);
+    void DestroyQuestionsPanel();
+    void BackToOnboardingScreen();
+    engine::Sequence RestartScene();
+    void DelayInOnBoardingProcess();
+
+    // --- 5.102: small operations
+    void ShowErrorPopUp(const std::string& text, const std::string& eventName, AnalyticsValueMap* parameters = nullptr);
+    void HideErrorPopUp();
+    void SameNameYes();
+    void SameNameNo();
+    void LoadStateChanged(bool shown);
+    void HandleMainCanvas(bool disable);
+    void CanvasLandSize();
+    bool HasSkipped() const;
+    bool IsPreSchoolObjectActive() const { return false; }
+    // Sets isSyncing, refreshes the players (all of them with `updateAllPlayers`, else the current one's
+    // list entry) and clears isSyncing when the refresh has answered, whatever the answer.
+    void GetPlayerDetails(bool updateAllPlayers);
+    void DownloadPlayerSubtopics();
+    void SendEvent(const std::string& eventName);
+    void FinishedDownloadingAndSavingSubtopics();
+    engine::Sequence WaitForPlayersSync();
+    void FinishedUpdatePlayer() {}
+    void OnLginnUpdatePlayer() {}
+    void TerminatePlayerLoop() {}
+    void EnablePlayerLoop() {}
+    static void CustomUpdate() {}
+    void ShowTovana() {}
+    void DisablePreschoolObject() {}
+
+    // --- 5.103: services
+    std::string DeviceId();
+    // SHA-256 of the UTF-8 bytes, 64 upper-case hexadecimal characters; "" for "".
+    static std::string GetStringSha256Hash(const std::string& input);
+    std::string PushNotificationToken() const { return _pushNotificationToken; }
+    void FetchGameRecommendationNow();
+    void FetchVideosDetail();
+    void SetupRateMe();
+    void SetupRateMeAndroid();
+    void ShowRateMeAndroid();
+    void ShowRateDialogue();
+    void WebEngagePushDataAvailable(bool isDataAvailable);
+    void WebEngagePushData(MarketingSeam::Screens screen);
+    engine::Sequence OpenScreens();
+    void TempMethod();
+    void AssignScreenImagesOnBoarding(engine::Image* image, std::shared_ptr<engine::Texture2D> texture);
+    void AssignScreenImages(engine::Image* image, std::shared_ptr<engine::Texture2D> texture);
+    void AssignRateImage(engine::Image* image, std::shared_ptr<engine::Texture2D> texture);
+    // Writes `bytes` to `path` (folders made) and runs `done` once the file exists.
+    void WriteFileToDisk(const std::string& path, std::vector<uint8_t> bytes, std::function<void()> done);
+    void SusbcribeCrashReport(const std::string& text);
+    void SendCrashEvent();
+    void SendAtrributionData(int attributionType, const std::string& text);
+    bool IsAttributionSessionID() const { return false; }
+    engine::Sequence SendAdsAttribution();
+    void CampaignAvailability(bool available);
+    void DownloadCrossPromotionImage();
+    void InitialisePushNotifications();
+    engine::Sequence DisableWorkingScreen();
+
+    // A failed step of the start-up or of a home screen: overlay released, and the failed-step pop-up, whose
+    // Retry runs `retry` (and any other step that failed while it was shown) once.
+    void ReportStepFailure(const std::string& what, std::function<void()> retry);
+
+    static void ResetStatics();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    // The first-frame chain after the client set-up: the internet check, then the server status.
+    void StartChain();
+    void OnSuccessStatus(const std::string& text);
+    void OnSplashRecord(bool ok);
+    engine::Sequence CreateQuestionPanel(Subject::SubjectType subjectType);
+    engine::Sequence MyOnboardingStarts();
+    void RequestInterests();
+    void RequestGrades();
+    void RequestSubjects();
+    void ShowStepFailurePopUp();
+    engine::Sequence ShowStepFailureLater();
+    void RequestRemoteTexts();
+    // Releases the busy overlay (freeze cleared, hidden).
+    static void ReleaseOverlay();
+    static void ShowOverlay(bool freeze);
+    template <class... A>
+    std::function<void(A...)> Bind(void (TovanaSetupController::*method)(A...));
+
+    bool waitingForLink_ = false;   // the chain stopped offline at the first frame
+    bool chainStarted_ = false;     // the server status was asked at least once
+    bool duplicate_ = false;        // a second copy of scene 0: inert
+    bool resetting_ = false;        // a scene restart is running
+    std::vector<std::function<void()>> pendingRetries_;
+    bool failurePopUpShown_ = false;
+};
+
+template <class... A>
+std::function<void(A...)> TovanaSetupController::Bind(void (TovanaSetupController::*method)(A...)) {
+    engine::Ref<TovanaSetupController> self(this);
+    return [self, method](A... args) {
+        if (TovanaSetupController* c = self.Get()) (c->*method)(args...);
+    };
+}
