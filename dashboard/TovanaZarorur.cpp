@@ -224,6 +224,8 @@ void TovanaZarorur::DisableZarorurPanel() { SetActive(_zarorurPanel.Get(), false
 void TovanaZarorur::ShowZarorurPanel() {
     if (TovanaZaroRurUIManager* ui = TovanaZaroRurUIManager::instance.Get()) ui->SetZarorurAvatar();
     clickedOnMath = false;
+    // Again here: on the start canvas the first frame comes before the remote texts.
+    LocalisePanel();
     ShowTopicTopData();
     switch (Subject::GetSubjectType(PlayerSubject())) {
         case Subject::SubjectType::Programming:
