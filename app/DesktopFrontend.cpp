@@ -53,11 +53,8 @@ void DesktopFrontend::Start() {
         frontend_.reset();  // headless after all (the reason is logged)
         return;
     }
-    if (!frontend_->OpenOffscreen(options_.scale)) {
-        frontend_.reset();
-        return;
-    }
-    frontend_->InstallMedia(webData);
+    // Offscreen shots keep the stand-in web view and video player, so a picture never depends on decoding speed.
+    if (!frontend_->OpenOffscreen(options_.scale)) frontend_.reset();
 }
 
 void DesktopFrontend::Frame(engine::Runtime& runtime, float seconds) {

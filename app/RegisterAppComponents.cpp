@@ -28,7 +28,6 @@
 #include "app/seams/ZarorurStandIn.h"
 #include "app/standins/DashboardStandIn.h"
 #include "app/standins/RegistrationStandIn.h"
-#include "app/standins/SetupControllerStandIn.h"
 #include "app/startup/LevelLoader.h"
 #include "app/startup/MenuHandler.h"
 #include "app/startup/TovanaDatabase.h"
@@ -105,13 +104,11 @@ void RegisterAppComponents(engine::TypeRegistry& registry) {
     registry.Add<ZarorurStandIn>("ZarorurStandIn");
     registry.Add<ErrorPopUpOnboardingStandIn>("ErrorPopUpOnboardingStandIn");
     // Earlier stand-ins, kept for the scenes and tests that still name them.
-    registry.Add<SetupControllerStandIn>("SetupControllerStandIn");
     registry.Add<RegistrationStandIn>("RegistrationStandIn");
     registry.Add<DashboardStandIn>("DashboardStandIn");
 }
 
 void ResetAppStatics() {
-    SetupControllerStandIn::ResetStatics();
     TovanaSetupController::ResetStatics();
     TovanaSDKVerifyVersion::ResetStatics();
     TovanaSplashScreen::ResetStatics();

@@ -23,6 +23,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/device/VideoPlayer.h"
 #include "engine/net/NetService.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
@@ -194,6 +195,9 @@ int main(int argc, char** argv) {
     } else {
         engine::Debug::LogError("The local backend did not start; requests will fail");
     }
+    // The lengths of the videos the player knows (the splash and the video library's chunks).
+    if (!engine::device::VideoLibrary::LoadManifest(o.assets + "/media/video-lengths.json"))
+        engine::Debug::LogWarning("No video lengths: videos will not play");
     RegisterGameComponents(runtime.Types());
     engine::net::NetService::InstallReachabilityProvider();
     if (o.offline) engine::net::NetService::CurrentClient().SetReachabilitySetting(engine::NetworkReachability::NotReachable);
@@ -225,6 +229,14 @@ int main(int argc, char** argv) {
             long f = 0;
             if (script) {
                 ScriptRunner runner(runtime, frame);
+                // `backend down` refuses every connection; `backend up` serves again on the same port.
+                runner.SetBackendControl([&localBackend, port](bool up) {
+                    if (!up) {
+                        localBackend->Stop();
+                        return true;
+                    }
+                    return port > 0 && localBackend->Start(port) == port;
+                });
                 bool ok = runner.Run(script->commands, o.scriptPath);
                 f = runner.Frames();
                 if (!ok) return Fail(runner.Error());

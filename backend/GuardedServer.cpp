@@ -408,6 +408,7 @@ GuardedServer::~GuardedServer() { End(); }
 void GuardedServer::Begin() {
     if (impl_->begun) return;
     impl_->begun = true;
+    impl_->stopping = false;  // a server stopped before serves again
     impl_->reader = std::thread([this] { impl_->ReadLoop(); });
     for (int i = 0; i < std::max(1, impl_->limits.workers); ++i)
         impl_->workers.emplace_back([this] { impl_->WorkLoop(); });

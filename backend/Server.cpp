@@ -233,7 +233,7 @@ struct Server::Impl {
         return limits;
     }
 
-    // The app's own account with one player, so a new install can log in without a network.
+    // The app's own account with its players, so a new install can log in without a network.
     void SeedLocalAccount() {
         if (options.localAccountEmail.empty() || options.localAccountPassword.empty()) return;
         if (store->FindUserByEmail(options.localAccountEmail)) return;
@@ -241,7 +241,9 @@ struct Server::Impl {
         const nlohmann::json seed = nlohmann::json::parse(in, nullptr, false);
         if (seed.is_discarded() || !seed.is_object()) throw std::runtime_error("local_account.json is missing or malformed");
         const nlohmann::json user = seed.value("user", nlohmann::json::object());
-        const nlohmann::json player = seed.value("player", nlohmann::json::object());
+        // One player under "player", or several under "players".
+        nlohmann::json players = seed.value("players", nlohmann::json::array());
+        if (players.empty()) players.push_back(seed.value("player", nlohmann::json::object()));
         UserRow u;
         u.email = options.localAccountEmail;
         u.passwordHash = Secrets::HashPassword(options.localAccountPassword, options.passwordIterations);
@@ -251,19 +253,21 @@ struct Server::Impl {
         u.termsConfirmed = 1;
         u.createDate = IsoDate(Now());
         u.id = store->CreateUser(u);
-        PlayerRow p;
-        p.userId = u.id;
-        p.nickname = player.value("nickname", "Player");
-        p.gender = player.value("gender", "unknown");
-        p.grade = player.value("grade", 1);
-        p.subject = player.value("subject", "math");
-        p.avatarName = player.value("avatar_name", "");
-        p.avatarIndex = player.value("avatar_index", 0);
-        p.level = 1;
-        p.language = player.value("language", u.language);
-        p.questionPerSession = 3;
-        p.createdDate = u.createDate;
-        store->CreatePlayer(p);
+        for (const nlohmann::json& player : players) {
+            PlayerRow p;
+            p.userId = u.id;
+            p.nickname = player.value("nickname", "Player");
+            p.gender = player.value("gender", "unknown");
+            p.grade = player.value("grade", 1);
+            p.subject = player.value("subject", "math");
+            p.avatarName = player.value("avatar_name", "");
+            p.avatarIndex = player.value("avatar_index", 0);
+            p.level = 1;
+            p.language = player.value("language", u.language);
+            p.questionPerSession = 3;
+            p.createdDate = u.createDate;
+            store->CreatePlayer(p);
+        }
         Log("local account made: user " + std::to_string(u.id));
     }
 

@@ -2,6 +2,27 @@
 
 #include "engine/core/Reflect.h"
 #include "engine/core/TypeRegistry.h"
+#include "props/ambulance/Ambulance.h"
+#include "props/ambulance/AmbulanceLight.h"
+#include "props/ambulance/AmbulanceWheels.h"
+#include "props/ambulance/BackgroundCars.h"
+#include "props/ambulance/BreathMaskCar.h"
+#include "props/ambulance/CarBackdoors.h"
+#include "props/ambulance/CarBedAnimationSnapper.h"
+#include "props/ambulance/CarDrivingWheel.h"
+#include "props/ambulance/CarFrontDoor.h"
+#include "props/ambulance/CarSlidingDoor.h"
+#include "props/ambulance/Dirt.h"
+#include "props/ambulance/DirtPositions.h"
+#include "props/ambulance/Driver.h"
+#include "props/ambulance/GarageTrigger.h"
+#include "props/ambulance/SkateRide.h"
+#include "props/ambulance/SnapperBackSeat.h"
+#include "props/ambulance/SnapperStretchers.h"
+#include "props/ambulance/StrechersSnapper.h"
+#include "props/ambulance/Stretchers.h"
+#include "props/ambulance/StretchersAnimationSnapper.h"
+#include "props/ambulance/WheelChair.h"
 #include "props/diagnostics/ResonanceBedSnapper.h"
 #include "props/diagnostics/ResonanceButton.h"
 #include "props/diagnostics/ResonanceChairHorizontal.h"
@@ -44,6 +65,29 @@ void RegisterPropsComponents(engine::TypeRegistry& r) {
     r.Add<ShelvesDoorTwoColl>("ShelvesDoorTwoColl");
     r.Add<ShelvesDoubleDoor>("ShelvesDoubleDoor");
     r.Add<GlassDoorSound>("GlassDoorSound");
+
+    // ambulance: the cycle, doors, seats and stretchers, dirt, background traffic and ride-on toys
+    r.Add<Ambulance>("Ambulance");
+    r.Add<CarBedAnimationSnapper>("CarBedAnimationSnapper");
+    r.Add<AmbulanceLight>("AmbulanceLight");
+    r.Add<AmbulanceWheels>("AmbulanceWheels");
+    r.Add<GarageTrigger>("GarageTrigger");
+    r.Add<CarSlidingDoor>("CarSlidingDoor");
+    r.Add<CarFrontDoor>("CarFrontDoor");
+    r.Add<CarBackdoors>("CarBackdoors");
+    r.Add<CarDrivingWheel>("CarDrivingWheel");
+    r.Add<Driver>("Driver");
+    r.Add<SnapperBackSeat>("SnapperBackSeat");
+    r.Add<SnapperStretchers>("SnapperStretchers");
+    r.Add<Stretchers>("Stretchers");
+    r.Add<StrechersSnapper>("StrechersSnapper");
+    r.Add<StretchersAnimationSnapper>("StretchersAnimationSnapper");
+    r.Add<BreathMaskCar>("BreathMaskCar");
+    r.Add<DirtPositions>("DirtPositions");
+    r.Add<Dirt>("Dirt");
+    r.Add<BackgroundCars>("BackgroundCars");
+    r.Add<WheelChair>("WheelChair");
+    r.Add<SkateRide>("SkateRide");
 }
 
 void ResetPropsStatics() {}

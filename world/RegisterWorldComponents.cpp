@@ -21,6 +21,7 @@
 #include "world/characters/FlagSnapper.h"
 #include "world/characters/HatTrigger.h"
 #include "world/characters/LimitedPositionMount.h"
+#include "world/characters/LiquidContainer.h"
 #include "world/characters/Mount.h"
 #include "world/characters/MountOnly.h"
 #include "world/characters/MountRefactor.h"
@@ -33,7 +34,10 @@
 #include "world/characters/SnapperHolder.h"
 #include "world/characters/SnapperHolderDistance.h"
 #include "world/characters/SnapperHolderRotate.h"
+#include "world/characters/ClothesHolderLine.h"
 #include "world/characters/ClothesManager.h"
+#include "world/characters/ClothesSnapper.h"
+#include "world/characters/ClothesSnapperHolder.h"
 #include "world/core/App.h"
 #include "world/core/ComponentRunnerDelegate.h"
 #include "world/core/AudioController.h"
@@ -74,6 +78,9 @@
 #include "world/effects/Particles.h"
 #include "world/effects/PolygonBuilding.h"
 #include "world/effects/RenderTextureFix.h"
+#include "world/effects/Robot.h"
+#include "world/effects/RobotPath.h"
+#include "world/effects/RobotSounds.h"
 #include "world/effects/RopeTest.h"
 #include "world/effects/SetRenderQueue.h"
 #include "world/effects/TrailRenderer_Local.h"
@@ -85,10 +92,21 @@
 #include "world/helpers/DontDestroy.h"
 #include "world/helpers/DontDestroyParent.h"
 #include "world/helpers/ChildCollider.h"
+#include "world/helpers/ToggleObjectActive.h"
+#include "world/helpers/SwitchSpriteOnClick.h"
+#include "world/helpers/SwitchSpriteOnDown.h"
+#include "world/helpers/EnableObjectOnClick.h"
+#include "world/helpers/EnableSpriteOnClick.h"
+#include "world/helpers/EnableSpriteRenderer.h"
+#include "world/helpers/Hammer.h"
+#include "world/helpers/WiredObject.h"
+#include "world/helpers/ResizeCollider.h"
+#include "world/helpers/PointerUpDownCallBack.h"
 #include "world/helpers/Fader.h"
 #include "world/helpers/HoldingObject.h"
 #include "world/helpers/InertableObject.h"
 #include "world/helpers/RandomGroundPosition.h"
+#include "world/helpers/RotateOnDown.h"
 #include "world/helpers/RotateOnGround.h"
 #include "world/tweens/TweenAnchorPosition.h"
 #include "world/tweens/TweenLocalPosition.h"
@@ -162,6 +180,9 @@ void RegisterWorldComponents(engine::TypeRegistry& r) {
         {{"ClothesWear", ParticleType::ClothesWear}, {"MagicDust", ParticleType::MagicDust},
          {"MagicDustRed", ParticleType::MagicDustRed}, {"WaterEffect", ParticleType::WaterEffect},
          {"PackOpen", ParticleType::PackOpen}, {"GiftOpen", ParticleType::GiftOpen}});
+    engine::RegisterEnumNames<BodyPart>({{"Upper", BodyPart::Upper}, {"Lower", BodyPart::Lower}, {"Full", BodyPart::Full}});
+    engine::RegisterEnumNames<LiquidContainer::LiquidType>(
+        {{"Food", LiquidContainer::LiquidType::Food}, {"Medical", LiquidContainer::LiquidType::Medical}});
     engine::RegisterEnumNames<MirrorHand>({{"Left", MirrorHand::Left}, {"Right", MirrorHand::Right}});
     engine::RegisterEnumNames<HandType>({{"Both", HandType::Both}, {"Left", HandType::Left}, {"Right", HandType::Right}});
     engine::RegisterEnumNames<MoveUV::Direction>({{"U", MoveUV::Direction::U}, {"V", MoveUV::Direction::V}});
@@ -173,6 +194,9 @@ void RegisterWorldComponents(engine::TypeRegistry& r) {
     r.Add<CameraControll>("CameraControll");
     r.Add<InputProcess>("InputProcess");
     r.Add<ClothesManager>("ClothesManager");
+    r.Add<ClothesSnapper>("ClothesSnapper");
+    r.Add<ClothesSnapperHolder>("ClothesSnapperHolder");
+    r.Add<ClothesHolderLine>("ClothesHolderLine");
     r.Add<SoundManager>("SoundManager");
     r.Add<GravityManager>("GravityManager");
     r.Add<CharSelectionRefactor>("CharSelectionRefactor");
@@ -191,6 +215,16 @@ void RegisterWorldComponents(engine::TypeRegistry& r) {
     r.Add<MovingObject>("MovingObject");
     r.Add<GravityObject>("GravityObject");
     r.Add<ChildCollider>("ChildCollider");
+    r.Add<ToggleObjectActive>("ToggleObjectActive");
+    r.Add<SwitchSpriteOnClick>("SwitchSpriteOnClick");
+    r.Add<SwitchSpriteOnDown>("SwitchSpriteOnDown");
+    r.Add<EnableObjectOnClick>("EnableObjectOnClick");
+    r.Add<EnableSpriteOnClick>("EnableSpriteOnClick");
+    r.Add<EnableSpriteRenderer>("EnableSpriteRenderer");
+    r.Add<Hammer>("Hammer");
+    r.Add<WiredObject>("WiredObject");
+    r.Add<ResizeCollider>("ResizeCollider");
+    r.Add<PointerUpDownCallBack>("PointerUpDownCallBack");
     r.Add<InertableObject>("InertableObject");
     r.Add<HoldingObject>("HoldingObject");
     r.Add<AngleDependingOnGround>("AngleDependingOnGround");
@@ -206,6 +240,8 @@ void RegisterWorldComponents(engine::TypeRegistry& r) {
     r.Add<HatTrigger>("HatTrigger");
     r.Add<MountRefactor>("MountRefactor");
     r.Add<LimitedPositionMount>("LimitedPositionMount");
+    r.Add<LiquidContainer>("LiquidContainer");
+    r.Add<RotateOnDown>("RotateOnDown");
     r.Add<AnimatingMount>("AnimatingMount");
     r.Add<AnimatingMirrorMount>("AnimatingMirrorMount");
     r.Add<SelfAnimating>("SelfAnimating");
@@ -243,6 +279,9 @@ void RegisterWorldComponents(engine::TypeRegistry& r) {
     r.Add<MoveUV>("MoveUV");
     r.Add<RenderTextureFix>("RenderTextureFix");
     r.Add<RopeTest>("RopeTest");
+    r.Add<Robot>("Robot");
+    r.Add<RobotPath>("RobotPath");
+    r.Add<RobotSounds>("RobotSounds");
 
     r.Add<AdvancedMonoBehaviour>("AdvancedMonoBehaviour");
     r.Add<AdvancedMonoBehaviourWithInit>("AdvancedMonoBehaviourWithInit");
@@ -282,6 +321,7 @@ void ResetWorldStatics() {
     Fader::ResetStatics();
     Character::ResetStatics();
     BlitzEffect::ResetStatics();
+    Robot::ResetStatics();
     DontDestroy::ResetStatics();
     DontDestroyParent::ResetStatics();
     ComponentRunnerDelegate<InteractableObject>::List().clear();

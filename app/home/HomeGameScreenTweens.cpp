@@ -195,7 +195,9 @@ engine::Sequence HomeGameScreenTweens::showVideoList() {
     Videos = true;
     ShowVidListEventCall();
     co_await engine::WaitForSeconds{0.5f};
-    if (TovanaWorkingScreen* overlay = TovanaWorkingScreen::Instance.Get()) overlay->ToggleWorkingScreen(true);
+    // A list that loaded within this second needs no overlay: shown now, nothing would hide it again.
+    if (!IsVideoContentEnable())
+        if (TovanaWorkingScreen* overlay = TovanaWorkingScreen::Instance.Get()) overlay->ToggleWorkingScreen(true);
     SetShown(VideoButton.Get(), false);
 }
 

@@ -335,6 +335,7 @@ void TovanaHomeGameScreen::OnSuccessTracingProgression(const std::string& answer
 
 void TovanaHomeGameScreen::CollectRewardThroughBallonCLicked(std::string rewardId, float) {
     if (rewardId != "BallonClicked") return;
+    Debug::Log("CollectRewardThroughBallonCLicked " + rewardId);
     if (engine::GameObject* screen = homeGameScreen.Get()) screen->SetActive(true);
 }
 

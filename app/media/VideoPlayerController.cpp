@@ -113,6 +113,9 @@ void VideoPlayerController::GenerateVideoChunkURL(const std::string& url, int no
         VideoPlayer* player = go->AddComponent<VideoPlayer>();
         player->playOnAwake = false;
         player->targetTexture = videoTexture;
+        // Each chunk's sound through its player's own source.
+        player->audioOutputMode = engine::device::VideoAudioOutputMode::AudioSource;
+        player->SetTargetAudioSource(0, sound);
         videoPlayerList.emplace_back(player);
     }
     ResetUi();
@@ -157,7 +160,7 @@ engine::Sequence VideoPlayerController::PlayVideo(int index) {
     if (!player) co_return;
     if (TovanaWorkingScreen* overlay = TovanaWorkingScreen::Instance.Get()) overlay->ToggleWorkingScreen(false);
     TovanaObservabilityHandler::TovanaEndMoment("PlayVideo");
-    if (engine::RawImage* surface = image.Get()) surface->SetTexture(player->targetTexture);
+    if (engine::RawImage* surface = image.Get()) surface->SetTexture(player->GetTexture());
     player->Play();
     currentVP = index;
     nextVP = 1 - index;

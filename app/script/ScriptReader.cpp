@@ -337,6 +337,21 @@ const std::map<std::string, std::function<void(Words&, ScriptCommand&)>>& Comman
          }},
         {"check", [](Words& in, ScriptCommand& c) { c.op = Op::Check; c.check = Check(in); }},
         {"mark", [](Words& in, ScriptCommand& c) { c.op = Op::Mark; in.End(); }},
+        {"backend",
+         [](Words& in, ScriptCommand& c) {
+             c.op = Op::Backend;
+             std::string a = in.Take("down or up");
+             if (a == "down") c.backendUp = false;
+             else if (a == "up") c.backendUp = true;
+             else throw Bad{"backend down or backend up, not " + Q(a)};
+             in.End();
+         }},
+        {"page",
+         [](Words& in, ScriptCommand& c) {
+             c.op = Op::Page;
+             c.url = in.Take("an address");
+             in.End();
+         }},
     };
     return table;
 }

@@ -39,6 +39,11 @@
 //                          down at the first target, STEPS frames moving to the second (default 10), up
 //   mark                   log checks look at lines logged from here on; `camera moved` measures from here
 //   include FILE           FILE's commands here (a path relative to this script's folder; at most 8 deep)
+//   backend down | backend up
+//                          the in-process local backend stops answering (connections are refused) or serves
+//                          again on the same address; no frame runs
+//   page URL               the page in the live web view navigates to URL (a "tovanawebview://..." address is
+//                          a message to the app); no frame runs; fails when no web view is alive
 //
 // Checks (a failed check ends the run with exit status 1, printing the file, the line, the expected and the
 // found value); "check not ..." inverts any check:
@@ -58,7 +63,8 @@
 //   check camera inside                 the camera's view lies inside its pan limits (m_MinX..m_MaxX)
 //   check camera moved left|right|none [MIN]  since the last mark, by more than MIN world units (0.01)
 //   check scene NAME                    the active scene
-//   check screen NAME                   a screen is shown: title (the title screen), world (the play world)
+//   check screen NAME                   a screen is shown: title (the title screen), world (the play world),
+//                                       home (the platform's home screen, once no splash covers it)
 //   check topmost TARGET PATH|none      the topmost interface element hit at TARGET is PATH or inside it
 //   check log TEXT                      a log line containing TEXT was written since the last mark
 //   check sound CLIP                    a clip named CLIP started playing (a play or a one-shot) in this run
@@ -100,7 +106,7 @@ struct ScriptCheck {
 };
 
 struct ScriptCommand {
-    enum class Op { Wait, Key, Down, Move, Up, Cancel, Tap, Drag, Check, Mark };
+    enum class Op { Wait, Key, Down, Move, Up, Cancel, Tap, Drag, Check, Mark, Backend, Page };
     enum class KeyAction { Down, Up, Tap };
     Op op = Op::Wait;
     int line = 0;
@@ -114,6 +120,8 @@ struct ScriptCommand {
     int finger = 0;
     ScriptTarget from;  // Down/Move/Tap/Drag
     ScriptTarget to;    // Drag
+    bool backendUp = false;  // Backend
+    std::string url;         // Page
 };
 
 // Reads the format above into commands. Errors name the file and line and quote the line with control bytes

@@ -1,5 +1,8 @@
 #include "app/script/ScriptRunner.h"
 
+#include "app/home/TovanaHomeGameScreen.h"
+#include "app/startup/TovanaSplashScreen.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Application.h"
@@ -8,6 +11,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/device/WebView.h"
 #include "engine/input/InputService.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
@@ -94,6 +98,15 @@ const ScreenRow kScreens[] = {
      [] {
          App* app = App::_Instance.Get();
          return app && app->GetGameObject()->IsActiveInHierarchy();
+     }},
+    {"home",
+     [] {
+         // The home screen may open behind a splash that is still playing: it shows once the splash ended.
+         TovanaSplashScreen* splash = TovanaSplashScreen::instance.Get();
+         if (splash && splash->GetGameObject()->IsActiveInHierarchy() && !splash->VideoAnimationEnded()) return false;
+         TovanaHomeGameScreen* home = TovanaHomeGameScreen::Instance.Get();
+         GameObject* screen = home ? home->homeGameScreen.Get() : nullptr;
+         return screen && screen->IsActiveInHierarchy();
      }},
 };
 
@@ -260,6 +273,21 @@ void ScriptRunner::Execute(const ScriptCommand& c) {
         logMark_ = Debug::Entries().size();
         if (Camera* cam = Camera::GetMain()) cameraMark_ = cam->GetTransform()->GetPosition().x;
         return;
+    case Op::Backend:
+        if (!backendControl_) throw Failure{"this run has no local backend to control"};
+        if (!backendControl_(c.backendUp))
+            throw Failure{std::string("the local backend could not be ") + (c.backendUp ? "started" : "stopped")};
+        return;
+    case Op::Page: {
+        device::WebView* view = nullptr;
+        for (Scene scene : SceneManager::GetLoadedScenes())
+            for (GameObject* root : scene.GetRootGameObjects())
+                for (device::WebView* v : root->GetComponentsInChildren<device::WebView>(false))
+                    if (!view) view = v;
+        if (!view) throw Failure{"no web view is alive"};
+        view->NavigateFromPage(c.url);
+        return;
+    }
     }
 }
 

@@ -26,6 +26,8 @@ public:
     const std::string& Error() const { return error_; }
     // Frames run so far.
     long Frames() const { return frames_; }
+    // What `backend down` (false) and `backend up` (true) do; without it those commands fail.
+    void SetBackendControl(std::function<bool(bool up)> control) { backendControl_ = std::move(control); }
 
     // Finds an object by its path from a scene root, inactive objects included: the active scene first, then
     // the others (the one that survives loads among them). Null when absent.
@@ -51,6 +53,7 @@ private:
 
     engine::Runtime& runtime_;
     std::function<void()> runFrame_;
+    std::function<bool(bool)> backendControl_;
     std::map<int, engine::Vector2> fingers_;  // fingers down and where
     size_t logMark_ = 0;
     float cameraMark_ = 0;

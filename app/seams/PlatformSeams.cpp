@@ -1,12 +1,11 @@
 #include "app/seams/PlatformSeams.h"
 
+#include "services/audio/TovanaAudioManager.h"
+#include "services/downloads/TovanaDownloadHandler.h"
 #include "services/localisation/DeviceLanguage.h"
 #include "services/localisation/LocalisationHandler.h"
-#include "services/overlays/TovanaWorkingScreen.h"
 
-#include "platform_client/transport/TovanaError.h"
 
-#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/device/Device.h"
 #include "engine/net/Request.h"
@@ -25,20 +24,20 @@ std::string Lower(std::string s) {
 }  // namespace
 
 bool PlatformSeams::IsInternetAvailable(const std::function<void(bool)>& callback) {
-    const bool reachable =
-        engine::Application::GetInternetReachability() != engine::NetworkReachability::NotReachable;
-    if (!reachable) {
-        Play("generalError");
-        TovanaError::ThrowTovanaError("Please check your internet connection.", "No internet connection found", "",
-                                      false);
-        if (TovanaWorkingScreen* overlay = TovanaWorkingScreen::Instance.Get()) overlay->ToggleWorkingScreen(false);
-    }
-    if (callback) callback(reachable);
+    bool reachable = false;
+    TovanaDownloadHandler::IsInternetAvailable([&reachable, &callback](bool ok) {
+        reachable = ok;
+        if (callback) callback(ok);
+    });
     return reachable;
 }
 
 void PlatformSeams::LoadImage(const std::string& url, int version, TextureCallback callback) {
-    (void)version;
+    if (TovanaDownloadHandler* handler = TovanaDownloadHandler::instance.Get()) {
+        handler->LoadImage(url, version, std::move(callback));
+        return;
+    }
+    // Scenes without the download handler fetch the picture once, uncached.
     if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
         Debug::LogWarning("LoadImage: not a web address, no picture");
         if (callback) callback(nullptr);
@@ -54,9 +53,13 @@ void PlatformSeams::LoadImage(const std::string& url, int version, TextureCallba
     request->Send();
 }
 
-void PlatformSeams::Play(const std::string& key) { Debug::Log("Interface sound " + key); }
+void PlatformSeams::Play(const std::string& key) {
+    Debug::Log("Interface sound " + key);
+    if (TovanaAudioManager* audio = TovanaAudioManager::Instance.Get()) audio->Play(key);
+}
 
 void PlatformSeams::PlayVoiceOverSound() {
+    if (TovanaAudioManager* audio = TovanaAudioManager::Instance.Get()) audio->PlayVoiceOverSound();
     Debug::Log("Voice-over get_a_grownup_" + Lower(DeviceLanguageName(LocalisationHandler::GetLanguage())));
 }
 

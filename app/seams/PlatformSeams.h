@@ -6,8 +6,8 @@
 #include <string>
 
 // The few operations of the platform services (internet check, picture downloads, interface sounds and
-// voice-over, the device locale) that the start-up and the home screens call, kept in one place until
-// those services are on main. Each behaves as the service promises its callers.
+// voice-over, the device locale) that the start-up and the home screens call, in one place: each goes to
+// the scene's service when there is one.
 class PlatformSeams {
 public:
     using TextureCallback = std::function<void(std::shared_ptr<engine::Texture2D>)>;
@@ -18,12 +18,12 @@ public:
     static bool IsInternetAvailable(const std::function<void(bool)>& callback = {});
 
     // The picture of `url` on a later frame (decoded PNG or JPEG), or null when the download or the decode
-    // fails. `version` names the cached copy; there is no cache yet, so every call downloads.
+    // fails: through the download handler's versioned cache, or a plain download without a handler.
     static void LoadImage(const std::string& url, int version, TextureCallback callback);
 
-    // The platform audio manager's interface sound of `key`: logs "Interface sound <key>".
+    // The platform audio manager's interface sound of `key`; logs "Interface sound <key>".
     static void Play(const std::string& key);
-    // The grown-up voice-over of the current language: logs "Voice-over get_a_grownup_<language>".
+    // The grown-up voice-over of the current language; logs "Voice-over get_a_grownup_<language>".
     static void PlayVoiceOverSound();
 
     // The audio manager's in-interface flag: set while the platform's screens are shown.

@@ -34,6 +34,7 @@ void RegistrationScreenStandIn::ResetStatics() {
 }
 
 void RegistrationScreenStandIn::GoToLoginScreen() {
+    if (loggingIn_ || logins > 0) return;
     TovanaPopUp* popUp = TovanaPopUp::instance.Get();
     if (!popUp) {
         Debug::LogError("RegistrationScreenStandIn: no pop-up for the login");
@@ -65,6 +66,7 @@ void RegistrationScreenStandIn::LoginLocalAccount() {
         overlay->FreezeScreen = true;
         overlay->ToggleWorkingScreen(true);
     }
+    loggingIn_ = true;
     TovanaLogInAPIBody body;
     body.email = account->email;
     body.password = account->password;
@@ -72,7 +74,10 @@ void RegistrationScreenStandIn::LoginLocalAccount() {
     facade->UserLogin(
         body,
         [self, email, password](const std::string&) {
-            if (RegistrationScreenStandIn* r = self.Get()) ++r->logins;
+            if (RegistrationScreenStandIn* r = self.Get()) {
+                ++r->logins;
+                r->loggingIn_ = false;
+            }
             TovanaSetupController* setup = TovanaSetupController::Instance.Get();
             if (setup) setup->DynamicOnboardingCompleted();
             SdkGameManager* manager = SdkGameManager::Instance.Get();
@@ -83,8 +88,9 @@ void RegistrationScreenStandIn::LoginLocalAccount() {
             if (setup) setup->OnBoardingCompletedAction.Raise(true);
             manager->SuccessfullyGotUser();
         },
-        [failed](const std::string&, int status) {
+        [self, failed](const std::string&, int status) {
             Debug::Log("RegistrationScreenStandIn: the local login failed with " + std::to_string(status));
+            if (RegistrationScreenStandIn* r = self.Get()) r->loggingIn_ = false;
             if (TovanaWorkingScreen* overlay = TovanaWorkingScreen::Instance.Get()) {
                 overlay->FreezeScreen = false;
                 overlay->ToggleWorkingScreen(false);

@@ -24,7 +24,8 @@ public:
         r.RequireChild("CreateAccountScreen/BackButton");
     }
 
-    // The login pop-up of the family account.
+    // The login pop-up of the family account; nothing while a login of this copy runs or has succeeded (the
+    // onboarding and the reset may both ask for it).
     void GoToLoginScreen();
     // Logs in with the family account behind the frozen busy overlay; a refusal offers the login again.
     void LoginLocalAccount();
@@ -34,4 +35,7 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    bool loggingIn_ = false;
 };

@@ -26,6 +26,7 @@
 #include "platform_client/transport/Constants.h"
 #include "platform_client/transport/TokenInterface.h"
 #include "platform_client/transport/TovanaError.h"
+#include "platform_client/transport/TovanaFileSystem.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -135,6 +136,7 @@ void TovanaSetupController::Awake() {
     SetupInterface::CreateInstance(this);
     StatisticInterface::CreateInstance(this);
     UserInterface::CreateInstance(this);
+    TovanaFileSystem::CreateInstance(this);
     TokenInterface::CreateInstance(this);
     TovanaAndroidAppsGroup::CreateInstance(this);
     previousScreen = "AppLaunched";

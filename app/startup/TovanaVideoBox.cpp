@@ -40,6 +40,11 @@ engine::Sequence TovanaVideoBox::PlayingSteps() {
     });
     player->playOnAwake = false;
     player->url = url;
+    // The video's sound goes through the box's source, so its volume and mute apply.
+    if (engine::AudioSource* sound = audioSource.Get()) {
+        player->audioOutputMode = engine::device::VideoAudioOutputMode::AudioSource;
+        player->SetTargetAudioSource(0, sound);
+    }
     player->Prepare();
     engine::WaitUntil prepared{[self] {
         TovanaVideoBox* box = self.Get();
@@ -55,13 +60,8 @@ engine::Sequence TovanaVideoBox::PlayingSteps() {
     Debug::Log("<color=green>video is ready to play called</color>");
     player->skipOnDrop = true;
     player->loopPointReached.Add(self, &TovanaVideoBox::EndReached);
-    if (!player->targetTexture) {
-        player->targetTexture = std::make_shared<engine::Texture2D>();
-        player->targetTexture->name = "SplashVideo";
-    }
-    if (engine::RawImage* surface = image.Get()) surface->SetTexture(player->targetTexture);
+    if (engine::RawImage* surface = image.Get()) surface->SetTexture(player->GetTexture());
     player->Play();
-    if (engine::AudioSource* sound = audioSource.Get()) sound->Play();
 }
 
 void TovanaVideoBox::EndReached(engine::device::VideoPlayer*) {

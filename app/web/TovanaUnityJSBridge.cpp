@@ -181,6 +181,7 @@ void TovanaUnityJSBridge::AttachHandlers() {
     view->OnMessageReceived.Add(self, &TovanaUnityJSBridge::OnMessageReceived);
     view->OnPageStarted.Add(self, &TovanaUnityJSBridge::OnPageStarted);
     view->OnPageFinished.Add(self, &TovanaUnityJSBridge::OnPageFinished);
+    view->OnPageError.Add(self, &TovanaUnityJSBridge::OnPageError);
     view->OnShouldClose.Add(self, &TovanaUnityJSBridge::OnShouldClose);
 }
 
@@ -191,6 +192,7 @@ void TovanaUnityJSBridge::DetachHandlers() {
     view->OnMessageReceived.Remove(self, &TovanaUnityJSBridge::OnMessageReceived);
     view->OnPageStarted.Remove(self, &TovanaUnityJSBridge::OnPageStarted);
     view->OnPageFinished.Remove(self, &TovanaUnityJSBridge::OnPageFinished);
+    view->OnPageError.Remove(self, &TovanaUnityJSBridge::OnPageError);
     view->OnShouldClose.Remove(self, &TovanaUnityJSBridge::OnShouldClose);
 }
 
@@ -199,6 +201,17 @@ void TovanaUnityJSBridge::OnPageStarted(const std::string& url) { Debug::Log("Tr
 void TovanaUnityJSBridge::OnPageFinished(int, const std::string&) {
     isReloading = false;
     SendApiDataToWeb(webviewJson_1, false);
+}
+
+void TovanaUnityJSBridge::OnPageError(const std::string& url, const std::string& error) {
+    Debug::LogWarning("Tracing page failed " + url + ": " + error);
+    isReloading = false;
+    // The next opening loads the page anew instead of talking to the failed one.
+    DetachHandlers();
+    webView = engine::Ref<WebView>();
+    if (engine::GameObject* go = webviewObject.Get()) engine::Destroy(go);
+    webviewObject = engine::Ref<engine::GameObject>();
+    ReleaseOverlay();
 }
 
 void TovanaUnityJSBridge::SendApiDataToWeb(const std::string& message, bool cached) {
@@ -295,13 +308,7 @@ void TovanaUnityJSBridge::DestroWebView() {
 
 void TovanaUnityJSBridge::OnShouldClose() {
     Debug::Log("The tracing page closes itself");
-    WebView* view = webView.Get();
-    if (view) {
-        engine::Ref<TovanaUnityJSBridge> self(this);
-        view->OnMessageReceived.Remove(self, &TovanaUnityJSBridge::OnMessageReceived);
-        view->OnPageStarted.Remove(self, &TovanaUnityJSBridge::OnPageStarted);
-        view->OnShouldClose.Remove(self, &TovanaUnityJSBridge::OnShouldClose);
-    }
+    DetachHandlers();
     webView = engine::Ref<WebView>();
     if (engine::GameObject* go = webviewObject.Get()) engine::Destroy(go);
     webviewObject = engine::Ref<engine::GameObject>();

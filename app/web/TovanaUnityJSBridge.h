@@ -73,6 +73,8 @@ public:
     void OnMessageReceived(const engine::device::WebViewMessage& message);
     void OnPageStarted(const std::string& url);
     void OnPageFinished(int status, const std::string& url);
+    // A page that fails to load never shows: the busy overlay is released and the home stays usable.
+    void OnPageError(const std::string& url, const std::string& error);
     void OnShouldClose();
     void OnSuccess_1(const engine::device::WebViewResult& result);
     void OnSuccess_2(const engine::device::WebViewResult& result);

@@ -32,6 +32,8 @@ public:
     }
 
     void Set(const std::string& key, PrefValue v) {
+        // The copy mirrors the file: writing the same value again would only cost a durable commit.
+        if (auto it = values_.find(key); it != values_.end() && it->second == v) return;
         values_[key] = v;
         if (!db_) return;
         sqlite3_stmt* st = nullptr;

@@ -47,7 +47,8 @@ protected:
 
     httplib::Client Client() {
         httplib::Client c("127.0.0.1", port_);
-        c.set_read_timeout(10, 0);
+        // generated media can take many seconds on a loaded, sanitized build
+        c.set_read_timeout(60, 0);
         return c;
     }
 

@@ -399,7 +399,10 @@ void CharSelectionRefactor::MoveCharacterToStretchers(Character* c, CustomParent
     RemoveFromShelf(c);
     c->GetTransform()->SetLocalScale(Vector3{kWorldScale, kWorldScale, kWorldScale});
     s->SimulateSnap(c->GetGameObject());
-    if (SickMode* sick = c->GetComponent<SickMode>(); sick && !sick->m_IsSick) {
+    // A shelf character that never ran keeps the condition it was made with; it shows once it starts.
+    SickMode* sick = c->GetComponent<SickMode>();
+    const bool sickAlready = sick && (sick->m_IsSick || (!sick->m_Initialized && sick->m_SickType != ConditionType::None));
+    if (sick && !sickAlready) {
         sick->m_SickType = ConditionType(Random::Range(1, 7));
         sick->m_IsSick = true;
         sick->ApplyCondition(sick->m_SickType, true);

@@ -16,6 +16,8 @@
 #include "world/camera/CharSelectionRefactor.h"
 #include "world/characters/CharacterMouth.h"
 #include "world/characters/CharacterTrigger.h"
+#include "world/characters/ClothesManager.h"
+#include "world/characters/ClothesSnapper.h"
 #include "world/characters/HatTrigger.h"
 #include "world/characters/SickMode.h"
 #include "world/core/App.h"
@@ -545,10 +547,106 @@ void Character::PlayNoseSounds() {
 
 // ---- garments ----
 
+namespace {
+ClothesManager* Catalogue() {
+    App* app = App::_Instance.Get();
+    return app ? app->m_Clothes.Get() : nullptr;
+}
+}  // namespace
+
 void Character::ApplyClothes() {
-    // Characters ship without preset garments (both ids -1). Painting another id needs the garment
-    // catalogue, which the world does not carry yet: such ids are kept and shown as no garment.
     if (m_ClothesUpperID == -1 && m_ClothesLowerID == -1) return;
+    ClothesManager* clothes = Catalogue();
+    if (!clothes) return;
+    if (m_ClothesUpperID != -1) {
+        if (clothes->IsFullBodyClothes(m_ClothesUpperID)) m_HasFullBody = true;
+        clothes->ApplyClothes(this, m_ClothesUpperID);
+    }
+    if (m_ClothesLowerID != -1) clothes->ApplyClothes(this, m_ClothesLowerID);
+}
+
+void Character::ApplyClothes(ClothesSnapper* c, const ClothesParameter& cp) {
+    ClothesManager* clothes = Catalogue();
+    switch (cp.m_BodyPart) {
+        case BodyPart::Upper:
+            RemoveUpper();
+            if (m_HasFullBody) {
+                if (clothes) clothes->ResetClothes(this);
+                m_HasFullBody = false;
+            }
+            ApplyUpper(c, cp);
+            break;
+        case BodyPart::Full:
+            RemoveUpper();
+            RemoveLower();
+            m_HasFullBody = true;
+            ApplyUpper(c, cp);
+            break;
+        case BodyPart::Lower:
+            RemoveLower();
+            if (m_HasFullBody) {
+                RemoveUpper();
+                if (clothes) clothes->ResetClothes(this);
+                m_HasFullBody = false;
+            }
+            ApplyLower(c, cp);
+            break;
+    }
+    if (clothes) clothes->ApplyClothes(this, cp);
+}
+
+namespace {
+// The garment hidden under the character at (0, 0.1, 0).
+void Wear(Character* who, ClothesSnapper* c) {
+    Transform* t = c->GetTransform();
+    t->SetParent(who->GetTransform());
+    t->SetLocalPosition({0, 0.1f, 0});
+    c->GetGameObject()->SetActive(false);
+    c->OnClothesApplied(who);
+}
+}  // namespace
+
+void Character::ApplyUpper(ClothesSnapper* c, const ClothesParameter& cp) {
+    if (!c) return;
+    m_UpperPart = c->GetGameObject();
+    Wear(this, c);
+    if (ClothesManager* clothes = Catalogue()) m_ClothesUpperID = clothes->GetClothesID(cp.m_Name);
+}
+
+void Character::ApplyLower(ClothesSnapper* c, const ClothesParameter& cp) {
+    if (!c) return;
+    m_LowerPart = c->GetGameObject();
+    Wear(this, c);
+    if (ClothesManager* clothes = Catalogue()) m_ClothesLowerID = clothes->GetClothesID(cp.m_Name);
+}
+
+void Character::RemoveUpper() {
+    GameObject* g = m_UpperPart.Get();
+    m_UpperPart = nullptr;
+    if (!g) return;
+    if (ClothesSnapper* c = g->GetComponent<ClothesSnapper>()) TakeOff(c);
+}
+
+void Character::RemoveLower() {
+    GameObject* g = m_LowerPart.Get();
+    m_LowerPart = nullptr;
+    if (!g) return;
+    if (ClothesSnapper* c = g->GetComponent<ClothesSnapper>()) TakeOff(c);
+}
+
+void Character::TakeOff(ClothesSnapper* c) {
+    c->RemoveEvent(ActionType::Up, GetGameObject());
+    const int floor = m_Floor();
+    c->m_Floor(floor);
+    GameObject* g = c->GetGameObject();
+    g->SetActive(true);
+    Transform* root = nullptr;
+    if (CameraControll* cam = m_CameraControll(); cam && floor >= 0 && size_t(floor) < cam->m_FloorObjects.size())
+        if (GameObject* f = cam->m_FloorObjects[size_t(floor)].Get()) root = f->GetTransform();
+    g->GetTransform()->SetParent(root);
+    c->EnablePackedObject(true);
+    c->OnClothesRemoved(this);
+    TweenClothesDown(g, Vector3{0, 0.3f, 0});
 }
 
 void Character::TweenClothesDown(GameObject* g, Vector3 offset) {

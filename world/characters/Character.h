@@ -20,6 +20,8 @@ class ParticleSystem;
 class Transform;
 }  // namespace engine
 class CharacterTrigger;
+class ClothesSnapper;
+struct ClothesParameter;
 class SickMode;
 
 // Facial expressions; the names are also the mouth animator's state names.
@@ -117,6 +119,19 @@ public:
     void SetLayerRecursively(engine::GameObject* obj, int newLayer);
     // The preset garments of the catalogue; nothing while both ids are -1.
     void ApplyClothes();
+    // Puts garment c on: what it replaces falls off (both parts for a full-body garment), c hides under the
+    // character, and the catalogue paints cp.
+    void ApplyClothes(ClothesSnapper* c, const ClothesParameter& cp);
+    void ApplyUpper(ClothesSnapper* c, const ClothesParameter& cp);
+    void ApplyLower(ClothesSnapper* c, const ClothesParameter& cp);
+    // The worn garment shown packed on the character's floor and tweened down in front of it.
+    void RemoveUpper();
+    void RemoveLower();
+
+private:
+    void TakeOff(ClothesSnapper* c);
+
+public:
     // A 0.2 s world-position tween of g from its position + offset down in front of the character.
     void TweenClothesDown(engine::GameObject* g, engine::Vector3 offset);
 

@@ -11,6 +11,7 @@
 #include "world/camera/CameraControll.h"
 #include "world/characters/AnimatingMount.h"
 #include "world/characters/ArmsUpMount.h"
+#include "world/characters/LiquidContainer.h"
 #include "world/characters/Character.h"
 #include "world/characters/CharacterTriggerBody.h"
 #include "world/characters/CharacterTriggerHand.h"
@@ -192,6 +193,7 @@ void CharacterTrigger::RemoveCurrentMount(MountRefactor* nextMount, bool) {
     held->ApplyGravity(false);
     if (!held->m_DisabledGravity) TweenMountDown(held->GetGameObject(), Vector3{});
     if (held->GetComponent<ArmsUpMount>()) FlipHand(false);
+    if (LiquidContainer* liquid = held->GetComponent<LiquidContainer>()) liquid->RotateToIdle();
 }
 
 void CharacterTrigger::ReleaseObject(MountRefactor* mount, bool force) {

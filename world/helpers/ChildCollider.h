@@ -1,10 +1,20 @@
 #pragma once
 
-// STUB: a collider that forwards touches to its parent; comes with the touch helpers.
-
+#include "engine/core/Ref.h"
 #include "world/core/InteractableObject.h"
 
+#include <vector>
+
+// A collider on a child that passes its touches to its parent's interactables; it handles none itself.
 class ChildCollider : public InteractableObject {
 public:
-    static void Reflect(engine::Reflector<ChildCollider>& r) { r.Base<InteractableObject>(); }
+    std::vector<engine::Ref<InteractableObject>> m_Parent;
+
+    static void Reflect(engine::Reflector<ChildCollider>& r);
+
+    void OnSceneStart() override;
+    void ActionClick(engine::Vector3 mousePosition) override;
+    void ActionDown(engine::Vector3 mousePosition) override;
+    void ActionStay(engine::Vector3 mousePosition) override;
+    void ActionUp(engine::Vector3 mousePosition) override;
 };

@@ -185,10 +185,10 @@ TEST_F(StartupInput, PlaySceneThatFailsToLoadEndsAHeadlessRun) {
     fs::path assets = dir_ / "assets";
     fs::copy(HOSPITAL_SOURCE_DIR "/assets", assets, fs::copy_options::recursive);
     std::ofstream(assets / "scenes" / "Play.json") << "{ \"scene\": \"Play\", \"objects\": [ { \"name\": 5 } ] }";
-    // The play scene loads from the main menu, after the login.
+    // The play scene loads from the home screen's Play, after the login.
     fs::path play = dir_ / "play.script";
-    std::ofstream(play) << "wait 100000 until active Platform/PopUp/Root\ntap 0 @Platform/PopUp/Root/Panel/Buttons/One\n"
-                           "wait 100000 until active Platform/MainMenu\ntap 0 @Platform/MainMenu/Play\nwait 30\n";
+    std::ofstream(play) << "include " HOSPITAL_SOURCE_DIR "/tests/playthrough/lib/login-to-home.script\n"
+                           "tap 0 @Platform/MenuPanels/MainMenuPanelsLandscape(Clone)/Home/Play\nwait 30\n";
     Outcome o = Run({"--headless", "--frames", "30", "--assets", assets.string(), "--data", Data(), "--script", play.string()});
     EXPECT_EQ(o.status, 1) << o.output;
     EXPECT_NE(o.output.find("hospital: scene load failed: "), std::string::npos) << o.output;

@@ -21,20 +21,28 @@ protected:
     std::string previousRoot;
 };
 
-TEST_F(Settings, ShippedRecordLoadsWithDefaultAvatarsOnFirstUse) {
+TEST_F(Settings, ShippedRecordLoadsWithItsAvatars) {
     engine::Resources::SetRoot(std::string(HOSPITAL_SOURCE_DIR) + "/assets/resources");
     auto settings = TovanaSettings::LoadFromResources();
     ASSERT_NE(settings, nullptr);
     EXPECT_FALSE(settings->TovanaGameName.empty());
     EXPECT_FALSE(settings->TovanaAccountPassword.empty());
-    EXPECT_FALSE(settings->Avatars.has_value());
-    settings->SetupAvatarLists();
     ASSERT_TRUE(settings->Avatars.has_value());
-    ASSERT_EQ(settings->Avatars->size(), 6u);
+    EXPECT_EQ(settings->Avatars->size(), 6u);
+    settings->SetupAvatarLists();  // a shipped list is kept
+    EXPECT_EQ(settings->Avatars->size(), 6u);
+}
+
+TEST_F(Settings, RecordWithoutAvatarsGetsTheDefaultsOnFirstUse) {
+    auto settings = RecordJson::ReadExact<TovanaSettings>(R"({"TovanaGameName":"Hospital"})");
+    EXPECT_FALSE(settings.Avatars.has_value());
+    settings.SetupAvatarLists();
+    ASSERT_TRUE(settings.Avatars.has_value());
+    ASSERT_EQ(settings.Avatars->size(), 6u);
     const int genders[] = {0, 1, 1, 0, 0, 1};
     for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ((*settings->Avatars)[i].gender, genders[i]) << i;
-        EXPECT_EQ((*settings->Avatars)[i].ImagePath, std::string("Tovana/Avatars/Mindcove - Avatar ") + char('A' + i));
+        EXPECT_EQ((*settings.Avatars)[i].gender, genders[i]) << i;
+        EXPECT_EQ((*settings.Avatars)[i].ImagePath, std::string("Tovana/Avatars/Mindcove - Avatar ") + char('A' + i));
     }
 }
 

@@ -192,6 +192,7 @@ TEST_F(ShelfTest, StretcherGivesAHealthyCharacterAConditionFromOneToSeven) {
     for (int i = 0; i < 80; ++i) {
         SickMode* sick = c->GetComponent<SickMode>();
         sick->m_IsSick = false;
+        sick->m_SickType = ConditionType::None;
         shelf->m_CharactersInGUI.insert(shelf->m_CharactersInGUI.begin(), Ref<Character>(c));
         shelf->MoveCharacterToStretchers(c, slot);
         ASSERT_TRUE(sick->m_IsSick);
@@ -209,6 +210,23 @@ TEST_F(ShelfTest, StretcherGivesAHealthyCharacterAConditionFromOneToSeven) {
     shelf->MoveCharacterToStretchers(flu, slot);
     EXPECT_EQ(flu->GetComponent<SickMode>()->m_SickType, ConditionType::Flu);
     EXPECT_TRUE(shelf->LiveCharacters().empty());
+}
+
+TEST_F(ShelfTest, StretcherKeepsTheConditionOfAShelfCharacterThatNeverRan) {
+    AddShelf(1, ConditionType::BrokenLeg);
+    GameObject* slotGo = Obj("World/Floor0/Stretcher");
+    auto* slot = rt.Scene().AddTo<CustomParentAnimationSnapper>(slotGo, [&](CustomParentAnimationSnapper& s) {
+        s.m_SnapParent = slotGo->GetTransform();
+        s.m_StateName = "Lie";
+    });
+    Character* c = shelf->m_CharactersInGUI[0].Get();
+    SickMode* sick = c->GetComponent<SickMode>();
+    ASSERT_FALSE(sick->m_Initialized);  // the closed shelf's rig never let it start
+    shelf->MoveCharacterToStretchers(c, slot);
+    rt.Frame();
+    EXPECT_EQ(sick->m_SickType, ConditionType::BrokenLeg);
+    EXPECT_TRUE(sick->m_IsSick);
+    EXPECT_TRUE(c->GetTransform()->Find("Body1/LeftLeg1 1/LeftLeg2 1/IndicatorLeftLeg")->GetGameObject()->IsActiveSelf());
 }
 
 TEST_F(ShelfTest, DestroyedShelfCharacterIsDroppedFromTheRow) {

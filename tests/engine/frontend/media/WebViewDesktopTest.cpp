@@ -49,6 +49,7 @@ protected:
         rt_ = std::make_unique<engine::testing::TestRuntime>();
         frontend::DesktopWebViewSettings s;
         s.loadTimeoutSeconds = 2.0f;
+        setenv("NO_AT_BRIDGE", "1", 1);  // no accessibility bus on a test's display
         ASSERT_TRUE(frontend::GtkLoop::Start());
         frontend::DesktopWebView::Install(s);
         server_ = std::make_unique<backend::Server>();
@@ -307,9 +308,18 @@ TEST_F(WebViewDesktop, PagesThatFailReportErrorsAndTheGameGoesOn) {
     EXPECT_NE(ev.errors[0].find("refused"), std::string::npos) << ev.errors[0];
     EXPECT_TRUE(ev.finished.empty());
 
-    // A script that fails answers with its error; the page closing itself asks the game.
+    // A script that fails answers with its error; the page closing itself asks the game. Asked for file access,
+    // the page still gets none; cookies go when cleared.
     ev.errors.clear();
+    view->Settings().fileAccess = view->Settings().fileAccessFromFiles = view->Settings().universalAccessFromFiles = true;
     LoadPage(view, ev);
+    EXPECT_EQ(Run(view, "var x = new XMLHttpRequest(); try { x.open('GET', 'file:///etc/hostname', false); x.send(); "
+                        "'read ' + x.responseText.length } catch (e) { 'blocked' }")
+                  .data,
+              "blocked");
+    EXPECT_EQ(Run(view, "document.cookie = 'seen=1; path=/'; document.cookie").data, "seen=1");
+    view->ClearCookies();
+    EXPECT_TRUE(Until([&] { return Run(view, "document.cookie").data.empty(); }, 5.0));
     WebViewResult r = Run(view, "NoSuchFunction();");
     EXPECT_NE(r.resultCode, "0");
     EXPECT_NE(r.data.find("NoSuchFunction"), std::string::npos) << r.data;

@@ -1,0 +1,233 @@
+// A cold start of the shipped start scene with stored tokens up to the usable home screen, frames back to
+// back on the test clock over the in-process local backend; beside it, the same requests replayed by a plain
+// client in the same order and the same grouping (the requests one frame sent go out together). The
+// difference is the app's own work.
+#include "app/GameComponents.h"
+#include "app/home/TovanaHomeGameScreen.h"
+#include "app/standins/LocalAccountStandIn.h"
+#include "app/startup/TovanaSplashScreen.h"
+
+#include "backend/Server.h"
+#include "platform_client/facade/TovanaDLLManager.h"
+#include "platform_client/requests/SetupManager.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/net/NetService.h"
+#include "engine/net/Request.h"
+#include "engine/testing/TestRuntime.h"
+#include "engine/ui/Button.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace {
+
+void ResetStatics() {
+    ResetPlatformClientStatics();
+    ResetServicesStatics();
+    ResetAppStatics();
+}
+
+engine::GameObject* Obj(const std::string& path) {
+    const size_t slash = path.find('/');
+    for (engine::Scene scene : engine::SceneManager::GetLoadedScenes())
+        for (engine::GameObject* g : scene.GetRootGameObjects()) {
+            if (g->GetName() != path.substr(0, slash)) continue;
+            if (slash == std::string::npos) return g;
+            if (engine::Transform* t = g->GetTransform()->Find(path.substr(slash + 1))) return t->GetGameObject();
+        }
+    return nullptr;
+}
+
+bool Active(const std::string& path) {
+    engine::GameObject* go = Obj(path);
+    return go && go->IsActiveInHierarchy();
+}
+
+// The home screen as the player sees it: shown, no splash over it, no busy overlay.
+bool HomeUsable() {
+    TovanaSplashScreen* splash = TovanaSplashScreen::instance.Get();
+    if (splash && splash->GetGameObject()->IsActiveInHierarchy() && !splash->VideoAnimationEnded()) return false;
+    TovanaHomeGameScreen* home = TovanaHomeGameScreen::Instance.Get();
+    engine::GameObject* screen = home ? home->homeGameScreen.Get() : nullptr;
+    return screen && screen->IsActiveInHierarchy() && !Active("Platform/Overlay/WorkingScreen");
+}
+
+// One device: a data folder with the local backend's store and the game's stored login.
+struct Device {
+    std::string data;
+    std::optional<backend::Server> server;
+
+    Device() {
+        data = (std::filesystem::temp_directory_path() / ("hospital-bench-start-" + std::to_string(getpid()))).string();
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+        backend::ServerOptions o;
+        o.testKnobs = true;
+        o.dataDir = data + "/local-backend";
+        o.passwordIterations = 1000;
+        if (auto account = LocalAccountStandIn::LoadFrom(std::string(HOSPITAL_SOURCE_DIR) + "/assets/resources"))
+            o.localAccountEmail = account->email, o.localAccountPassword = account->password;
+        server.emplace(o);
+        server->Start(0);
+    }
+    ~Device() {
+        server->Stop();
+        std::filesystem::remove_all(data);
+    }
+};
+
+// Runs scene 0 in a runtime over the device's folder until `done`, frames back to back. Each frame, the
+// request lines it logged are added to `sent` (frame index, address).
+struct Launch {
+    engine::testing::TestRuntime rt;
+    explicit Launch(const Device& d) : rt(Settings(d)) {
+        ResetStatics();
+        SetupManager::Roots.localRoot = SetupManager::Roots.testRoot = d.server->Origin();
+        RegisterGameComponents(rt.GetRuntime().Types());
+        engine::net::NetService::InstallReachabilityProvider();
+        engine::SceneManager::LoadBuildList(rt.AssetRoot() + "/scenes/build.json");
+    }
+    ~Launch() { ResetStatics(); }
+    static engine::RuntimeSettings Settings(const Device& d) {
+        engine::RuntimeSettings s = engine::testing::TestRuntime::Defaults();
+        s.persistentDataPath = d.data;
+        return s;
+    }
+    int frames = 0;
+    bool Run(const std::function<bool()>& done, std::vector<std::pair<int, std::string>>* sent = nullptr) {
+        engine::SceneManager::LoadScene(0);
+        const std::string origin = SetupManager::Roots.localRoot;
+        size_t seen = 0;
+        for (int frame = 0; frame < 200000; ++frame) {
+            rt.Frame();
+            ++frames;
+            if (sent) {
+                auto entries = engine::Debug::Entries();
+                for (; seen < entries.size(); ++seen)
+                    if (entries[seen].text.rfind(origin, 0) == 0) sent->emplace_back(frame, entries[seen].text.substr(origin.size()));
+            }
+            if (done()) return true;
+        }
+        return false;
+    }
+};
+
+// A first launch logs in and stores the tokens (and the splash video), so every later launch is a restart.
+Device& StoredTokens() {
+    static Device device;
+    static bool ready = [] {
+        Launch first(device);
+        bool ok = first.Run([] { return Active("Platform/PopUp/Root"); });
+        if (ok) Obj("Platform/PopUp/Root/Panel/Buttons/One")->GetComponent<engine::Button>()->GetOnClick().Invoke();
+        ok = ok && first.Run(HomeUsable);
+        // Lets the splash video finish downloading.
+        for (int i = 0; i < 20000 && !std::filesystem::exists(device.data + "/Splash/en_us1.mp4"); ++i) {
+            first.rt.Frame();
+            TovanaDLLManager::Http().Wait(1);
+        }
+        return ok;
+    }();
+    (void)ready;
+    return device;
+}
+
+void BM_ColdStartToHome(benchmark::State& state) {
+    Device& device = StoredTokens();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto launch = std::make_unique<Launch>(device);
+        device.server->ClearRequestLog();
+        state.ResumeTiming();
+        if (!launch->Run(HomeUsable)) state.SkipWithError("the home screen never became usable");
+        state.PauseTiming();
+        state.counters["requests"] = double(device.server->RequestLog().size());
+        state.counters["frames"] = double(launch->frames);
+        launch.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The requests of one restart, grouped by the frame that sent them.
+std::vector<std::vector<backend::LoggedRequest>> RecordedGroups() {
+    Device& device = StoredTokens();
+    std::vector<std::pair<int, std::string>> sent;
+    {
+        Launch launch(device);
+        device.server->ClearRequestLog();
+        launch.Run(HomeUsable, &sent);
+    }
+    std::vector<std::vector<backend::LoggedRequest>> groups;
+    std::map<int, size_t> groupOfFrame;
+    std::vector<bool> used(sent.size(), false);
+    for (const backend::LoggedRequest& r : device.server->RequestLog()) {
+        const std::string address = r.path + (r.query.empty() ? "" : "?" + r.query);
+        int frame = -1;
+        for (size_t i = 0; i < sent.size(); ++i)
+            if (!used[i] && sent[i].second == address) {
+                used[i] = true;
+                frame = sent[i].first;
+                for (size_t j = i + 1; j < sent.size() && sent[j].second == address && sent[j].first == frame; ++j) used[j] = true;
+                break;
+            }
+        if (frame < 0 && groups.empty()) frame = 0;
+        if (frame < 0) {
+            groups.back().push_back(r);  // not logged by the client: with the request before it
+            continue;
+        }
+        auto [it, fresh] = groupOfFrame.emplace(frame, groups.size());
+        if (fresh) groups.emplace_back();
+        groups[it->second].push_back(r);
+    }
+    return groups;
+}
+
+void BM_PlainClientReplay(benchmark::State& state) {
+    Device& device = StoredTokens();
+    static const auto groups = RecordedGroups();
+    engine::testing::TestRuntime rt;
+    engine::net::HttpClient& client = engine::net::NetService::CurrentClient();
+    const std::string origin = device.server->Origin();
+    for (auto _ : state) {
+        for (const auto& group : groups) {
+            std::vector<std::shared_ptr<engine::net::Request>> requests;
+            for (const backend::LoggedRequest& r : group) {
+                const std::string url = origin + r.path + (r.query.empty() ? "" : "?" + r.query);
+                std::shared_ptr<engine::net::Request> q;
+                if (r.method == "POST")
+                    q = engine::net::Request::Post(url, r.body);
+                else if (r.method == "PUT")
+                    q = engine::net::Request::Put(url, r.body);
+                else if (r.method == "DELETE")
+                    q = engine::net::Request::Delete(url);
+                else
+                    q = engine::net::Request::Get(url);
+                for (const auto& [name, value] : r.headers) q->SetRequestHeader(name, value);
+                q->Send(client);
+                requests.push_back(std::move(q));
+            }
+            for (bool all = false; !all;) {
+                client.Poll();
+                all = true;
+                for (const auto& q : requests) all = all && q->IsDone();
+            }
+        }
+    }
+    size_t count = 0;
+    for (const auto& g : groups) count += g.size();
+    state.counters["requests"] = double(count);
+    state.counters["groups"] = double(groups.size());
+}
+
+BENCHMARK(BM_PlainClientReplay)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ColdStartToHome)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
