@@ -186,7 +186,10 @@ void TovanaZaroRurUIManager::ChangeSubjectSuccess(const std::string& message) {
 void TovanaZaroRurUIManager::ZarorurTopicChange() {
     TovanaDLLManager* facade = TovanaDLLManager::GetInstance();
     if (!facade) return;
-    const std::string key = CatalogueSeam::GetZarorurKeyFromValue(operationName);
+    // The key table comes only with the older topic request, which the dashboard no longer sends; the
+    // backend knows a topic by its name too.
+    std::string key = CatalogueSeam::GetZarorurKeyFromValue(operationName);
+    if (key.empty()) key = operationName;
     Debug::LogError("getKey " + key);
     TovanaSelectedZarorurTopicAPIBody body;
     body.language = facade->ConvertedCurrLang();

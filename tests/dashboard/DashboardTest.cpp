@@ -5,6 +5,7 @@
 #include "tests/accounts/AccountsFixture.h"
 
 #include "dashboard/RegisterDashboardComponents.h"
+#include "dashboard/TovanaZaroRurUIManager.h"
 #include "dashboard/TovanaZarorur.h"
 #include "dashboard/statistics/TovanaStatsDisplayCreator.h"
 #include "dashboard/statistics/TovanaSubjectStats.h"
@@ -24,7 +25,8 @@ protected:
         AccountsTest::SetUp();
         ResetDashboardStatics();
         auto s = rt.Scene();
-        // Logged in through the login screen's road, with the family account's one profile.
+        // Logged in through the login screen's road; of the family account's profiles the first (a maths
+        // player) is current.
         auto* email = s.Add<engine::InputField>("Login/SignIn/Email");
         auto* password = s.Add<engine::InputField>("Login/SignIn/Password");
         auto* login = s.Add<TovanaRegistration>("Login", [&](TovanaRegistration& r) {
@@ -36,8 +38,9 @@ protected:
         email->SetText(kFamilyEmail);
         password->SetText(kFamilyPassword);
         login->AlreadyHaveAccount();
-        RunUntil([&] { return controller->Called("LoadQuestionsPanel math"); });
-        ASSERT_TRUE(controller->Called("LoadQuestionsPanel math"));
+        RunUntil([&] { return controller->Called("LoadMainMenuPanels") && facade->PlayersCount() > 0; });
+        ASSERT_GT(facade->PlayersCount(), 0);
+        facade->SetCurrentPlayer(0);
 
         panel = s.Object("Home/MathPanel");
         panel->SetActive(false);
@@ -149,6 +152,46 @@ TEST_F(Dashboard, QuestionLoadingWaitsForTheStoredQuestionMarker) {
     int loads = 0;
     for (const auto& e : engine::Debug::Entries()) loads += e.text == "StartLoadNextQuestion";
     EXPECT_EQ(loads, 1);
+}
+
+// The update button after the maths tab was chosen for a preschool player: the topic change and the player
+// list run together; the subtopic change follows the topic change whichever of the two answers first.
+TEST_F(Dashboard, SaveChainSendsTheSubtopicChangeInEitherAnswerOrder) {
+    const std::string kSubject = "PUT /apis/userservice/v1/player/subject";
+    const std::string kTopic = "POST /apis/productservice/v1/subject/subtopic";
+    const std::string kPlayers = "GET /apis/userservice/v1/player";
+    const std::string kChangeSubtopic = "PUT /apis/userservice/v1/player/subtopic";
+    auto* ui = rt.Scene().Add<TovanaZaroRurUIManager>("Home");
+    // Shown once, as the grown-up sees it: the current topic comes with the topics.
+    dashboard->ShowZarorurPanel();
+    RunUntil([&] { return panel->IsActiveSelf(); });
+    ASSERT_FALSE(ui->operationName.empty());
+    for (const std::string& late : {kPlayers, kTopic}) {
+        SCOPED_TRACE(late + " answers last");
+        server.ClearKnobs();
+        server.DelayAnswers(late.substr(late.find(' ') + 1), std::chrono::milliseconds(300));
+        server.ClearRequestLog();
+        facade->currentPlayer->Subject = "preschool";
+        panel->SetActive(true);
+        dashboard->SwitchToMathSubject();
+        ui->SaveTopic();
+        RunUntil([&] {
+            const auto p = Paths();
+            return std::count(p.begin(), p.end(), kChangeSubtopic) == 1 && std::count(p.begin(), p.end(), kSubtopic) == 1;
+        }, 60);
+        const std::vector<std::string> p = Paths();
+        auto at = [&](const std::string& path) { return std::find(p.begin(), p.end(), path) - p.begin(); };
+        ASSERT_EQ(std::count(p.begin(), p.end(), kChangeSubtopic), 1);
+        EXPECT_EQ(std::count(p.begin(), p.end(), kSubject), 1);
+        EXPECT_EQ(std::count(p.begin(), p.end(), kTopic), 1);
+        EXPECT_LT(at(kSubject), at(kTopic));
+        EXPECT_LT(at(kSubject), at(kPlayers));
+        EXPECT_LT(at(kTopic), at(kChangeSubtopic));
+        EXPECT_EQ(std::count(p.begin(), p.end(), kSubtopic), 1) << "the current subtopic after the player list";
+        EXPECT_FALSE(panel->IsActiveSelf());
+        EXPECT_FALSE(overlay->shown);
+        EXPECT_EQ(facade->currentPlayer->Subject, "math");
+    }
 }
 
 // ---- statistics panels
