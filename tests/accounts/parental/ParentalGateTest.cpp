@@ -18,6 +18,7 @@
 #include "platform_client/account/SdkGameManager.h"
 #include "platform_client/facade/TovanaDLLManager.h"
 
+#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/UiComponents.h"
@@ -179,6 +180,16 @@ TEST_F(Gate, RequestsWhileOpeningOrOpenAreDropped) {
     Open();
     ASSERT_TRUE(Shown());
     EXPECT_FLOAT_EQ(Shown()->_slider1->GetValue(), 25.0f) << "a fresh lock with reset sliders";
+}
+
+TEST_F(Gate, AGoneTemplateRunsTheClosingActionOnce) {
+    engine::Destroy(gate->parentPanelGO.Get());
+    rt.Frame();
+    Open();
+    EXPECT_FALSE(gate->instantiateLock.IsValid());
+    EXPECT_EQ(calls, std::vector<std::string>{"closing"});
+    Open();
+    EXPECT_EQ(calls, (std::vector<std::string>{"closing", "closing"})) << "the gate is not left busy";
 }
 
 TEST_F(Gate, OfflineShowsNothingAndRunsNothing) {
