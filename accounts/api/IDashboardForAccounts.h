@@ -16,7 +16,7 @@ public:
     virtual void StatisticData() = 0;
     virtual void UpdateAvatarFromParentScreen() = 0;
     // The picker's position when the player switch opened it.
-    virtual int SelectedPlayerIndex() const = 0;
+    virtual int GetSelectedPlayerIndex() const = 0;
     // The kids' content of the home canvas is shown.
     virtual bool KidsContentActive() const = 0;
 

@@ -23,10 +23,16 @@ void TovanaParentalControl::Awake() {
         return;
     }
     INSTANCE = engine::Ref<TovanaParentalControl>(this);
+    IParentalGate::SetCurrent(this);
 }
 
 void TovanaParentalControl::OnDestroy() {
     if (INSTANCE.Get() == this) INSTANCE = {};
+    if (IParentalGate::Current() == this) IParentalGate::SetCurrent(nullptr);
+}
+
+void TovanaParentalControl::HideParentPanel() {
+    if (engine::GameObject* t = parentPanelGO.Get()) t->SetActive(false);
 }
 
 void TovanaParentalControl::ShowParentalControl(Action onSuccess, Action onFail, bool inTovanaUI) {
@@ -44,7 +50,12 @@ void TovanaParentalControl::ShowParentalControl(Action onSuccess, Action onFail,
 
 void TovanaParentalControl::Open(Action onSuccess, Action onFail, bool inTovanaUI) {
     engine::GameObject* original = parentPanelGO.Get();
-    if (!original) return;
+    if (!original) {
+        // Without a lock nothing could ever close the gate: the caller gets its closing action now.
+        engine::Debug::LogError("TovanaParentalControl: the lock template is gone");
+        if (onFail) onFail();
+        return;
+    }
     AccountFlow::Event("ParentalControl_reached");
     ServiceSeam::IN_UI = true;
     if (TovanaUI* ui = TovanaUI::Instance.Get()) ui->Toggle(true);

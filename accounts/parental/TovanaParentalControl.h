@@ -1,6 +1,8 @@
 #pragma once
 #include "accounts/parental/TovanaParentalLock.h"
 
+#include "app/seams/IParentalGate.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
@@ -13,9 +15,9 @@
 // opening (its internet check pending) or open is dropped without running either of its actions; closing
 // a gate that is not open does nothing. Targets outside the sliders' range are replaced by the account
 // state's fallback targets.
-class TovanaParentalControl : public engine::MonoBehaviour {
+// It is also the gate the start-up's update pop-ups and the home screen's links ask for.
+class TovanaParentalControl : public engine::MonoBehaviour, public IParentalGate {
 public:
-    using Action = std::function<void()>;
     static inline engine::Ref<TovanaParentalControl> INSTANCE;
 
     engine::Ref<engine::GameObject> parentPanelGO;  // the lock template
@@ -28,7 +30,9 @@ public:
     static void Reflect(engine::Reflector<TovanaParentalControl>& r);
 
     // Returns at once; the outcome arrives through the actions (either may be empty).
-    void ShowParentalControl(Action onSuccess, Action onFail, bool inTovanaUI);
+    void ShowParentalControl(Action onSuccess, Action onFail, bool inTovanaUI) override;
+    // Deactivates the lock template (open copies stay); callers do it after a refused gate.
+    void HideParentPanel() override;
     void BackClicked();
     // Opening (internet check pending) or open.
     bool IsBusy() const { return opening_ || instantiateLock.IsValid(); }

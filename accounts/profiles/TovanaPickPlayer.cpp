@@ -179,7 +179,7 @@ void TovanaPickPlayer::ClosePanel() {
     if (IDashboardForAccounts* d = IDashboardForAccounts::Current()) {
         TovanaDLLManager* facade = TovanaDLLManager::GetInstance();
         const int count = facade ? facade->PlayersCount() : 0;
-        const int remembered = d->SelectedPlayerIndex();
+        const int remembered = d->GetSelectedPlayerIndex();
         _playerIndex = remembered >= 0 && remembered < count ? remembered : CurrentIndex();
     }
     HidePanel();

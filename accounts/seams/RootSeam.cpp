@@ -8,6 +8,9 @@
 #include "accounts/profiles/TovanaPickPlayer.h"
 #include "accounts/profiles/TovanaPlayerCreator.h"
 
+#include "app/home/HomeGameScreen.h"
+#include "app/home/TovanaHomeGameScreen.h"
+
 #include "services/localisation/LocalisationHandler.h"
 
 #include "platform_client/account/ITovanaSetupController.h"
@@ -170,10 +173,16 @@ void RootSeam::ResetScenes() {
     if (ITovanaSetupController* c = Controller()) c->ResetScenes();
 }
 
-bool RootSeam::HomeScreenExists() { return false; }
-void RootSeam::ShowHomePanel() {}
-void RootSeam::UpdateAvatarName() {}
-void RootSeam::UpdateScreenForPlayer() {}
+bool RootSeam::HomeScreenExists() { return TovanaHomeGameScreen::Instance.IsValid(); }
+void RootSeam::ShowHomePanel() {
+    if (TovanaHomeGameScreen* home = TovanaHomeGameScreen::Instance.Get()) home->ShowPanel();
+}
+void RootSeam::UpdateAvatarName() {
+    if (TovanaHomeGameScreen* home = TovanaHomeGameScreen::Instance.Get()) home->UpdateAvatarName();
+}
+void RootSeam::UpdateScreenForPlayer() {
+    if (TovanaHomeGameScreen* home = TovanaHomeGameScreen::Instance.Get()) home->UpdateScreenForPlayer();
+}
 
 void RootSeam::LogEvent(const std::string& eventName, AnalyticsValueMap* parameters) {
     AccountFlow::Event(eventName, parameters);
@@ -184,12 +193,22 @@ void RootSeam::SetPlayerGrade(engine::Text* label, int grade) {
     label->SetText(LocalisationHandler::Localise("Account_Player_KEY_GRADE_" + std::to_string(grade)));
 }
 
-void RootSeam::SetNotSureBtnClick(bool) {}
-void RootSeam::ResetScrollReports() {}
-bool RootSeam::HomeTweensExist() { return false; }
-void RootSeam::HandleRayCast(bool) {}
-void RootSeam::StopMascot() {}
-void RootSeam::ResumeMascot() {}
+void RootSeam::SetNotSureBtnClick(bool value) {
+    if (TovanaHomeGameScreen* home = TovanaHomeGameScreen::Instance.Get()) home->notSureBtnClick = value;
+}
+void RootSeam::ResetScrollReports() {
+    if (TovanaHomeGameScreen* home = TovanaHomeGameScreen::Instance.Get()) home->kidScroll = home->parentsScroll = 0;
+}
+bool RootSeam::HomeTweensExist() { return HomeGameScreen::instance.IsValid(); }
+void RootSeam::HandleRayCast(bool value) {
+    if (HomeGameScreen* tweens = HomeGameScreen::instance.Get()) tweens->HandleRayCast(value);
+}
+void RootSeam::StopMascot() {
+    if (HomeGameScreen* tweens = HomeGameScreen::instance.Get()) tweens->StopMascot();
+}
+void RootSeam::ResumeMascot() {
+    if (HomeGameScreen* tweens = HomeGameScreen::instance.Get()) tweens->ResumeMascot();
+}
 
 void RootSeam::ResetStatics() {
     email.clear();

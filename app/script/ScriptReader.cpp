@@ -352,6 +352,13 @@ const std::map<std::string, std::function<void(Words&, ScriptCommand&)>>& Comman
              c.url = in.Take("an address");
              in.End();
          }},
+        {"type",
+         [](Words& in, ScriptCommand& c) {
+             c.op = Op::Type;
+             c.path = in.Take("an input field's path");
+             c.typed = in.Take("a text");
+             in.End();
+         }},
     };
     return table;
 }

@@ -44,6 +44,8 @@
 //                          again on the same address; no frame runs
 //   page URL               the page in the live web view navigates to URL (a "tovanawebview://..." address is
 //                          a message to the app); no frame runs; fails when no web view is alive
+//   type PATH TEXT         the input field on PATH gets TEXT as if typed (its value and end-of-edit events
+//                          fire); one frame; fails when PATH has no input field
 //
 // Checks (a failed check ends the run with exit status 1, printing the file, the line, the expected and the
 // found value); "check not ..." inverts any check:
@@ -106,7 +108,7 @@ struct ScriptCheck {
 };
 
 struct ScriptCommand {
-    enum class Op { Wait, Key, Down, Move, Up, Cancel, Tap, Drag, Check, Mark, Backend, Page };
+    enum class Op { Wait, Key, Down, Move, Up, Cancel, Tap, Drag, Check, Mark, Backend, Page, Type };
     enum class KeyAction { Down, Up, Tap };
     Op op = Op::Wait;
     int line = 0;
@@ -122,6 +124,8 @@ struct ScriptCommand {
     ScriptTarget to;    // Drag
     bool backendUp = false;  // Backend
     std::string url;         // Page
+    std::string path;        // Type: the input field's object
+    std::string typed;       // Type
 };
 
 // Reads the format above into commands. Errors name the file and line and quote the line with control bytes

@@ -16,6 +16,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiService.h"
 #include "world/camera/CameraControll.h"
@@ -286,6 +287,14 @@ void ScriptRunner::Execute(const ScriptCommand& c) {
                     if (!view) view = v;
         if (!view) throw Failure{"no web view is alive"};
         view->NavigateFromPage(c.url);
+        return;
+    }
+    case Op::Type: {
+        InputField* field = Need(c.path)->GetComponent<InputField>();
+        if (!field) throw Failure{"no input field on " + c.path};
+        field->SetText(c.typed);
+        field->GetOnEndEdit().Invoke(c.typed);
+        Frame();
         return;
     }
     }

@@ -55,6 +55,11 @@ TEST(ScriptReader, EveryCommandReads) {
     EXPECT_EQ(One("up 3").op, Op::Up);
     EXPECT_EQ(One("cancel 3").op, Op::Cancel);
 
+    c = One("type Menu/Name/Field \"Max Two\"");
+    EXPECT_EQ(c.op, Op::Type);
+    EXPECT_EQ(c.path, "Menu/Name/Field");
+    EXPECT_EQ(c.typed, "Max Two");
+
     c = One("tap 0 @Title/GUI/PlayScale/Play 2");
     EXPECT_EQ(c.op, Op::Tap);
     EXPECT_EQ(c.from.kind, TK::Object);
@@ -136,6 +141,7 @@ TEST(ScriptReader, MalformedLineNamesItsNumber) {
         {"ByOnlyForDestinations", "tap 0 by 1 1", "\"by\" is only for move and drag destinations"},
         {"DragWithoutTo", "drag 0 1 2 3 4", "missing \"to\""},
         {"TrailingWords", "up 0 now", "unexpected \"now\""},
+        {"TypeWithoutText", "type Menu/Name", "missing a text"},
         {"UnknownKey", "key down meta", "unknown key \"meta\""},
         {"UnknownCheck", "check colour Game red", "unknown check \"colour\""},
         {"FloorOutOfRange", "check floor 7", "a floor must be a whole number from 0 to 3"},
