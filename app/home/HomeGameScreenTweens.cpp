@@ -195,8 +195,9 @@ engine::Sequence HomeGameScreenTweens::showVideoList() {
     Videos = true;
     ShowVidListEventCall();
     co_await engine::WaitForSeconds{0.5f};
-    // A list that loaded within this second needs no overlay: shown now, nothing would hide it again.
-    if (!IsVideoContentEnable())
+    // A list that loaded within this second needs no overlay: shown now, nothing would hide it again. Nor does
+    // one closed meanwhile (its request failed and gave the screen back).
+    if (Videos && !IsVideoContentEnable())
         if (TovanaWorkingScreen* overlay = TovanaWorkingScreen::Instance.Get()) overlay->ToggleWorkingScreen(true);
     SetShown(VideoButton.Get(), false);
 }

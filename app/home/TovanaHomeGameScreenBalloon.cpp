@@ -106,8 +106,8 @@ void TovanaHomeGameScreen::OnRequestFailure(const std::string& what, int status,
                                             });
         return;
     }
-    if (status == 400) return;
-    // A network error, a server error or an answer that does not parse: the screen is given back, with a Retry.
+    // A refused request (400), a network error, a server error or an answer that does not parse: the screen is
+    // given back with a Retry, never left under the overlay.
     if (TovanaSetupController* c = TovanaSetupController::Instance.Get())
         c->ReportStepFailure(what, again);
     else

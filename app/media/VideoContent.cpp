@@ -93,8 +93,7 @@ void VideoContent::FetchVideoList() {
                 return;
             }
             Debug::Log("FetchVideoList failed with " + std::to_string(status));
-            if (status == 400) return;
-            // The list cannot open: back to the home screen, with a Retry that opens it again.
+            // The list cannot open (refused or broken): back to the home screen, with a Retry that opens it again.
             HomeGameScreen* lists = HomeGameScreen::instance.Get();
             if (lists) {
                 lists->CloseContent(false);

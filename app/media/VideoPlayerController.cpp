@@ -104,6 +104,7 @@ void VideoPlayerController::GenerateVideoChunkURL(const std::string& url, int no
         return;
     }
     videoPlayerList.clear();
+    failed_ = false;
     engine::Transform* holder = videoPlayersHolder.Get();
     const int players = videoURL.size() > 1 ? 2 : 1;
     for (int i = 0; i < players; ++i) {
@@ -116,6 +117,7 @@ void VideoPlayerController::GenerateVideoChunkURL(const std::string& url, int no
         // Each chunk's sound through its player's own source.
         player->audioOutputMode = engine::device::VideoAudioOutputMode::AudioSource;
         player->SetTargetAudioSource(0, sound);
+        player->errorReceived.Add(engine::Ref<VideoPlayerController>(this), &VideoPlayerController::VideoFailed);
         videoPlayerList.emplace_back(player);
     }
     ResetUi();
@@ -232,6 +234,19 @@ void VideoPlayerController::CurrentVideoLastChunkCompleted(VideoPlayer*) {
     engine::Image* thumb = nextIcon->Thumbnail.Get();
     auto sprite = thumb ? thumb->GetSprite() : nullptr;
     GenerateVideoChunkURL(nextIcon->VideoUrl, nextIcon->NoOfChunks, nextTitle, sprite ? sprite->texture : nullptr);
+}
+
+void VideoPlayerController::VideoFailed(VideoPlayer*, const std::string& reason) {
+    Debug::LogWarning("Video error: " + reason);
+    // Without this the overlay held while a chunk prepares would never go: the player closes instead.
+    if (failed_) return;
+    failed_ = true;
+    StopAllCoroutines();
+    CancelInvoke();
+    if (CalculateConsumedVideoLength(currentVP) > 0.0) PostVideoConsumed();
+    for (auto& player : videoPlayerList)
+        if (VideoPlayer* p = player.Get()) p->Stop();
+    CloseStep();
 }
 
 void VideoPlayerController::DestroyPlayers() {

@@ -31,7 +31,8 @@ class VideoIcon;
 //
 // A first-chunk address must end in one index digit and a four-character extension ("clip_0.mp4"); any
 // other address, or no chunk at all, is refused and the overlay released. A one-chunk video always plays on
-// player 0. A post repeated after a token refresh sends the body of its first attempt.
+// player 0. A post repeated after a token refresh sends the body of its first attempt. A chunk that cannot be
+// opened or decoded closes the player (the seconds watched so far are posted) and gives the list back.
 class VideoPlayerController : public engine::MonoBehaviour {
 public:
     static inline engine::Ref<VideoPlayerController> instance;
@@ -71,6 +72,7 @@ public:
     void NextChunkisPrepared(engine::device::VideoPlayer* player);
     void VideoCompleted(engine::device::VideoPlayer* player);
     void CurrentVideoLastChunkCompleted(engine::device::VideoPlayer* player);
+    void VideoFailed(engine::device::VideoPlayer* player, const std::string& reason);
     void Pause();
     void backBtn();
     void CloseStep();
@@ -98,4 +100,6 @@ private:
     void DestroyPlayers();
     void SetEndHandler(engine::device::VideoPlayer* player, bool lastChunk);
     void Sent(const std::string& name, bool withConsumed, bool justStarted);
+
+    bool failed_ = false;  // this video has failed and its player is closing
 };

@@ -108,10 +108,8 @@ void TovanaSetupController::FetchGameRecommendationNow() {
                         });
                 return;
             }
-            if (status == 400) {
-                Debug::Log("FetchGameRecommendation failed with " + std::to_string(status));
-                return;
-            }
+            // Refused (400) or broken alike: the overlay of the login must not stay, so a Retry is offered.
+            Debug::Log("FetchGameRecommendation failed with " + std::to_string(status));
             c->ReportStepFailure("game recommendations", c->Bind(&TovanaSetupController::FetchGameRecommendationNow));
         });
 }

@@ -12,16 +12,21 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/device/Device.h"
 #include "engine/net/NetService.h"
 #include "engine/testing/TestRuntime.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -123,6 +128,13 @@ const std::string kInterest = "/apis/productservice/v1/interest";
 const std::string kGrade = "/apis/productservice/v1/grade";
 const std::string kSubject = "/apis/productservice/v1/subject";
 const std::string kLogin = "/apis/userservice/v1/login";
+const std::string kProfile = "/apis/userservice/v1/user";
+const std::string kTracing = "/apis/productservice/v1/tracing/progression";
+const std::string kSubtopics = "/apis/productservice/v1/question/progression";
+const std::string kQuestions = "/apis/productservice/v2/question";
+const std::string kSounds = "/apis/productservice/v1/asset/bundle";
+const std::string kRecommendations = "/apis/productservice/v1/recommendation/game";
+const std::string kVideoPage = "/apis/productservice/v1/videos";
 
 TEST_F(StartChain, FreshStartAsksInOrderAndOpensHomeWithoutThePasswordInAnyLog) {
     auto account = LocalAccountStandIn::LoadFrom(kResources);
@@ -205,6 +217,20 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// Offline at launch: the start waits without a request; once the link is back it goes on by itself.
+TEST_F(StartChain, OfflineAtLaunchGoesOnWhenTheLinkReturns) {
+    engine::net::NetService::CurrentClient().SetReachabilitySetting(engine::NetworkReachability::NotReachable);
+    Load();
+    RunUntil([] { return false; }, 60);
+    EXPECT_EQ(FirstAt(Paths(), kStatus), -1);
+    EXPECT_FALSE(Active("Platform/Overlay/WorkingScreen"));
+    engine::net::NetService::CurrentClient().SetReachabilitySetting(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    EXPECT_TRUE(RunUntil([] { return Active("Platform/PopUp/Root") && TextOf("Platform/PopUp/Root/Panel/Header") == "Welcome!"; }))
+        << rt.LogText();
+    const std::vector<std::string> paths = Paths();
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), kStatus), 1);
+}
+
 // The version answer decides once, after the splash: a forced update holds the start at its pop-up; an
 // offered one waits for Cancel, then the start goes on to the login.
 struct VersionAnswer {
@@ -273,6 +299,221 @@ TEST_F(StartChain, ResetScenesReloadsOnceWithOneOnboarding) {
         << rt.LogText();
     EXPECT_EQ(onboardings(), 1);
     EXPECT_EQ(statusCount(), before);
+}
+
+// The status answer: "online" in any case goes on; any other word shows the server's message for the device's
+// language (en_us for languages without their own), holds no overlay and sends no further request.
+struct StatusAnswer {
+    const char* name;
+    const char* word;
+    const char* language;  // the device's locale language and country
+    const char* country;
+    const char* shown;     // the pop-up's message, or nullptr when the start goes on
+};
+
+class StartChainStatus : public StartChain, public ::testing::WithParamInterface<StatusAnswer> {};
+
+TEST_P(StartChainStatus, OnlineGoesOnAndAnyOtherWordShowsTheMessage) {
+    const StatusAnswer& c = GetParam();
+    engine::device::Device::Settings().localeLanguage = c.language;
+    engine::device::Device::Settings().localeCountry = c.country;
+    server->ForceStatus(kStatus, 200,
+                        std::string(R"({"serverstatus":")") + c.word +
+                            R"(","en_us":"Back soon","en_gb":"Back shortly","nl":"Zo terug","da":"Snart tilbage",)"
+                            R"("nb":"Snart tilbake","sv":"Snart tillbaka","es":"Volvemos pronto"})");
+    Load();
+    ASSERT_TRUE(RunUntil([] { return Active("Platform/PopUp/Root"); })) << rt.LogText();
+    if (!c.shown) {
+        EXPECT_EQ(TextOf("Platform/PopUp/Root/Panel/Header"), "Welcome!");
+        return;
+    }
+    engine::GameObject* content = Obj("Platform/PopUp/Root/Panel/Content");
+    ASSERT_NE(content, nullptr);
+    engine::Text* message = content->GetComponent<engine::Text>();
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->GetText(), c.shown);
+    RunUntil([] { return false; }, 30);
+    EXPECT_FALSE(Active("Platform/Overlay/WorkingScreen"));
+    EXPECT_EQ(FirstAt(Paths(), kLocale), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, StartChainStatus,
+                         ::testing::Values(StatusAnswer{"UpperCaseOnline", "ONLINE", "en", "US", nullptr},
+                                           StatusAnswer{"MaintenanceGerman", "maintenance", "de", "DE", "Back soon"},
+                                           StatusAnswer{"MaintenanceBritish", "maintenance", "en", "GB", "Back shortly"},
+                                           StatusAnswer{"MaintenanceDanish", "offline", "da", "DK", "Snart tilbage"}),
+                         [](const ::testing::TestParamInfo<StatusAnswer>& info) { return std::string(info.param.name); });
+
+// The choice of the way in, from what is stored at launch: nothing stored reaches the onboarding and keeps the
+// preferences; a completed onboarding without credentials forgets every preference first; stored tokens mark
+// the onboarding done and go to the automatic login. During a sign-out no scene is loaded.
+struct StoredAtLaunch {
+    const char* name;
+    bool completed;  // "ONBOARDINGCOMPLETED" = "true"
+    bool tokens;     // an access and a refresh token
+    bool signingOut; // isSignoutBtnClick
+    const char* logged;
+    bool prefsKept;
+    bool autoLogin;
+};
+
+class StartChainWayIn : public StartChain, public ::testing::WithParamInterface<StoredAtLaunch> {};
+
+TEST_P(StartChainWayIn, LoadSettingsChoosesOnce) {
+    const StoredAtLaunch& c = GetParam();
+    engine::PlayerPrefs::SetString("ChainTestMarker", "kept");
+    if (c.completed) engine::PlayerPrefs::SetString("ONBOARDINGCOMPLETED", "true");
+    if (c.tokens) {
+        engine::PlayerPrefs::SetString("Auth_token", "stored-access");
+        engine::PlayerPrefs::SetString("Refresh_token", "stored-refresh");
+    }
+    auto sceneLoads = std::make_shared<int>(0);
+    const engine::EventToken counting =
+        engine::SceneManager::SceneLoaded().Add([sceneLoads](engine::Scene) { ++*sceneLoads; });
+    Load();
+    if (c.signingOut) TovanaSetupController::Instance->isSignoutBtnClick = true;
+    const int loadsBefore = *sceneLoads;
+    ASSERT_TRUE(RunUntil([&] { return rt.HasLog(c.logged); })) << rt.LogText();
+    RunUntil([] { return false; }, 10);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("ChainTestMarker", ""), c.prefsKept ? "kept" : "");
+    const std::vector<std::string> paths = Paths();
+    if (c.autoLogin) {
+        EXPECT_EQ(engine::PlayerPrefs::GetString("ONBOARDINGCOMPLETED", ""), "true");
+        EXPECT_GE(FirstAt(paths, kProfile), 0);
+        EXPECT_EQ(FirstAt(paths, kInterest), -1);
+    } else {
+        EXPECT_GE(FirstAt(paths, kInterest), 0);
+        EXPECT_EQ(FirstAt(paths, kProfile), -1);
+    }
+    EXPECT_EQ(*sceneLoads - loadsBefore, c.signingOut ? 0 : 1);
+    engine::SceneManager::SceneLoaded().Remove(counting);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stored, StartChainWayIn,
+    ::testing::Values(StoredAtLaunch{"Nothing", false, false, false, "Need to show onboarding", true, false},
+                      StoredAtLaunch{"CompletedWithoutCredentials", true, false, false,
+                                     "savedEmail, pass, auth, refresth tokens all are  nill from appgroups ", false, false},
+                      StoredAtLaunch{"Tokens", false, true, false, "savedEmail and password found", true, true},
+                      StoredAtLaunch{"NothingDuringASignOut", false, false, true, "Need to show onboarding", true, false}),
+    [](const ::testing::TestParamInfo<StoredAtLaunch>& info) { return std::string(info.param.name); });
+
+// The balloon and the play button of each child of the family account: the requests each road sends, the
+// question batch handed to the question panel, and the home screen's flags once the road has arrived.
+struct HomeRoad {
+    const char* name;
+    bool preschool;  // the second profile (a preschool child), else the first (a Math child)
+    bool balloon;    // the balloon, else the play button
+    std::vector<std::string> requests;
+    const char* arrived;  // the log line that ends a balloon's road; the play button's ends with the home hidden
+};
+
+class HomeRoads : public StartChain, public ::testing::WithParamInterface<HomeRoad> {};
+
+TEST_P(HomeRoads, SendTheirRequestsAndHandOver) {
+    const HomeRoad& c = GetParam();
+    const std::string menu = "Platform/MenuPanels/MainMenuPanelsLandscape(Clone)";
+    Load();
+    ASSERT_TRUE(RunUntil([] { return Active("Platform/PopUp/Root"); })) << rt.LogText();
+    Press("Platform/PopUp/Root/Panel/Buttons/One");
+    ASSERT_TRUE(RunUntil(HomeShown)) << rt.LogText();
+    ASSERT_TRUE(RunUntil([] { return !Active("Platform/Overlay/WorkingScreen"); }));
+    if (c.preschool) {
+        Press(menu + "/Home/TopPanel/GrownUps");
+        ASSERT_TRUE(RunUntil([&] { return Active(menu + "/Dashboard"); }));
+        Press(menu + "/Dashboard/Profile1");
+        ASSERT_TRUE(RunUntil(HomeShown));
+        RunUntil([] { return false; }, 30);
+    }
+    const size_t mark = server->RequestLog().size();
+    rt.ClearLogs();
+    // The press rebuilds the question panel at the end of its frame; the batch comes after that.
+    server->DelayAnswers(kQuestions, std::chrono::milliseconds(100));
+    Press(menu + (c.balloon ? "/Home/Balloon" : "/Home/Play"));
+    ASSERT_TRUE(RunUntil([&] {
+        return c.arrived ? rt.HasLog(c.arrived) : !HomeShown() && !Active("Platform/Overlay/WorkingScreen");
+    })) << rt.LogText();
+    RunUntil([] { return false; }, 60);
+
+    std::vector<std::string> sent;
+    const auto& log = server->RequestLog();
+    for (size_t i = mark; i < log.size(); ++i)
+        if (log[i].path == kTracing || log[i].path == kSubtopics || log[i].path == kQuestions || log[i].path == kSounds)
+            sent.push_back(log[i].path);
+    EXPECT_EQ(sent, c.requests);
+    TovanaHomeGameScreen* home = TovanaHomeGameScreen::Instance.Get();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->isLearningButtonCliked, c.balloon);
+    EXPECT_EQ(rt.HasLog("Question batch kept"), !c.preschool);
+    if (c.preschool) EXPECT_FALSE(home->cachePreshoolJSON.empty());
+    if (!c.balloon) {
+        EXPECT_FALSE(HomeShown()) << "the play button hands the screen to the world";
+        EXPECT_FALSE(Active("Platform/Overlay/WorkingScreen"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, HomeRoads,
+    ::testing::Values(HomeRoad{"MathBalloon", false, true, {kQuestions, kSounds}, "CollectRewardThroughBallonCLicked BallonClicked"},
+                      HomeRoad{"MathPlay", false, false, {kQuestions, kSounds}, nullptr},
+                      HomeRoad{"PreschoolBalloon", true, true, {kTracing}, "TracingMainScreen("},
+                      HomeRoad{"PreschoolPlay", true, false, {kTracing, kSounds}, nullptr}),
+    [](const ::testing::TestParamInfo<HomeRoad>& info) { return std::string(info.param.name); });
+
+// A failed request of a home road, refused or broken: the overlay goes, the failure pop-up's Retry repeats the
+// request and the road arrives.
+TEST_F(StartChain, AFailedHomeRequestGivesTheScreenBackAndItsRetryArrives) {
+    const std::string menu = "Platform/MenuPanels/MainMenuPanelsLandscape(Clone)";
+    Load();
+    ASSERT_TRUE(RunUntil([] { return Active("Platform/PopUp/Root"); })) << rt.LogText();
+    Press("Platform/PopUp/Root/Panel/Buttons/One");
+    ASSERT_TRUE(RunUntil(HomeShown)) << rt.LogText();
+    ASSERT_TRUE(RunUntil([] { return !Active("Platform/Overlay/WorkingScreen"); }));
+    for (const int status : {400, 500}) {
+        SCOPED_TRACE(status);
+        server->ForceStatus(kQuestions, status);
+        rt.ClearLogs();
+        Press(menu + "/Home/Balloon");
+        ASSERT_TRUE(RunUntil([] { return Active("Platform/PopUp/Root"); })) << rt.LogText();
+        RunUntil([] { return false; }, 30);
+        EXPECT_FALSE(Active("Platform/Overlay/WorkingScreen"));
+        EXPECT_FALSE(rt.HasLog("CollectRewardThroughBallonCLicked"));
+        server->ClearKnobs();
+        Press("Platform/PopUp/Root/Panel/Buttons/One");
+        EXPECT_TRUE(RunUntil([&] { return rt.HasLog("CollectRewardThroughBallonCLicked BallonClicked"); })) << rt.LogText();
+        EXPECT_TRUE(RunUntil([] { return HomeShown() && !Active("Platform/Overlay/WorkingScreen"); }));
+    }
+}
+
+// Refused after the login: the recommendations (the login's overlay) and the video page (the list's). Either
+// way the overlay goes and the Retry opens the screen.
+TEST_F(StartChain, RefusedHomeContentGivesTheScreenBackWithARetry) {
+    const std::string menu = "Platform/MenuPanels/MainMenuPanelsLandscape(Clone)";
+    server->ForceStatus(kRecommendations, 400);
+    Load();
+    ASSERT_TRUE(RunUntil([] { return Active("Platform/PopUp/Root"); })) << rt.LogText();
+    Press("Platform/PopUp/Root/Panel/Buttons/One");  // the login
+    ASSERT_TRUE(RunUntil([] { return Active("Platform/PopUp/Root") && TextOf("Platform/PopUp/Root/Panel/Header") != "Welcome!"; }))
+        << rt.LogText();
+    RunUntil([] { return false; }, 30);
+    EXPECT_FALSE(Active("Platform/Overlay/WorkingScreen"));
+    server->ClearKnobs();
+    Press("Platform/PopUp/Root/Panel/Buttons/One");
+    ASSERT_TRUE(RunUntil([] { return HomeShown() && !Active("Platform/Overlay/WorkingScreen") && !Active("Platform/PopUp/Root"); }))
+        << rt.LogText();
+
+    ASSERT_TRUE(RunUntil([&] { return Obj(menu + "/Home/Content/VideosHolder/VideoIcon"); }));
+    server->ForceStatus(kVideoPage, 400);
+    rt.ClearLogs();
+    Press(menu + "/Home/Content/VideosHolder/VideoIcon");
+    ASSERT_TRUE(RunUntil([&] { return rt.HasLog("A step failed: video page"); })) << rt.LogText();
+    ASSERT_TRUE(RunUntil([] { return Active("Platform/PopUp/Root"); })) << rt.LogText();
+    RunUntil([] { return false; }, 30);
+    EXPECT_FALSE(Active("Platform/Overlay/WorkingScreen"));
+    server->ClearKnobs();
+    Press("Platform/PopUp/Root/Panel/Buttons/One");
+    EXPECT_TRUE(RunUntil([&] { return Active(menu + "/VideosList") && !Active("Platform/Overlay/WorkingScreen"); }))
+        << rt.LogText();
 }
 
 }  // namespace
