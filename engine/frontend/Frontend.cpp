@@ -34,6 +34,7 @@ Frontend::~Frontend() {
 
 void Frontend::CloseRenderer() {
     if (renderer_) {
+        painter_.DropCopies();
         art_.DropTextures(renderer_);
         fonts_.DropTextures(renderer_);
         SDL_DestroyRenderer(renderer_);
@@ -89,7 +90,8 @@ bool Frontend::OpenOffscreen(float scale) {
     }
     int w = std::max(1, int(std::lround(float(rs.screenWidth) * scale)));
     int h = std::max(1, int(std::lround(float(rs.screenHeight) * scale)));
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    // The software renderer's fast blends are for this format; pictures are read out as RGBA.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
         Debug::LogError(std::string("The offscreen picture cannot be made (") + SDL_GetError() + ")");
@@ -164,7 +166,7 @@ bool Frontend::PumpEvents() {
 
 void Frontend::Draw() {
     if (!renderer_) return;
-    painter_.Draw(renderer_, box_, outputW_, outputH_);
+    painter_.Draw(renderer_, box_, outputW_, outputH_, surface_);
     if (window_) {
         if (keepPixels_) {
             lastW_ = outputW_;
@@ -184,10 +186,8 @@ bool Frontend::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
         width = surface_->w;
         height = surface_->h;
         rgba.resize(size_t(width) * size_t(height) * 4);
-        for (int y = 0; y < height; ++y)
-            std::copy_n(static_cast<const uint8_t*>(surface_->pixels) + size_t(y) * size_t(surface_->pitch),
-                        size_t(width) * 4, rgba.data() + size_t(y) * size_t(width) * 4);
-        return true;
+        return SDL_ConvertPixels(width, height, surface_->format->format, surface_->pixels, surface_->pitch,
+                                 SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
     }
     if (window_ && !lastPixels_.empty()) {
         rgba = lastPixels_;

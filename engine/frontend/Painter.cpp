@@ -30,6 +30,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace engine::frontend {
 namespace {
@@ -143,15 +147,177 @@ void Painter::Push(SDL_Texture* texture, const SDL_Vertex* v, int count, const i
     for (int i = 0; i < indexCount; ++i) indices_.push_back(base + idx[i]);
 }
 
+bool Painter::DrawRect(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color colour) {
+    if (!software_) return false;  // other renderers draw triangles quickly
+    // Corners in order around the rectangle, its edges on the axes, and the picture's edges on the same ones.
+    auto rows = [&](int a, int b, int c, int d) {  // a-b and c-d horizontal edges; b-c and d-a vertical
+        return p[a].y == p[b].y && p[c].y == p[d].y && p[b].x == p[c].x && p[d].x == p[a].x && uv[a].y == uv[b].y &&
+               uv[c].y == uv[d].y && uv[b].x == uv[c].x && uv[d].x == uv[a].x;
+    };
+    if (!rows(0, 1, 2, 3) && !rows(1, 2, 3, 0)) return false;
+    float minX = std::min({p[0].x, p[1].x, p[2].x}), maxX = std::max({p[0].x, p[1].x, p[2].x});
+    float minY = std::min({p[0].y, p[1].y, p[2].y}), maxY = std::max({p[0].y, p[1].y, p[2].y});
+    // A pixel is drawn when its centre is inside, as with triangles (a centre on the left or top edge is in).
+    auto first = [](float v) { return int(std::ceil(v - 0.5f)); };
+    int x0 = first(minX), y0 = first(minY);
+    SDL_Rect dst{x0, y0, first(maxX) - x0, first(maxY) - y0};
+    if (!Visible(dst)) return true;
+    if (!texture) {
+        Flush();
+        FillRect(dst, colour);
+        return true;
+    }
+    // Scaling while blending is the slow road of a software renderer: the quad is drawn once, unblended, into
+    // a copy at the same fraction of a pixel, and that copy is blended unscaled each frame. The copy has a
+    // clear pixel of margin around, as triangles may reach a pixel past their edge; its corners keep their
+    // order, which decides how the renderer fills the quad.
+    SDL_Rect box{dst.x - 1, dst.y - 1, dst.w + 2, dst.h + 2};
+    SDL_FPoint local[4];
+    for (int i = 0; i < 4; ++i) local[i] = {p[i].x - float(box.x), p[i].y - float(box.y)};
+    SDL_Texture* copy = Copy(texture, local, uv, box.w, box.h);
+    if (!copy) return false;
+    dst = box;
+    Flush();
+    bool tinted = colour.r != 255 || colour.g != 255 || colour.b != 255 || colour.a != 255;
+    if (tinted) {
+        SDL_SetTextureColorMod(copy, colour.r, colour.g, colour.b);
+        SDL_SetTextureAlphaMod(copy, colour.a);
+    }
+    SDL_RenderCopy(renderer_, copy, nullptr, &dst);
+    if (tinted) {
+        SDL_SetTextureColorMod(copy, 255, 255, 255);
+        SDL_SetTextureAlphaMod(copy, 255);
+    }
+    return true;
+}
+
+bool Painter::Visible(const SDL_Rect& r) const {
+    if (r.w <= 0 || r.h <= 0) return false;
+    SDL_Rect out{0, 0, outputW_, outputH_};
+    const SDL_Rect& bounds = clipOn_ ? clip_ : out;
+    return SDL_HasIntersection(&r, &bounds) == SDL_TRUE;
+}
+
+SDL_Texture* Painter::Copy(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], int w, int h) {
+    if (w > 2 * outputW_ || h > 2 * outputH_) return nullptr;
+    int access = 0;
+    Uint32 format = 0;
+    // A streaming texture (a video) changes in place: a copy of it would go stale.
+    if (SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) != 0 || access == SDL_TEXTUREACCESS_STREAMING)
+        return nullptr;
+    CopyKey key{texture, w, h, {}};
+    for (int i = 0; i < 4; ++i) {
+        key.place[size_t(i) * 4] = p[i].x;
+        key.place[size_t(i) * 4 + 1] = p[i].y;
+        key.place[size_t(i) * 4 + 2] = uv[i].x;
+        key.place[size_t(i) * 4 + 3] = uv[i].y;
+    }
+    if (auto it = copies_.find(key); it != copies_.end()) {
+        it->second.used = true;
+        return it->second.copy;
+    }
+    // In the picture's own format the copy blends by the fast road; and a change of format makes the software
+    // renderer scale by the same steps as it does when blending, so the copy matches a direct draw.
+    Uint32 copyFormat = pixels_ ? pixels_->format->format : Uint32(SDL_PIXELFORMAT_ARGB8888);
+    if (copyFormat == format) return nullptr;
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, copyFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) return nullptr;
+    Flush();
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &mode);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetRenderTarget(renderer_, copy);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = {p[i], white, uv[i]};
+    static const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, v, 4, idx, 6);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetTextureBlendMode(texture, mode);
+    SDL_SetTextureBlendMode(copy, mode);
+    // The switch of target took the clip with it.
+    SDL_RenderSetClipRect(renderer_, clipOn_ ? &clip_ : nullptr);
+    copies_[key] = {copy, true};
+    return copy;
+}
+
+void Painter::DropCopies() {
+    for (auto& [key, c] : copies_) SDL_DestroyTexture(c.copy);
+    copies_.clear();
+}
+
+void Painter::FillRect(const SDL_Rect& r, SDL_Color c) {
+    if (c.a == 255) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_RenderFillRect(renderer_, &r);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    SDL_Rect out{0, 0, outputW_, outputH_}, area;
+    if (!pixels_ || pixels_->format->BytesPerPixel != 4 || !pixels_->format->Amask || SDL_MUSTLOCK(pixels_) ||
+        !SDL_IntersectRect(&r, clipOn_ ? &clip_ : &out, &area) || !SDL_IntersectRect(&area, &out, &area)) {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(renderer_, &r);
+        return;
+    }
+    // Blending one colour over the picture, row by row in its own pixels (the renderer's general fill is slow).
+    SDL_RenderFlush(renderer_);
+    const uint32_t a = c.a, keep = 255 - a;
+    // (colour * a + pixel * (255 - a)) / 255 rounded, two channels at a time in 16-bit lanes. The colour's
+    // alpha is 255 so that the picture's alpha goes the same way as SDL's blend (a + alpha * (255 - a)).
+    const uint32_t colourPixel = SDL_MapRGBA(pixels_->format, c.r, c.g, c.b, 255);
+    const uint32_t addEven = (colourPixel & 0x00FF00FFu) * a + 0x00800080u;
+    const uint32_t addOdd = ((colourPixel >> 8) & 0x00FF00FFu) * a + 0x00800080u;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels_->pixels) +
+                                                    size_t(y) * size_t(pixels_->pitch)) + area.x;
+        int x = 0;
+#ifdef __SSE2__
+        // Four pixels at a time, each channel in a 16-bit lane.
+        const __m128i zero = _mm_setzero_si128(), k = _mm_set1_epi16(short(keep));
+        const __m128i add = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(int(colourPixel)), zero),
+                                                          _mm_set1_epi16(short(a))),
+                                          _mm_set1_epi16(128));
+        for (; x + 4 <= area.w; x += 4) {
+            __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(px, zero), k), add);
+            __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(px, zero), k), add);
+            lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
+            hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
+        }
+#endif
+        for (; x < area.w; ++x) {
+            uint32_t px = row[x];
+            uint32_t even = (px & 0x00FF00FFu) * keep + addEven;
+            uint32_t odd = ((px >> 8) & 0x00FF00FFu) * keep + addOdd;
+            even = ((even + ((even >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+            odd = (odd + ((odd >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+            row[x] = even | odd;
+        }
+    }
+}
+
 void Painter::Quad(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color colour) {
+    if (DrawRect(texture, p, uv, colour)) return;
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {p[i], colour, uv[i]};
     static const int idx[6] = {0, 1, 2, 0, 2, 3};
     Push(texture, v, 4, idx, 6);
 }
 
-void Painter::Draw(SDL_Renderer* renderer, const Letterbox& box, int outputWidth, int outputHeight) {
+void Painter::Draw(SDL_Renderer* renderer, const Letterbox& box, int outputWidth, int outputHeight, SDL_Surface* pixels) {
+    if (renderer != renderer_) DropCopies();
     renderer_ = renderer;
+    pixels_ = pixels;
+    outputW_ = outputWidth;
+    outputH_ = outputHeight;
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+                (info.flags & SDL_RENDERER_TARGETTEXTURE);
     box_ = box;
     drawn_ = 0;
     batchTexture_ = nullptr;
@@ -161,8 +327,6 @@ void Painter::Draw(SDL_Renderer* renderer, const Letterbox& box, int outputWidth
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // untextured geometry blends too
-    (void)outputWidth;
-    (void)outputHeight;
     picture_ = {int(std::lround(box.offsetX)), int(std::lround(box.offsetY)), int(std::lround(box.PictureWidth())),
                 int(std::lround(box.PictureHeight()))};
 
@@ -182,6 +346,16 @@ void Painter::Draw(SDL_Renderer* renderer, const Letterbox& box, int outputWidth
         if (b.overlay) DrawBatch(b);
     Flush();
     SetClip(nullptr);
+    // Copies not drawn this frame go: a sprite that changes size makes a new one each frame.
+    for (auto it = copies_.begin(); it != copies_.end();) {
+        if (it->second.used) {
+            it->second.used = false;
+            ++it;
+        } else {
+            SDL_DestroyTexture(it->second.copy);
+            it = copies_.erase(it);
+        }
+    }
 }
 
 void Painter::DrawPass(const CameraPass& pass) {

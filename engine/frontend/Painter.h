@@ -6,7 +6,10 @@
 
 #include <SDL2/SDL.h>
 
+#include <array>
+#include <map>
 #include <string>
+#include <tuple>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -32,8 +35,16 @@ class Painter {
 public:
     Painter(ArtLibrary& art, Fonts& fonts) : art_(art), fonts_(fonts) {}
 
+    ~Painter() { DropCopies(); }
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
     // Draws into the whole output of `renderer` (`outputWidth` x `outputHeight` pixels); bars are black.
-    void Draw(SDL_Renderer* renderer, const Letterbox& box, int outputWidth, int outputHeight);
+    // `pixels`: the surface a software renderer draws into, when there is one (blended fills are done there).
+    void Draw(SDL_Renderer* renderer, const Letterbox& box, int outputWidth, int outputHeight,
+              SDL_Surface* pixels = nullptr);
+    // Forgets the picture copies made for the current renderer; before that renderer goes.
+    void DropCopies();
     // Items drawn by the last Draw (world renderers and graphics).
     int GetDrawnCount() const { return drawn_; }
 
@@ -55,6 +66,14 @@ private:
     // Queues triangles with `texture` (null: plain colour); flushed when the texture or clip changes.
     void Push(SDL_Texture* texture, const SDL_Vertex* v, int count, const int* indices, int indexCount);
     void Quad(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color colour);
+    // An untransformed quad (edges on the axes, picture upright) drawn as a rectangle copy, much cheaper than
+    // triangles; false when the quad is not one.
+    bool DrawRect(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color colour);
+    bool Visible(const SDL_Rect& r) const;
+    // The quad `p` (in the copy's pixels) of `texture` drawn into a w x h copy, kept while it is drawn each
+    // frame. Null where there should be no copy.
+    SDL_Texture* Copy(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], int w, int h);
+    void FillRect(const SDL_Rect& r, SDL_Color colour);
     void Flush();
     void SetClip(const SDL_Rect* clip);
     Projection ScreenToOutput() const;
@@ -73,6 +92,22 @@ private:
     SDL_Rect picture_{};
     SDL_Rect passClip_{};  // the current camera's view: its canvases draw inside it
     int drawn_ = 0;
+    SDL_Surface* pixels_ = nullptr;
+    int outputW_ = 0, outputH_ = 0;
+    bool software_ = false;
+    // A quad's picture drawn at its size: the texture, the copy's size, and the corners with their texture
+    // coordinates.
+    struct CopyKey {
+        SDL_Texture* texture;
+        int w, h;
+        std::array<float, 16> place;
+        bool operator<(const CopyKey& o) const { return std::tie(texture, w, h, place) < std::tie(o.texture, o.w, o.h, o.place); }
+    };
+    struct CopyEntry {
+        SDL_Texture* copy = nullptr;
+        bool used = false;  // drawn this frame
+    };
+    std::map<CopyKey, CopyEntry> copies_;
     std::unordered_set<int> reported_;
 };
 

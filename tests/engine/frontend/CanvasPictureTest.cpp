@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace engine;
 
 namespace {
@@ -111,6 +113,54 @@ TEST(CanvasPicture, OddItemsAreSkippedAndLoggedOnceWithoutStoppingTheFrame) {
     size_t at = (size_t(540 / 4) * size_t(w) + size_t((1170 + 300) / 4)) * 4;
     EXPECT_GT(px[at], 200);
     EXPECT_LT(px[at + 1], 50);
+}
+
+// Pictures drawn at a scale are kept between frames: a kept one must never show an old size, place or tint.
+TEST(CanvasPicture, KeptScaledPicturesFollowChanges) {
+    engine::testing::TestRuntime rt;
+    auto card = std::make_shared<Sprite>();
+    card->name = "Card_Kept";
+    card->size = {300, 200};
+    Assets::Add(card);
+    GameObject* canvas = engine::testing::SceneBuilder().Object("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    Image* img = ImageAt("Canvas/Card", {-100.25f, 40.5f}, {450, 300}, Color::white(), "Card_Kept");
+    Transform* at = img->GetTransform();
+    ImageAt("Canvas/Fade", {0, 0}, {2340, 1080}, {0, 0, 0, 0.3f});
+    rt.Frames(2);
+    auto pixels = [](frontend::Frontend& fe) {
+        fe.Draw();
+        std::vector<uint8_t> px;
+        int w = 0, h = 0;
+        EXPECT_TRUE(fe.ReadPixels(px, w, h));
+        return px;
+    };
+    frontend::Frontend kept;
+    ASSERT_TRUE(kept.OpenOffscreen(0.5f));
+    std::vector<uint8_t> first = pixels(kept);
+    EXPECT_EQ(pixels(kept), first);  // drawn again from what was kept
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"size", [&] { at->SetLocalScale({1.3f, 0.7f, 1}); }},
+        {"place", [&] { at->SetLocalPosition({310.75f, -80.5f, 0}); }},
+        {"tint", [&] { img->SetColor({1, 0.5f, 0.2f, 0.6f}); }},
+    };
+    std::vector<uint8_t> before = first;
+    for (const Change& c : changes) {
+        c.apply();
+        rt.Frames(2);
+        std::vector<uint8_t> now = pixels(kept);
+        frontend::Frontend fresh;
+        ASSERT_TRUE(fresh.OpenOffscreen(0.5f));
+        EXPECT_EQ(now, pixels(fresh)) << c.what;
+        EXPECT_NE(now, before) << c.what;
+        before = now;
+    }
 }
 
 }  // namespace
