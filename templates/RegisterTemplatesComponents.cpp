@@ -11,6 +11,7 @@
 #include "templates/dragdrop/TovanaDragDropType_3.h"
 #include "templates/dragdrop/TovanaDragDropType_4.h"
 #include "templates/dragdrop/TovanaDragDropType_5.h"
+#include "templates/dragdrop/TovanaDragDropType_6.h"
 #include "templates/dragdrop/TovanaDragHandler.h"
 #include "templates/dragdrop/TovanaDropHandler.h"
 #include "templates/keypad/TovanaKeyBoardMech.h"
@@ -53,5 +54,7 @@ void RegisterTemplatesComponents(engine::TypeRegistry& r) {
     r.Add<TovanaLineDragHandler>("TovanaLineDragHandler");
     r.Add<TovanaLineDropHandler>("TovanaLineDropHandler");
     r.Add<TovanaMatchLineTemplate>("TovanaMatchLineTemplate");
+    // Word blanks and the tap grids.
+    r.Add<TovanaDragDropType_6>("TovanaDragDropType_6");
     TemplateRegistry::Install();
 }

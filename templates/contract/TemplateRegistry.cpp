@@ -16,6 +16,8 @@ const std::vector<TemplateRegistry::Entry>& TemplateRegistry::Entries() {
         {"Keypad_Type_3", "TovanaKeyBoardMech_Type_3"},
         {"MatchLine", "TovanaMatchLineTemplate"},
         {"SliderTemplate", "SliderTemplate"},
+        // Word blanks and the tap grids.
+        {"DragDrop_6", "TovanaDragDropType_6"},
         {kUnsupported, "UnsupportedTemplate"},
     };
     return entries;

@@ -54,7 +54,7 @@ Player DragPlayer(const std::string& id) {
             const std::string tile = ShownTile(rig, id, Key(id, q.OptionData[i].Text1, q.OptionData[i].index), true);
             ASSERT_FALSE(tile.empty());
             rig.Drag(tile, "LowerPanel/TopPanel/Slot" + std::to_string(i));
-            rig.rt.Step(1.0f);
+            rig.rt.Step(id == "DragDrop_6" ? 2.0f : 1.0f);  // word blanks: the next tile grows in
         }
     };
     p.wrong = [id](TemplateRig& rig, const QuestionDataJson& q) {
@@ -74,6 +74,16 @@ Player DragPlayer(const std::string& id) {
                 if (g->IsActiveSelf() && g->GetTransform()->GetLocalScale().x > 0.5f &&
                     std::find(keys.begin(), keys.end(), k) == keys.end())
                     tile = path;
+            }
+            // Word blanks show every tile in the answer: the wrong drop is the shown one on another blank.
+            if (id == "DragDrop_6") {
+                tile = ShownTile(rig, id, "", false);
+                if (tile.empty()) break;
+                const std::string key = rig.Find(tile)->GetComponent<TovanaDragDropObject>()->indexData;
+                target = 0;
+                while (target < q.OptionData.size() && (!q.OptionData[target].IsTrue || std::to_string(q.OptionData[target].index) == key))
+                    ++target;
+                ASSERT_LT(target, q.OptionData.size());
             }
             if (tile.empty()) break;
             rig.Drag(tile, "LowerPanel/TopPanel/Slot" + std::to_string(target));
