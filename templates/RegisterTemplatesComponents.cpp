@@ -24,6 +24,8 @@
 #include "templates/linematch/TovanaMatchLineTemplate.h"
 #include "templates/slider/SliderTemplate.h"
 #include "templates/tap/ButtonMechanismPanel.h"
+#include "templates/tap/FourOptionGridPanel.h"
+#include "templates/tap/TenOptionPanel.h"
 
 #include "engine/core/TypeRegistry.h"
 
@@ -56,5 +58,7 @@ void RegisterTemplatesComponents(engine::TypeRegistry& r) {
     r.Add<TovanaMatchLineTemplate>("TovanaMatchLineTemplate");
     // Word blanks and the tap grids.
     r.Add<TovanaDragDropType_6>("TovanaDragDropType_6");
+    r.Add<FourOptionGridPanel>("FourOptionGridPanel");
+    r.Add<TenOptionPanel>("TenOptionPanel");
     TemplateRegistry::Install();
 }

@@ -18,6 +18,8 @@ const std::vector<TemplateRegistry::Entry>& TemplateRegistry::Entries() {
         {"SliderTemplate", "SliderTemplate"},
         // Word blanks and the tap grids.
         {"DragDrop_6", "TovanaDragDropType_6"},
+        {"4_Button_Grid", "FourOptionGridPanel"},
+        {"5-10ButtonGrid", "TenOptionPanel"},
         {kUnsupported, "UnsupportedTemplate"},
     };
     return entries;

@@ -94,11 +94,19 @@ Player DragPlayer(const std::string& id) {
     return p;
 }
 
+// Option i of a tap template: in the answer panel, or on one of its grids.
+std::string OptionPath(TemplateRig& rig, size_t i) {
+    const std::string name = "Option" + std::to_string(i);
+    for (const char* at : {"LowerPanel/BottomPanel/", "LowerPanel/BottomPanel/Grid1/", "LowerPanel/BottomPanel/Grid2/"})
+        if (rig.Find(at + name)) return at + name;
+    return "";
+}
+
 void TapOptions(TemplateRig& rig, const QuestionDataJson& q, bool rightOnes) {
     for (size_t i = 0; i < q.OptionData.size(); ++i) {
         if (q.OptionData[i].IsTrue != rightOnes) continue;
         if (!rightOnes && rig.Count("hint") > 0) return;
-        rig.Tap("LowerPanel/BottomPanel/Option" + std::to_string(i));
+        rig.Tap(OptionPath(rig, i));
         rig.rt.Step(1.2f);
     }
 }
@@ -241,6 +249,18 @@ Player PlayerFor(const std::string& id) {
                     rig.rt.Step(3.0f);
                     TapOptions(rig, q, false);
                 }};
+    // The grids: every option is up, and on the ten-option grids the buttons answer, after `ready` s.
+    if (id == "4_Button_Grid" || id == "5-10ButtonGrid") {
+        const float ready = id == "4_Button_Grid" ? 2.5f : 4.6f;
+        return {[ready](TemplateRig& rig, const QuestionDataJson& q) {
+                    rig.rt.Step(ready);
+                    TapOptions(rig, q, true);
+                },
+                [ready](TemplateRig& rig, const QuestionDataJson& q) {
+                    rig.rt.Step(ready);
+                    TapOptions(rig, q, false);
+                }};
+    }
     return {[](TemplateRig&, const QuestionDataJson&) {}, nullptr};
 }
 
@@ -295,8 +315,7 @@ TEST_P(Contract, EveryBankQuestionKeepsTheContract) {
             // After completion neither taps nor time raise anything.
             const size_t seen = rig.events.size();
             for (size_t i = 0; i < q.OptionData.size(); ++i)
-                if (rig.Find("LowerPanel/BottomPanel/Option" + std::to_string(i)))
-                    rig.Tap("LowerPanel/BottomPanel/Option" + std::to_string(i));
+                if (const std::string path = OptionPath(rig, i); !path.empty()) rig.Tap(path);
             if (rig.Find("LowerPanel/BottomPanel/Tile0")) rig.Drag("LowerPanel/BottomPanel/Tile0", "LowerPanel/TopPanel/Slot0");
             if (rig.Find("LowerPanel/Questions/Question0"))
                 rig.Drag("LowerPanel/Questions/Question0", "LowerPanel/Targets/Target0");
