@@ -25,6 +25,7 @@
 #include "templates/slider/SliderTemplate.h"
 #include "templates/tap/ButtonMechanismPanel.h"
 #include "templates/tap/FourOptionGridPanel.h"
+#include "templates/tap/RowColumnButtonTemplate.h"
 #include "templates/tap/TenOptionPanel.h"
 
 #include "engine/core/TypeRegistry.h"
@@ -60,5 +61,6 @@ void RegisterTemplatesComponents(engine::TypeRegistry& r) {
     r.Add<TovanaDragDropType_6>("TovanaDragDropType_6");
     r.Add<FourOptionGridPanel>("FourOptionGridPanel");
     r.Add<TenOptionPanel>("TenOptionPanel");
+    r.Add<RowColumnButtonTemplate>("RowColumnButtonTemplate");
     TemplateRegistry::Install();
 }

@@ -20,6 +20,8 @@ const std::vector<TemplateRegistry::Entry>& TemplateRegistry::Entries() {
         {"DragDrop_6", "TovanaDragDropType_6"},
         {"4_Button_Grid", "FourOptionGridPanel"},
         {"5-10ButtonGrid", "TenOptionPanel"},
+        {"2-4RowTemplate", "RowColumnButtonTemplate"},
+        {"2-4ColumnTemplate", "RowColumnButtonTemplate"},
         {kUnsupported, "UnsupportedTemplate"},
     };
     return entries;

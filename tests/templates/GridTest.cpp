@@ -2,6 +2,10 @@
 
 #include "services/uikit/utility/TweenButton.h"
 #include "templates/tap/FourOptionGridPanel.h"
+#include "templates/tap/RowColumnButtonTemplate.h"
+
+#include "engine/core/Assets.h"
+#include "engine/ui/RectTransform.h"
 
 #include "engine/ui/CanvasGroup.h"
 
@@ -190,6 +194,39 @@ TEST(TenOption, RightTapsComplete) {
     EXPECT_EQ(rig.Count("right"), 2) << rig.Timeline();
     ASSERT_EQ(rig.Count("complete"), 1) << rig.Timeline();
     EXPECT_NEAR(Since(rig, last), 3.8f, 0.05f) << rig.Timeline();
+}
+
+// The row and the column: buttons sized and pictured by the option count; four options with one right lose
+// two at the first wrong tap and hint at the second, completing 1 x 0.5 + 7.5 s later without onCorrectAnswer.
+TEST(RowColumn, SizedByCountAndHintAtTheSecondWrongTap) {
+    for (const char* id : {"2-4RowTemplate", "2-4ColumnTemplate"}) {
+        SCOPED_TRACE(id);
+        TemplateRig rig;
+        ASSERT_TRUE(rig.Ask(TapQuestion(id, 3, {1})));
+        auto* t = rig.object->GetComponent<RowColumnButtonTemplate>();
+        rig.rt.Step(1.0f);
+        const Vector2 size = rig.Find(Grid4(0))->GetComponent<RectTransform>()->GetSizeDelta();
+        EXPECT_FLOAT_EQ(size.x, t->buttonSizesAccordingToTotalButton[2].x);
+        EXPECT_FLOAT_EQ(size.y, t->buttonSizesAccordingToTotalButton[2].y);
+        EXPECT_EQ(rig.Find(Grid4(0))->GetComponent<Image>()->GetSprite(), t->buttonSprite[2]);
+        EXPECT_FALSE(rig.Find(Grid4(3))->IsActiveSelf()) << "the spare slot";
+
+        ASSERT_TRUE(rig.Ask(TapQuestion(id, 4, {2})));
+        rig.rt.Step(2.5f);
+        rig.Tap(Grid4(0));
+        rig.rt.Step(1.2f);
+        EXPECT_FALSE(rig.Find(Grid4(0))->IsActiveSelf());
+        EXPECT_FALSE(rig.Find(Grid4(1))->IsActiveSelf()) << "the first other wrong option goes too";
+        EXPECT_EQ(rig.Count("hint"), 0);
+        rig.Tap(Grid4(3));
+        const float second = Now(rig);
+        EXPECT_EQ(rig.Count("hint"), 1);
+        rig.rt.Step(12.0f);
+        EXPECT_NEAR(rig.First("voiceover").at - second, 4.5f, 0.05f) << rig.Timeline();
+        ASSERT_EQ(rig.Count("complete"), 1) << rig.Timeline();
+        EXPECT_NEAR(Since(rig, second), 8.0f, 0.05f) << rig.Timeline();
+        EXPECT_EQ(rig.Count("right"), 0);
+    }
 }
 
 }  // namespace
