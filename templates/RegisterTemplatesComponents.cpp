@@ -25,6 +25,7 @@
 #include "templates/slider/SliderTemplate.h"
 #include "templates/tap/ButtonMechanismPanel.h"
 #include "templates/tap/FourOptionGridPanel.h"
+#include "templates/tap/GreateLessButtonTemplate.h"
 #include "templates/tap/RowColumnButtonTemplate.h"
 #include "templates/tap/TenOptionPanel.h"
 
@@ -62,5 +63,6 @@ void RegisterTemplatesComponents(engine::TypeRegistry& r) {
     r.Add<FourOptionGridPanel>("FourOptionGridPanel");
     r.Add<TenOptionPanel>("TenOptionPanel");
     r.Add<RowColumnButtonTemplate>("RowColumnButtonTemplate");
+    r.Add<GreateLessButtonTemplate>("GreateLessButtonTemplate");
     TemplateRegistry::Install();
 }

@@ -22,6 +22,7 @@ const std::vector<TemplateRegistry::Entry>& TemplateRegistry::Entries() {
         {"5-10ButtonGrid", "TenOptionPanel"},
         {"2-4RowTemplate", "RowColumnButtonTemplate"},
         {"2-4ColumnTemplate", "RowColumnButtonTemplate"},
+        {"SBS", "GreateLessButtonTemplate"},
         {kUnsupported, "UnsupportedTemplate"},
     };
     return entries;

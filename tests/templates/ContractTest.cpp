@@ -250,7 +250,7 @@ Player PlayerFor(const std::string& id) {
                     TapOptions(rig, q, false);
                 }};
     // The grids: every option is up, and on the ten-option grids the buttons answer, after `ready` s.
-    if (id == "4_Button_Grid" || id == "5-10ButtonGrid" || id == "2-4RowTemplate" || id == "2-4ColumnTemplate") {
+    if (id == "4_Button_Grid" || id == "5-10ButtonGrid" || id == "2-4RowTemplate" || id == "2-4ColumnTemplate" || id == "SBS") {
         const float ready = id == "5-10ButtonGrid" ? 4.6f : 2.5f;
         return {[ready](TemplateRig& rig, const QuestionDataJson& q) {
                     rig.rt.Step(ready);

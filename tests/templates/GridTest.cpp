@@ -2,6 +2,7 @@
 
 #include "services/uikit/utility/TweenButton.h"
 #include "templates/tap/FourOptionGridPanel.h"
+#include "templates/tap/GreateLessButtonTemplate.h"
 #include "templates/tap/RowColumnButtonTemplate.h"
 
 #include "engine/core/Assets.h"
@@ -226,6 +227,82 @@ TEST(RowColumn, SizedByCountAndHintAtTheSecondWrongTap) {
         ASSERT_EQ(rig.Count("complete"), 1) << rig.Timeline();
         EXPECT_NEAR(Since(rig, second), 8.0f, 0.05f) << rig.Timeline();
         EXPECT_EQ(rig.Count("right"), 0);
+    }
+}
+
+QuestionDataJson Compare(const std::string& sub = "Type1") {
+    QuestionDataJson q = TapQuestion("SBS", 3, {1});
+    q.SdkSubTemplateIndentifier = sub;
+    q.QuestionData.push_back({"3 + 4", "8"});
+    return q;
+}
+
+TEST(GreaterOrLess, RightTapFliesAndCompletes) {
+    TemplateRig rig;
+    ASSERT_TRUE(rig.Ask(Compare()));
+    EXPECT_EQ(rig.Find("LowerPanel/Values/LeftValue")->GetComponent<Text>()->GetText(), "3 + 4");
+    EXPECT_EQ(rig.Find(Grid4(1) + "/Text")->GetComponent<Text>()->GetText(), "<") << "the symbols stay";
+    rig.rt.Step(3.0f);
+    rig.Tap(Grid4(1));
+    const float tap = Now(rig);
+    rig.rt.Step(2.0f);
+    EXPECT_NEAR(rig.First("right").at - tap, 1.5f, 0.05f) << rig.Timeline();
+    rig.rt.Step(4.0f);
+    ASSERT_EQ(rig.Count("complete"), 1) << rig.Timeline();
+    EXPECT_NEAR(Since(rig, tap), 3.7f, 0.05f) << rig.Timeline();
+    const Vector3 at = rig.Find(Grid4(1))->GetTransform()->GetPosition();
+    const Vector3 spot = rig.Find("LowerPanel/Values/SymbolSpot")->GetTransform()->GetPosition();
+    EXPECT_NEAR(at.x, spot.x, 1.0f);
+}
+
+// The second wrong tap starts the hint: completion 7.2 s later with the voice-over at 5 s; a right tap
+// before the voice-over takes over with one completion.
+TEST(GreaterOrLess, HintRoadAndARightTapDuringIt) {
+    for (bool tapsRight : {false, true}) {
+        SCOPED_TRACE(tapsRight);
+        TemplateRig rig;
+        ASSERT_TRUE(rig.Ask(Compare()));
+        rig.rt.Step(3.0f);
+        rig.Tap(Grid4(0));
+        rig.Tap(Grid4(2));
+        const float second = Now(rig);
+        EXPECT_EQ(rig.Count("hint"), 1) << "no pause after a tap";
+        if (tapsRight) {
+            rig.rt.Step(3.0f);
+            rig.Tap(Grid4(1));
+        }
+        rig.rt.Step(12.0f);
+        ASSERT_EQ(rig.Count("complete"), 1) << rig.Timeline();
+        EXPECT_EQ(rig.Count("right"), tapsRight ? 1 : 0) << rig.Timeline();
+        EXPECT_EQ(rig.Count("voiceover"), tapsRight ? 0 : 1) << rig.Timeline();
+        if (!tapsRight) EXPECT_NEAR(Since(rig, second), 7.2f, 0.05f) << rig.Timeline();
+        if (tapsRight) EXPECT_NEAR(Since(rig, second), 3.0f + 3.7f, 0.05f) << rig.Timeline();
+    }
+}
+
+TEST(GreaterOrLess, TypeOneAlignsTheValuesAtTheTop) {
+    for (auto [sub, align] : {std::pair{"Type1", TextAnchor::UpperCenter}, {"Type2", TextAnchor::MiddleCenter}}) {
+        TemplateRig rig;
+        ASSERT_TRUE(rig.Ask(Compare(sub)));
+        EXPECT_EQ(rig.Find("LowerPanel/Values/RightValue")->GetComponent<Text>()->GetAlignment(), align) << sub;
+    }
+}
+
+TEST(GreaterOrLess, UnfitQuestions) {
+    struct Bad {
+        const char* reason;
+        std::function<void(QuestionDataJson&)> change;
+    };
+    for (const Bad& b : {Bad{"is no symbol button", [](QuestionDataJson& q) { q.OptionData.push_back({"?", "", "", true, 3}); }},
+                         Bad{"no QuestionData row", [](QuestionDataJson& q) { q.QuestionData.clear(); }},
+                         Bad{"is no layout name", [](QuestionDataJson& q) { q.SdkSubTemplateIndentifier = "1"; }}}) {
+        TemplateRig rig;
+        QuestionDataJson q = Compare();
+        b.change(q);
+        ASSERT_TRUE(rig.Ask(q));
+        rig.rt.Step(2.0f);
+        EXPECT_EQ(rig.Timeline(), "0 total(1) 0.02 complete(0) ") << b.reason;
+        EXPECT_TRUE(rig.rt.HasLog(b.reason, LogSeverity::Error)) << rig.rt.LogText();
     }
 }
 
