@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/ScreenCapture.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -35,6 +36,10 @@ int DesktopFrontend::ReadOption(int argc, char** argv, int& i, DesktopFrontendOp
 DesktopFrontend::DesktopFrontend(DesktopFrontendOptions options, std::string assetRoot)
     : options_(std::move(options)), assetRoot_(std::move(assetRoot)) {}
 
+DesktopFrontend::~DesktopFrontend() {
+    if (frontend_ && frontend_->HasWindow()) engine::ScreenCapture::SetWriter(nullptr);
+}
+
 void DesktopFrontend::Start() {
     bool wantsWindow = options_.window || (!options_.headless && options_.shotPath.empty());
     if (!wantsWindow && options_.shotPath.empty()) return;
@@ -47,6 +52,11 @@ void DesktopFrontend::Start() {
         frontend_->KeepWindowPixels(!options_.shotPath.empty());
         frontend_->OpenSound();
         frontend_->InstallMedia(webData);
+        // Pictures the game asks for are taken only where frames are shown.
+        engine::ScreenCapture::SetWriter([this](const std::string& path, int) {
+            pendingShot_ = path;
+            return true;
+        });
         return;
     }
     if (options_.shotPath.empty()) {
@@ -61,7 +71,14 @@ void DesktopFrontend::Frame(engine::Runtime& runtime, float seconds) {
     if (frontend_ && frontend_->HasWindow() && !frontend_->PumpEvents()) runtime.Quit();
     runtime.Frame(seconds);
     if (!frontend_ || !frontend_->HasWindow()) return;
+    const bool shot = !pendingShot_.empty();
+    if (shot) frontend_->KeepWindowPixels(true);
     frontend_->Draw();
+    if (shot) {
+        if (frontend_->WriteShot(pendingShot_)) engine::Debug::Log("Wrote " + pendingShot_);
+        frontend_->KeepWindowPixels(!options_.shotPath.empty());
+        pendingShot_.clear();
+    }
     frontend_->PumpSound(seconds);
 }
 

@@ -33,6 +33,7 @@ public:
     static int ReadOption(int argc, char** argv, int& i, DesktopFrontendOptions& options);
 
     DesktopFrontend(DesktopFrontendOptions options, std::string assetRoot);
+    ~DesktopFrontend();
     // After the runtime exists: the window, the offscreen picture and sound, as the options say.
     void Start();
     // Frames to run when none were asked for: a shot runs kShotFrames, anything else runs until quit (-1).
@@ -47,4 +48,6 @@ private:
     DesktopFrontendOptions options_;
     std::string assetRoot_;
     std::unique_ptr<engine::frontend::Frontend> frontend_;
+    // A picture asked for by the game in a windowed run, written after the next frame is drawn.
+    std::string pendingShot_;
 };

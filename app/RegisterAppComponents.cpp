@@ -18,12 +18,10 @@
 #include "app/scene/SceneChecks.h"
 #include "app/seams/ErrorPopUpOnboardingStandIn.h"
 #include "app/seams/MarketingSeam.h"
-#include "app/seams/MascotsStandIn.h"
 #include "app/seams/OnboardingStandIn.h"
 #include "app/seams/ParentalGateStandIn.h"
 #include "app/seams/PlatformSeams.h"
 #include "app/seams/PlayerCreatorStandIn.h"
-#include "app/seams/QuestionPanelStandIn.h"
 #include "app/seams/RegistrationScreenStandIn.h"
 #include "app/seams/ZarorurStandIn.h"
 #include "app/standins/DashboardStandIn.h"
@@ -95,8 +93,6 @@ void RegisterAppComponents(engine::TypeRegistry& registry) {
     registry.Add<VideoIcon>("VideoIcon");
     registry.Add<VideoPlayerController>("VideoPlayerController");
     // Stand-ins of the screens that come later.
-    registry.Add<QuestionPanelStandIn>("QuestionPanelStandIn");
-    registry.Add<MascotsStandIn>("MascotsStandIn");
     registry.Add<ParentalGateStandIn>("ParentalGateStandIn");
     registry.Add<OnboardingStandIn>("OnboardingStandIn");
     registry.Add<RegistrationScreenStandIn>("RegistrationScreenStandIn");

@@ -7,7 +7,8 @@
 // Options: --assets DIR (default $HOSPITAL_ASSETS or the source tree's assets), --data DIR (persistent data
 // folder, default $XDG_DATA_HOME/hospital or ~/.local/share/hospital), --seed N (the game's random sequence),
 // --offline (the device reports no network, so the start-up stops at its internet check).
-// The local backend runs in-process on 127.0.0.1 with its store in <data>/local-backend.
+// The local backend runs in-process on 127.0.0.1 with its store in <data>/local-backend and its seed content
+// from $HOSPITAL_BACKEND_SEED when set (a playthrough's changed seed), else the source tree's.
 // Bad input (an option's value, the data folder, the backend's store, a script, a scene that fails to load
 // in a headless run) is one line on standard error naming it and the cause, and exit status 1; usage
 // errors exit 2.
@@ -158,6 +159,7 @@ int main(int argc, char** argv) {
     // The platform's backend runs in-process on loopback, so the app needs no server of its own.
     backend::ServerOptions backendOptions;
     backendOptions.dataDir = o.data + "/local-backend";
+    if (const char* seed = std::getenv("HOSPITAL_BACKEND_SEED"); seed && *seed) backendOptions.seedDir = seed;
     // The device's family account, made by the backend when its store lacks it.
     if (auto account = LocalAccountStandIn::LoadFrom(o.assets + "/resources")) {
         backendOptions.localAccountEmail = account->email;

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -93,10 +94,12 @@ std::string Refusal(int status, const char* reason, const char* message) {
 // One complete request for httplib to read, and the socket its answer goes to.
 class RequestStream : public httplib::Stream {
 public:
-    RequestStream(int fd, std::string request, Clock::time_point writeDeadline)
-        : fd_(fd), data_(std::move(request)), deadline_(writeDeadline) {}
+    // The write limit runs from the answer's first write: a handler that takes long to make its answer (a
+    // generated video) is not cut off before it sends a byte.
+    RequestStream(int fd, std::string request, Clock::duration writeLimit)
+        : fd_(fd), data_(std::move(request)), writeLimit_(writeLimit) {}
     bool is_readable() const override { return pos_ < data_.size(); }
-    bool is_writable() const override { return Clock::now() < deadline_; }
+    bool is_writable() const override { return Clock::now() < Deadline(); }
     ssize_t read(char* ptr, size_t size) override {
         const size_t n = std::min(size, data_.size() - pos_);
         std::memcpy(ptr, data_.data() + pos_, n);
@@ -106,7 +109,7 @@ public:
     ssize_t write(const char* ptr, size_t size) override {
         size_t sent = 0;
         while (sent < size) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now()).count();
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(Deadline() - Clock::now()).count();
             if (left <= 0) return -1;
             pollfd p{fd_, POLLOUT, 0};
             if (::poll(&p, 1, static_cast<int>(std::min<long long>(left, 1000))) < 0 && errno != EINTR) return -1;
@@ -129,7 +132,13 @@ private:
     int fd_;
     std::string data_;
     size_t pos_ = 0;
-    Clock::time_point deadline_;
+    Clock::duration writeLimit_;
+    mutable std::optional<Clock::time_point> deadline_;
+
+    Clock::time_point Deadline() const {
+        if (!deadline_) deadline_ = Clock::now() + writeLimit_;
+        return *deadline_;
+    }
 };
 
 // The task queue of httplib's accept loop: each accepted socket is only handed on, so it runs inline.
@@ -373,7 +382,7 @@ struct GuardedServer::Impl {
                 jobs.pop_front();
             }
             Conn& c = *job.conn;
-            RequestStream stream(c.fd, std::move(job.request), After(limits.writeSeconds));
+            RequestStream stream(c.fd, std::move(job.request), std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limits.writeSeconds)));
             bool closed = false;
             bool ok = false;
             try {

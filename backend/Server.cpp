@@ -4,6 +4,7 @@
 #include "backend/Content.h"
 #include "backend/GuardedServer.h"
 #include "backend/Media.h"
+#include "backend/OlderActions.h"
 #include "backend/Packages.h"
 #include "backend/TracingPage.h"
 #include "backend/Secrets.h"
@@ -134,6 +135,7 @@ struct Call {
     std::string family;  // of the refresh token that authorised the call
     Issued out;
     std::optional<Body> parsed;
+    std::optional<RawAnswer> raw;  // bytes to answer in place of the handler's JSON
 
     const Body& body() {
         if (!parsed) parsed = Body::Parse(req.body);
@@ -205,6 +207,7 @@ struct Server::Impl {
     std::deque<std::string> serverLog;
     std::vector<Route> routes;
     std::set<std::string> knownPaths;
+    std::unique_ptr<OlderActions> older;
 
     explicit Impl(ServerOptions o)
         : options(std::move(o)),
@@ -222,6 +225,14 @@ struct Server::Impl {
             file = (std::filesystem::path(options.dataDir) / "backend.sqlite").string();
         }
         store = std::make_unique<Store>(file);
+        older = std::make_unique<OlderActions>(OlderActionContext{
+            store.get(), &content, [this] { return Now(); }, [this](const std::string& line) { Log(line); },
+            [this](const std::string& account, const std::string& address, const std::function<bool()>& check) {
+                return GuessFrom(address, account, check);
+            },
+            [this](const std::optional<UserRow>& u, const std::string& secret) { return CredentialMatches(u, secret); },
+            [this](const std::string& password) { return Secrets::HashPassword(password, options.passwordIterations); },
+            [this](const std::string& token) { return store->TokenOwner(Secrets::Sha256Hex(token), "access", Now()); }});
         SeedLocalAccount();
         DefineRoutes();
         Wire();
@@ -344,17 +355,20 @@ struct Server::Impl {
     // Runs a guess at an account's secret under the throttle; `check` answers whether it was right.
     // While the account or the client address is locked out the guess is not even checked.
     bool Guess(const Call& c, const std::string& account, const std::function<bool()>& check) {
+        return GuessFrom(c.req.remote_addr, account, check);
+    }
+    bool GuessFrom(const std::string& address, const std::string& account, const std::function<bool()>& check) {
         const std::string key = Lower(account);
-        if (!throttle.Begin(key, c.req.remote_addr, Now()))
+        if (!throttle.Begin(key, address, Now()))
             throw HttpError(400, "Too many attempts; please try again later");
         bool right = false;
         try {
             right = check();
         } catch (...) {
-            throttle.End(key, c.req.remote_addr, false, Now());
+            throttle.End(key, address, false, Now());
             throw;
         }
-        throttle.End(key, c.req.remote_addr, right, Now());
+        throttle.End(key, address, right, Now());
         return right;
     }
 
@@ -1082,6 +1096,38 @@ void Server::Impl::DefineLegacyRoutes() {
         }
         return json{{"summary", summary}, {"weekly", weekly}, {"subjects", subjects}, {"operations", operations}};
     });
+
+    // The older account, profile, package and cross-promotion actions (OlderActions).
+    auto token = [](const Call& c) { return c.req.get_header_value("auth_token"); };
+    Add("POST", "/v1.8/test/user/create", Auth::Legacy, [this](Call& c) { return older->CreateUser(c.body()); });
+    Add("POST", "/v1.8/test/user/login", Auth::Legacy,
+        [this](Call& c) { return older->Login(c.body(), c.req.remote_addr); });
+    Add("POST", "/v1.8/test/user/updateuser", Auth::Legacy,
+        [this, token](Call& c) { return older->UpdateUser(c.body(), token(c)); });
+    Add("POST", "/v1.8/test/user/requestReset", Auth::Legacy, [this](Call& c) { return older->RequestReset(c.body()); });
+    Add("POST", "/v1.8/test/user/addplayer", Auth::Legacy,
+        [this, token](Call& c) { return older->AddPlayer(c.body(), token(c)); });
+    Add("POST", "/v1.8/test/user/updateplayer", Auth::Legacy,
+        [this, token](Call& c) { return older->UpdatePlayer(c.body(), token(c)); });
+    Add("GET", "/v1.8/test/user/players", Auth::Legacy,
+        [this, token](Call& c) { return older->Players(c.Query("userId"), token(c)); });
+    Add("GET", "/v1.8/test/settings/apphomescreens", Auth::Legacy,
+        [this](Call& c) { return older->ScreenData(c.Query("gameId"), true); });
+    Add("GET", "/v1.8/test/settings/userflows", Auth::Legacy,
+        [this](Call& c) { return older->ScreenData(c.Query("gameId"), false); });
+    Add("POST", "/v1.8/test/settings/getAssetsBundle", Auth::Legacy, [this](Call& c) {
+        c.raw = older->AssetsBundle(c.body());
+        return json();
+    });
+    Add("POST", "/apis/v2.0/asset", Auth::Legacy, [this](Call& c) { return older->AssetAttributes(c.body()); });
+    Add("POST", "/apis/v2.0/password/info", Auth::Legacy,
+        [this, token](Call& c) { return older->PasswordInfo(c.body(), token(c)); });
+    Add("POST", "/v1.8/test/games", Auth::Legacy, [this](Call& c) { return older->CrossPromotionGames(c.body()); });
+    Add("POST", "/v1.8/test/settings/get", Auth::Legacy,
+        [this](Call& c) { return older->CrossPromotionSettings(c.body()); });
+    for (const char* action : {"requestPlusAuth", "login", "getcourses", "getstudents", "getstat", "makeannouncement"})
+        Add("POST", std::string("/v1.8/test/google/") + action, Auth::Legacy,
+            [this, action](Call& c) { return older->Google(action, c.body()); });
 }
 
 // ---- transport ----------------------------------------------------------------------------
@@ -1178,7 +1224,8 @@ void Server::Impl::Serve(const Route& route, const httplib::Request& req, httpli
             call.family = store->TokenFamily(Secrets::Sha256Hex(token), "refresh").value_or("");
         }
         json body = route.handler(call);
-        Answer(res, 200, body);
+        if (call.raw) res.set_content(call.raw->bytes, call.raw->contentType);
+        else Answer(res, 200, body);
         if (!call.out.access.empty()) res.set_header("auth_token", call.out.access);
         if (!call.out.refresh.empty()) res.set_header("refresh_token", call.out.refresh);
         if (!call.out.passkey.empty()) res.set_header("passkey", call.out.passkey);

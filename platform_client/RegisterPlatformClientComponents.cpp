@@ -3,6 +3,8 @@
 #include "platform_client/account/SdkGameManager.h"
 #include "platform_client/account/TovanaAndroidAppsGroup.h"
 #include "platform_client/facade/TovanaDLLManager.h"
+#include "platform_client/requests/CrossPromotionInterface.h"
+#include "platform_client/requests/GoogleClassroomInterface.h"
 #include "platform_client/requests/PlayerInterface.h"
 #include "platform_client/requests/QuestionInterface.h"
 #include "platform_client/requests/SetupInterface.h"
@@ -27,6 +29,8 @@ void RegisterPlatformClientComponents(engine::TypeRegistry& registry) {
     registry.Add<TovanaAndroidAppsGroup>("TovanaAndroidAppsGroup");
     registry.Add<SdkGameManager>("SdkGameManager");
     registry.Add<TovanaFileSystem>("TovanaFileSystem");
+    registry.Add<CrossPromotionInterface>("CrossPromotionInterface");
+    registry.Add<GoogleClassroomInterface>("GoogleClassroomInterface");
 }
 
 void ResetPlatformClientStatics() {
@@ -45,6 +49,8 @@ void ResetPlatformClientStatics() {
     QuestionInterface::ResetStatics();
     StatisticInterface::ResetStatics();
     TovanaFileSystem::ResetStatics();
+    CrossPromotionInterface::ResetStatics();
+    GoogleClassroomInterface::ResetStatics();
     QuestionManager::Instance() = QuestionManager{};
     TovanaAndroidAppsGroup::ResetStatics();
     SdkGameManager::ResetStatics();

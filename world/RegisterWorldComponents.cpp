@@ -107,6 +107,10 @@
 #include "world/helpers/InertableObject.h"
 #include "world/helpers/RandomGroundPosition.h"
 #include "world/helpers/RotateOnDown.h"
+#include "world/helpers/DanglerSpinning.h"
+#include "world/helpers/DiagnosticAids.h"
+#include "world/helpers/KeepInitialPosition.h"
+#include "world/helpers/MotionHelpers.h"
 #include "world/helpers/RotateOnGround.h"
 #include "world/tweens/TweenAnchorPosition.h"
 #include "world/tweens/TweenLocalPosition.h"
@@ -242,6 +246,19 @@ void RegisterWorldComponents(engine::TypeRegistry& r) {
     r.Add<LimitedPositionMount>("LimitedPositionMount");
     r.Add<LiquidContainer>("LiquidContainer");
     r.Add<RotateOnDown>("RotateOnDown");
+    r.Add<DanglerSpinning>("DanglerSpinning");
+    r.Add<KeepInitialPosition>("KeepInitialPosition");
+    r.Add<PillowRotation>("PillowRotation");
+    r.Add<Rotate>("Rotate");
+    r.Add<RotatingElement>("RotatingElement");
+    r.Add<ScaleByAngle>("ScaleByAngle");
+    r.Add<ScaleTarget>("ScaleTarget");
+    r.Add<FreezeLocalPos>("FreezeLocalPos");
+    r.Add<LookAt>("LookAt");
+    r.Add<AnimatorRandomSpeed>("AnimatorRandomSpeed");
+    r.Add<TmpTest>("TmpTest");
+    r.Add<Test>("Test");
+    r.Add<NewBehaviourScript>("NewBehaviourScript");
     r.Add<AnimatingMount>("AnimatingMount");
     r.Add<AnimatingMirrorMount>("AnimatingMirrorMount");
     r.Add<SelfAnimating>("SelfAnimating");

@@ -424,7 +424,8 @@ void TovanaHomeGameScreen::OnSuccessAssetsBundle(const std::string& answer) {
         return;
     }
     Debug::Log("Downloading from url");
-    CatalogueSeam::DeletePreviousSoundAssets(*f);
+    // The stored package stays until the new one is stored and opens: the download deletes the older
+    // ones then, so a failed update leaves the voice-over as it was.
     f->DownloadMediaViaUrl(
         CatalogueSeam::AssetbundleURL(*f), "", loaded,
         [](const std::string& error) { Debug::Log("OnFailurDownloadBundle " + error); });

@@ -166,9 +166,3 @@ bool CatalogueSeam::CheckSoundAssetsAvailable(const TovanaDLLManager& f) {
     std::error_code ec;
     return !path.empty() && std::filesystem::exists(path, ec);
 }
-
-void CatalogueSeam::DeletePreviousSoundAssets(const TovanaDLLManager&) {
-    std::error_code ec;
-    const std::string folder = TovanaMediaDownload::NewVoiceOverAssetsBundlePath();
-    if (std::filesystem::exists(folder, ec)) std::filesystem::remove_all(folder, ec);
-}

@@ -46,5 +46,4 @@ public:
     // folder when the file is there; "" without a record or with a name that would leave the folder.
     static std::string GetSoundAssetPersistandPath(const TovanaDLLManager& f);
     static bool CheckSoundAssetsAvailable(const TovanaDLLManager& f);
-    static void DeletePreviousSoundAssets(const TovanaDLLManager& f);
 };

@@ -224,6 +224,11 @@ void Read(const nlohmann::json& j, Ref<T>& v, LoadContext& ctx) {
                     assign(AsObject(named));
                     return true;
                 }
+                if constexpr (std::is_same_v<T, Object>) {
+                    // Any object will do: a path alone names the object, not its first component.
+                    assign(AsObject(go));
+                    return go != nullptr;
+                }
                 for (Component* c : ComponentsOf(go))
                     if (IsInstanceOf(AsObject(c), typeid(T*))) {
                         assign(AsObject(c));

@@ -21,8 +21,6 @@ struct QuestionStyle {
 // Base of the older local records; only derived records are made.
 struct ADbObject {
     std::string id;
-protected:
-    ADbObject() = default;
 };
 
 // Child profile of the older profile calls.
@@ -112,4 +110,34 @@ struct Subtopic_ID : ADbObject {
     std::string name;
     std::string sequence;
     TOVANA_RECORD(Subtopic_ID, id, subtopic_id, name, sequence)
+};
+
+// The body of the older player update; its field names are the request's keys.
+struct UpdatePlayerDTO {
+    std::string username;
+    std::string userId;
+    std::string playerId;
+    int avatarIndex = 0;
+    std::string avatarName;
+    std::string SDKVersion;
+    std::string gender;
+    int grade = 0;
+    std::string language;
+    std::string subject;
+    std::string mobileVersion;
+    std::string deviceId;
+    std::string token;
+    std::string defaultSubtopicId;
+    std::string game;
+    std::string timeZone;
+    std::string deviceModel;
+    TOVANA_RECORD(UpdatePlayerDTO, username, userId, playerId, avatarIndex, avatarName, SDKVersion, gender, grade,
+                  language, subject, mobileVersion, deviceId, token, defaultSubtopicId, game, timeZone, deviceModel)
+};
+
+// The body of the older password-reset e-mail.
+struct ResetPasswordDTO {
+    std::string email;
+    std::string language;
+    TOVANA_RECORD(ResetPasswordDTO, email, language)
 };

@@ -82,6 +82,35 @@ public:
 
     static std::string Url(const std::string& path, const std::string& firstKey);
 
+    // --- the older action road (each builder answers the started request; P = SetupManager::GetBaseUrl())
+    using LegacyRequest = std::shared_ptr<engine::net::Request>;
+    // GET "apis/v2.0/question/progression?grade=<g>&subject=<s>&language=<l>", no prefix; the key-value body the
+    // road builds is not sent with a GET.
+    LegacyRequest GetQuestionProgression(int grade, const std::string& subject, const std::string& language) const;
+    // POST P "user/addplayer": "username", "userId", "SDKVersion", "grade" and "gender" as texts, "avatarIndex",
+    // "avatarName", "deviceId", "token", "mobileVersion", "game", "level" 1, "subject", "language", "deviceModel",
+    // "timeZone".
+    LegacyRequest CreatePlayer(const std::string& userId, const std::string& sdkVersion, int avatarIndex,
+                               const std::string& avatarName, const std::string& nickname, const std::string& grade,
+                               const std::string& gender, const std::string& deviceIdentifier,
+                               const std::string& token, const std::string& game, const std::string& subject,
+                               const std::string& deviceLanguage) const;
+    // POST P "user/updateplayer" with the keys of UpdatePlayerDTO; logs the avatar and the subject.
+    LegacyRequest UpdatePlayer(const Player& player, const std::string& deviceIdentifier, const std::string& token,
+                               const std::string& game, const std::string& sdkVersion, Subject::SubjectType subject,
+                               const std::string& language) const;
+    // A new older player record of these values; nothing keeps it.
+    static Player SavePlayer(const std::string& userId, const std::string& id, int avatarIndex,
+                             const std::string& avatarName, const std::string& nickname, int grade,
+                             Gender::GenderType gender, Subject::SubjectType subject);
+    // The local offset from UTC in whole hours (halves to the even hour), as decimal text.
+    static std::string TimeZoneText();
+
+    // The older player store: one record in memory, never filled by the system itself (only SaveCurrentPlayer).
+    std::optional<Player> _player;
+    void SaveCurrentPlayer(const Player& player) { _player = player; }
+    const std::optional<Player>& GetCurrentPlayer() const { return _player; }
+
 private:
     static TovanaHeaders Auth(const std::string& token) { return {{"Authorization", token}}; }
     template <class T>

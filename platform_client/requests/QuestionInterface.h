@@ -82,6 +82,17 @@ public:
         return M().GetSubtopicUnansweredQuestionCount(subtopic, playerId, totalQuestionCount);
     }
 
+    // The older selection over the facade's cached question set (none without a facade or a set).
+    std::optional<Question> AskQuestion();
+    // Answers no question; the arguments are not read.
+    std::optional<Question> AskQuestion(int grade, bool randomTopic, bool showTutorial, const std::string& language,
+                                        bool repeatSubtopic, bool changeSubtopic);
+    // Records the answer's statistic (StatisticManager::SaveStatisticItem) for the held older player ("" when the
+    // older store holds none), then raises FinishedQuestion(correct) 0.5 s later.
+    void AnswerQuestion(const Question& currentQuestion, bool correct, const std::string& sdkVersion,
+                        const std::optional<std::vector<int>>& subquestionAnswers, const std::vector<float>& answerTimes,
+                        int attempts, const std::string& sessionId);
+
 private:
     static QuestionManager& M() { return QuestionManager::Instance(); }
 };

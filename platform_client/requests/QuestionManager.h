@@ -121,6 +121,13 @@ public:
     // Logs two marker lines; nothing calls it.
     void ClearPlayerIDSAttachToPlayer(const Player& p) const;
 
+    // The older selection: the next question of the set at the cursor, built from the set's first template and
+    // the cursor's entry; the cursor then moves on and its value goes to the facade's asked-question count.
+    // The set is kept as questionDataObject either way. No templates: none, the cursor stays. A cursor past
+    // the list (std::out_of_range) or a first template without vhNum (std::runtime_error) throws before
+    // anything changes but questionDataObject.
+    std::optional<Question> GetNextQuestion(const Question40& questionDataObject);
+
     static std::string Url(const std::string& path);
 
 private:

@@ -65,6 +65,27 @@ public:
     // Nothing to clear.
     void ClearExistingUser() {}
 
+    // --- the older action road (each builder answers the started request; P = SetupManager::GetBaseUrl()).
+    // Passwords and device ids travel in the body only and are never logged.
+    using LegacyRequest = std::shared_ptr<engine::net::Request>;
+    // POST P "user/create": "email", "password", "SDKVersion", "locale", "termsConfirmed" (0 or 1),
+    // "language", and "deeplink" (the map) only when given.
+    LegacyRequest CreateUser(const std::string& email, const std::string& password, const std::string& sdkVersion,
+                             const std::string& locale, bool termsConfirmed, const std::string& language,
+                             const std::optional<TextMap<std::string>>& deeplinkInfo) const;
+    // POST P "user/login": "email", "password", "language" (the device's), "skip" (0 or 1), "oldUserId".
+    LegacyRequest Login(const std::string& email, const std::string& password, bool skipsignup,
+                        const std::string& userIdFromSkip) const;
+    // POST P "user/updateuser": the record's "email", "password" and "id", the device's "language", "locale",
+    // "termsConfirmed".
+    LegacyRequest UpdateUser(const User& user, const std::string& locale, bool termsConfirmed) const;
+    // POST P "user/requestReset" with ResetPasswordDTO's keys.
+    LegacyRequest SendResetPasswordEmail(const std::string& email) const;
+    LegacyRequest RequestGoogleCode(const std::string& deviceId, const std::string& game) const;  // P "google/requestPlusAuth"
+    LegacyRequest LoginGoogle(const std::string& deviceId) const;                                // P "google/login"
+    // The ISO code of the device's system language (an unknown one gives English's).
+    static std::string DeviceLanguage();
+
     // The URL of a user-service path: base address, path, first key, then the product query.
     static std::string Url(const std::string& path, const char* firstKey);
 

@@ -1,9 +1,12 @@
 #include "platform_client/transport/Backend.h"
 
+#include "platform_client/transport/Constants.h"
+#include "platform_client/transport/TokenManager.h"
 #include "platform_client/transport/TovanaBackend.h"
 #include "platform_client/transport/TovanaLog.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/net/NetService.h"
 
 using engine::Debug;
@@ -22,6 +25,13 @@ std::shared_ptr<engine::net::Request> Backend::StartQuery(const std::string& url
     request->SetRequestHeader("Content-Type", "application/json");
     request->SetRequestHeader("Authorization", TovanaPassword);
     request->SetRequestHeader("Account", TovanaAccount);
+    // The account headers only say the caller is the app; the backend learns whose data a call touches from
+    // the signed-in access token, which goes to the backend's own address and nowhere else.
+    if (!TovanaBackendAddress.empty() && url.rfind(TovanaBackendAddress + "/", 0) == 0) {
+        std::string token = TokenManager::Instance().GetAuthToken();
+        if (token.empty()) token = engine::PlayerPrefs::GetString(Constants::Auth_token);
+        if (!token.empty()) request->SetRequestHeader("auth_token", token);
+    }
     TovanaBackend::ApplyRoadLimits(*request);
     request->Send(engine::net::NetService::CurrentClient());
     return request;

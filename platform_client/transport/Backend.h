@@ -16,7 +16,8 @@ public:
     static inline std::string TovanaPassword;  // the settings record's account password: never logged
 
     // Builds and starts a request of the older road: "Content-Type: application/json", "Authorization" with
-    // TovanaPassword and "Account" with TovanaAccount; with `post` a POST of the body's JSON text, else a GET
+    // TovanaPassword and "Account" with TovanaAccount, and, for an address of this backend while a player
+    // account is signed in, "auth_token" with its access token; with `post` a POST of the body's JSON text, else a GET
     // without body. Logs "GetConnectivity 5" lines and the URL (client log, Debug), never the body or a header
     // value. The request carries the road's deadline and answer cap (TovanaBackend::ApplyRoadLimits) and is
     // already on its way when returned; the caller waits for it.

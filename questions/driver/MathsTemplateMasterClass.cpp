@@ -94,8 +94,14 @@ void MathsTemplateMasterClass::Awake() {
         return;
     }
     Instance = this;
+    IQuestionDriver::SetCurrent(this);
     BaseAwake();
     if (!GetTransform()->GetParent()) DontDestroyOnLoad(GetGameObject());
+}
+
+void MathsTemplateMasterClass::OnDestroy() {
+    if (IQuestionDriver::Current() == this) IQuestionDriver::SetCurrent(nullptr);
+    TovanaQuestionsBase::OnDestroy();
 }
 
 void MathsTemplateMasterClass::OnDisable() {
@@ -171,6 +177,8 @@ void MathsTemplateMasterClass::ShopQuestion() {
     static const char* const keys[3] = {"TovanaReward-goldsmall", "TovanaReward-goldmedium", "TovanaReward-goldlarge"};
     for (size_t i = 0; i < tovanaShopButtons.size() && i < 3; ++i)
         tovanaShopButtons[i].totalAttemptedQuestions = PlayerPrefs::GetInt(keys[i], 0);
+    // The intro's screen is made when the panel is first shown: the tiers need it.
+    if (GameObject* panel = questionPanel.Get()) panel->SetActive(true);
     if (TovanaIntroOutroManager* m = introOutroManager.Get()) {
         Ref<MathsTemplateMasterClass> self(this);
         auto tier = [self](void (MathsTemplateMasterClass::*action)()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/seams/IQuestionDriver.h"
+
 #include "questions/driver/ICorrectAnswer.h"
 #include "questions/driver/IMathsTemplate.h"
 #include "questions/driver/IntroOutroType.h"
@@ -37,7 +39,7 @@ enum class ShopType { GoldSmall = 0, GoldMedium = 1, GoldLarge = 2 };
 // Every set has a generation: leaving or ending a set cancels its pending set-up, next-question and end
 // calls, and each of them checks the generation it was made for, so nothing of a finished set reaches a later
 // one or a destroyed template.
-class MathsTemplateMasterClass : public TovanaQuestionsBase {
+class MathsTemplateMasterClass : public TovanaQuestionsBase, public IQuestionDriver {
 public:
     using ExitHandler = void();
 
@@ -130,7 +132,8 @@ public:
     void PreSchool_ABC();
     void PreSchool_123();
     // Keeps a batch fetched elsewhere (the home screen's balloon): the next set takes its questions first.
-    void SetQuestionBatch(const QuestiondataObject& batch);
+    // The home screen's balloon hands its batch over here before it asks for a set.
+    void SetQuestionBatch(const QuestiondataObject& batch) override;
 
     // --- template events
     void CorrectAnswer();
@@ -155,6 +158,7 @@ public:
 
     // --- the older per-question flow cannot run on this driver
     Subject::SubjectType GetSubjectType() override { return Subject::SubjectType::Math; }
+    Subject::SubjectType GetSubjectType() const override { return Subject::SubjectType::Math; }
     engine::Sequence ShowQuestion(bool showLoadScreen) override;
     void SetupQuestion(Question questionToAnswer) override;
     engine::Sequence LoadVisualHintTemplate() override;
@@ -169,6 +173,7 @@ public:
 protected:
     // The driver's Singleton step: the first copy becomes Instance and survives scene loads.
     void Awake() override;
+    void OnDestroy() override;
     void Update() override;
     void OnDisable() override;
 

@@ -31,10 +31,12 @@ void Mascots::Awake() {
         return;
     }
     instance = this;
+    IMascots::SetCurrent(this);
 }
 
 void Mascots::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
+    if (IMascots::Current() == this) IMascots::SetCurrent(nullptr);
 }
 
 void Mascots::Start() {
@@ -91,4 +93,12 @@ void Mascots::EnableRaycast(bool val) {
 std::string Mascots::GetTitleName() {
     TovanaDLLManager* facade = TovanaDLLManager::GetInstance();
     return facade ? facade->LocalizeText(TovanaDynamicJsonKeys::PreSchool_MainMenu_Intro) : TovanaDynamicJsonKeys::PreSchool_MainMenu_Intro;
+}
+
+void Mascots::SetState(const std::string& state) {
+    for (int i = 0; i <= int(MascotAnimation::well_done2); ++i)
+        if (MascotAnimationName(MascotAnimation(i)) == state) {
+            SetCharecterState(MascotAnimation(i));
+            return;
+        }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/seams/IMascots.h"
+
 #include "questions/screens/MascotAnimation.h"
 #include "questions/screens/MascotAnimationController.h"
 
@@ -17,7 +19,7 @@
 
 // The home screens' mascot: one character made on demand from `mascotAnim`, posed by name, switched between
 // the three mascots, and destroyed again to free memory.
-class Mascots : public engine::MonoBehaviour {
+class Mascots : public engine::MonoBehaviour, public IMascots {
 public:
     static inline engine::Ref<Mascots> instance;
 
@@ -34,15 +36,17 @@ public:
     static void Reflect(engine::Reflector<Mascots>& r);
 
     // Makes the character when absent, then plays its "Idle".
-    void SetMascot(int index);
+    void SetMascot(int index) override;
     void SetCharecterState(MascotAnimation type);
     // Makes the character when absent (the controller is chosen only then); nothing when it exists.
-    void EnableMascotHomeScreen();
-    void DisableMascotHomeScreen();
-    void EnableRaycast(bool val);
+    void EnableMascotHomeScreen() override;
+    void DisableMascotHomeScreen() override;
+    void EnableRaycast(bool val) override;
     int GetCurrentMascotIndex() const { return mascotIndex; }
     // The localised "PreSchool_MainMenu_Intro".
-    std::string GetTitleName();
+    std::string GetTitleName() override;
+    // The home screens' state by its animation's name; an unknown name changes nothing.
+    void SetState(const std::string& state) override;
 
     static void ResetStatics() { instance = nullptr; }
 

@@ -87,11 +87,21 @@ void TovanaShop::Start() {
     Ref<TovanaShop> self(this);
     TovanaRewardSystem::QuestionAnsweredEvent.Add(self, &TovanaShop::QuestionAnswered);
     TovanaRewardSystem::RewardEvent.Add(self, &TovanaShop::Reward);
-    if (auto* driver = dynamic_cast<MathsTemplateMasterClass*>(TovanaQuestionsBase::Instance.Get())) {
-        driver->ExitReviveEvent.Add(self, &TovanaShop::SetLeftEarly);
-        driver->ExitShopEvent.Add(self, &TovanaShop::SetLeftEarly);
-        hooked_ = true;
+    HookDriver();
+}
+
+void TovanaShop::HookDriver() {
+    auto* driver = dynamic_cast<MathsTemplateMasterClass*>(TovanaQuestionsBase::Instance.Get());
+    if (driver == hooked_.Get()) return;
+    Ref<TovanaShop> self(this);
+    if (MathsTemplateMasterClass* old = hooked_.Get()) {
+        old->ExitReviveEvent.Remove(self, &TovanaShop::SetLeftEarly);
+        old->ExitShopEvent.Remove(self, &TovanaShop::SetLeftEarly);
     }
+    hooked_ = driver;
+    if (!driver) return;
+    driver->ExitReviveEvent.Add(self, &TovanaShop::SetLeftEarly);
+    driver->ExitShopEvent.Add(self, &TovanaShop::SetLeftEarly);
 }
 
 void TovanaShop::OnDisable() {
@@ -102,7 +112,7 @@ void TovanaShop::OnDestroy() {
     if (Instance.Get() != this) return;
     Instance = nullptr;
     TovanaRewardSystem::RewardEvent.Remove(Ref<TovanaShop>(this), &TovanaShop::Reward);
-    if (auto* driver = dynamic_cast<MathsTemplateMasterClass*>(TovanaQuestionsBase::Instance.Get()); driver && hooked_) {
+    if (MathsTemplateMasterClass* driver = hooked_.Get()) {
         driver->ExitReviveEvent.Remove(Ref<TovanaShop>(this), &TovanaShop::SetLeftEarly);
         driver->ExitShopEvent.Remove(Ref<TovanaShop>(this), &TovanaShop::SetLeftEarly);
     }
@@ -157,18 +167,21 @@ void TovanaShop::OpenShop() {
 }
 
 void TovanaShop::GoldSmall() {
+    HookDriver();
     if (PreschoolPlayer()) return PreschoolPopUp();
     SendEvent("SmallRewardBtn_Clk");
     if (TovanaRewardSystemMath* rewards = Rewards()) rewards->StartShopQuestions("goldsmall", _smallQuestionCount, 30);
 }
 
 void TovanaShop::GoldMedium() {
+    HookDriver();
     if (PreschoolPlayer()) return PreschoolPopUp();
     SendEvent("MediumRewardBtn_Clk");
     if (TovanaRewardSystemMath* rewards = Rewards()) rewards->StartShopQuestions("goldmedium", _mediumQuestionCount, 120);
 }
 
 void TovanaShop::GoldLarge() {
+    HookDriver();
     if (PreschoolPlayer()) return PreschoolPopUp();
     SendEvent("LargeRewardBtn_Clk");
     if (TovanaRewardSystemMath* rewards = Rewards()) rewards->StartShopQuestions("goldlarge", _largeQuestionCount, 300);

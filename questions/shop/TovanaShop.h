@@ -16,6 +16,8 @@ class TovanaProgressBar;
 // The coin shop panel: three tiers ("goldsmall" 5 questions for 30 coins, "goldmedium" 15 for 120,
 // "goldlarge" 30 for 300), each with its progress bar and question count, a close button and a way to the
 // dashboard. Its tier buttons start custom shop sets; it refreshes on every reward.
+class MathsTemplateMasterClass;
+
 class TovanaShop : public engine::MonoBehaviour {
 public:
     using ExitShopHandler = void();
@@ -60,5 +62,8 @@ protected:
 private:
     void PreschoolPopUp();
     void UpdateTier(TovanaProgressBar* bar, LocaliseText* count, int questions, const std::string& id);
-    bool hooked_ = false;
+    // The driver whose exit events update the tiers: the question panel is rebuilt (the home screen's Play
+    // and balloon, a reset), so each opening hooks the live one.
+    void HookDriver();
+    engine::Ref<MathsTemplateMasterClass> hooked_;
 };

@@ -45,11 +45,11 @@ void TovanaShopButtonScript::SetButtonValue(int _totalQuestions, int _totalAttem
 }
 
 void TovanaShopButtonScript::Clicked(const std::function<void()>& action) {
-    if (CanvasGroup* g = canvasGroup.Get()) {
-        if (!g->IsInteractable()) return;  // the row is still locked from the tap before
-        g->SetInteractable(false);
-    }
+    // A tap while the button or its row is still locked from the tap before does nothing.
     if (Button* b = shopButton.Get(); b && !b->IsInteractable()) return;
+    CanvasGroup* group = canvasGroup.Get();
+    if (group && !group->IsInteractable()) return;
+    if (group) group->SetInteractable(false);
     if (GetGameObject()->IsActiveInHierarchy()) StartCoroutine(invokeShopButton(action));
     Invoke("EnableEventSytem", 2.0f);
 }

@@ -1,5 +1,9 @@
 #include "questions/standins/QuestionPlatformSeams.h"
 
+#include "app/home/HomeGameScreen.h"
+#include "app/home/TovanaHomeGameScreen.h"
+#include "app/seams/IZarorur.h"
+
 #include "platform_client/account/ITovanaWorkingScreen.h"
 #include "platform_client/transport/TovanaError.h"
 
@@ -64,7 +68,45 @@ void StandInInternetCheck(std::function<void(bool)> answer) {
     if (answer) answer(online);
 }
 
+// The app's live screens, looked up at each call.
+bool HomeLearningButtonCliked() {
+    TovanaHomeGameScreen* home = TovanaHomeGameScreen::Instance.Get();
+    return home && home->IsLearningButtonCliked();
+}
+
+void HomeRaiseWebTracingContent() {
+    if (TovanaHomeGameScreen* home = TovanaHomeGameScreen::Instance.Get()) home->RaiseWebTracingContent();
+}
+
+void OlderHomeResumeMascot() {
+    if (HomeGameScreen* older = HomeGameScreen::instance.Get()) {
+        older->ResumeMascot();
+        older->HandleRayCast(false);
+    }
+}
+
+bool DashboardHomeGamesShown() {
+    IZarorur* dashboard = IZarorur::Current();
+    engine::GameObject* panel = dashboard ? dashboard->HomeGamesPanel() : nullptr;
+    return panel && panel->IsActiveInHierarchy();
+}
+
+void DashboardDisableAllowEditPlayer() {
+    if (IZarorur* dashboard = IZarorur::Current()) dashboard->DisableAllowEditPlayer();
+}
+
+void DashboardShow() {
+    if (IZarorur* dashboard = IZarorur::Current()) dashboard->ShowZarorurPanel();
+}
+
 }  // namespace
+
+std::function<bool()> QuestionPlatformSeams::IsLearningButtonCliked = HomeLearningButtonCliked;
+std::function<void()> QuestionPlatformSeams::RaiseWebTracingContent = HomeRaiseWebTracingContent;
+std::function<void()> QuestionPlatformSeams::ResumeHomeMascot = OlderHomeResumeMascot;
+std::function<bool()> QuestionPlatformSeams::IsDashboardHomeGamesShown = DashboardHomeGamesShown;
+std::function<void()> QuestionPlatformSeams::DisableAllowEditPlayer = DashboardDisableAllowEditPlayer;
+std::function<void()> QuestionPlatformSeams::ShowZarorurPanel = DashboardShow;
 
 void QuestionPlatformSeams::Play(const std::string& key) {
     if (PlaySound) PlaySound(key);
@@ -89,13 +131,13 @@ void QuestionPlatformSeams::ResetStatics() {
     PlaySound = nullptr;
     IsInternetAvailable = nullptr;
     DownloadAudioClip = nullptr;
-    IsLearningButtonCliked = nullptr;
-    RaiseWebTracingContent = nullptr;
-    ResumeHomeMascot = nullptr;
+    IsLearningButtonCliked = HomeLearningButtonCliked;
+    RaiseWebTracingContent = HomeRaiseWebTracingContent;
+    ResumeHomeMascot = OlderHomeResumeMascot;
     StopOlderHomeScreen = nullptr;
-    IsDashboardHomeGamesShown = nullptr;
-    DisableAllowEditPlayer = nullptr;
-    ShowZarorurPanel = nullptr;
+    IsDashboardHomeGamesShown = DashboardHomeGamesShown;
+    DisableAllowEditPlayer = DashboardDisableAllowEditPlayer;
+    ShowZarorurPanel = DashboardShow;
     TestCrossPromotion = nullptr;
     SetRootCanvasMatch = nullptr;
     WideRes = false;

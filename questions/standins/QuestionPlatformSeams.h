@@ -7,10 +7,11 @@
 #include <memory>
 #include <string>
 
-// What the question flow uses of screens and services that are not in the app yet: the platform audio
-// manager, the connection check, the clip download, the home screens, the dashboard and the root
-// controller's canvas. Each is a hook with a stand-in behaviour; the app points them at the real screens as
-// they arrive, and tests at fakes. ResetStatics restores the stand-ins.
+// What the question flow uses of the app's screens and services: the platform audio manager, the
+// connection check, the clip download, the home screens, the dashboard and the root controller's canvas.
+// Each is a hook; the home screens' and the dashboard's hooks start out at the app's live screens (doing
+// nothing while a screen is absent), the others at a stand-in behaviour; tests point them at fakes.
+// ResetStatics restores the defaults.
 class QuestionPlatformSeams {
 public:
     using ClipCallback = std::function<void(std::shared_ptr<engine::AudioClip>)>;
@@ -32,15 +33,15 @@ public:
     static inline std::function<engine::Sequence(std::string url, ClipCallback onComplete)> DownloadAudioClip;
 
     // --- home screens
-    static inline std::function<bool()> IsLearningButtonCliked;   // a balloon press is under way
-    static inline std::function<void()> RaiseWebTracingContent;   // opens the tracing page
-    static inline std::function<void()> ResumeHomeMascot;         // older home screen: mascot on, blocker off
+    static std::function<bool()> IsLearningButtonCliked;   // a balloon press is under way
+    static std::function<void()> RaiseWebTracingContent;   // opens the tracing page
+    static std::function<void()> ResumeHomeMascot;         // older home screen: mascot on, blocker off
     static inline std::function<void()> StopOlderHomeScreen;      // switches the older home screen's work off
 
     // --- dashboard
-    static inline std::function<bool()> IsDashboardHomeGamesShown;
-    static inline std::function<void()> DisableAllowEditPlayer;
-    static inline std::function<void()> ShowZarorurPanel;
+    static std::function<bool()> IsDashboardHomeGamesShown;
+    static std::function<void()> DisableAllowEditPlayer;
+    static std::function<void()> ShowZarorurPanel;
 
     // --- cross promotion test and the root controller's canvas scaler match
     static inline std::function<void()> TestCrossPromotion;

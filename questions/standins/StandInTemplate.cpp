@@ -61,6 +61,12 @@ void StandInTemplate::Choose(int index) {
     if (!right_[size_t(index)]) {
         ++wrong_;
         onWrongAnswer.Invoke(wrong_);
+        // A question this stand-in cannot answer (none of its buttons is right) ends at the first tap, so
+        // the set goes on.
+        if (rightTotal_ == 0) {
+            complete_ = true;
+            onTemplateComplete.Invoke();
+        }
         return;
     }
     ++rightFound_;

@@ -13,7 +13,8 @@
 
 // A plain template for every question until the real templates are in: the question's text and one button
 // per option, named "Option0", "Option1", ... in option order. An option whose IsTrue is set is right; the
-// question is complete once every right option was tapped. Each option answers once.
+// question is complete once every right option was tapped, or at the first tap when none is right (a kind of
+// question this stand-in cannot ask). Each option answers once.
 class StandInTemplate : public engine::MonoBehaviour, public IMathsTemplate {
 public:
     engine::Ref<engine::Text> questionText;

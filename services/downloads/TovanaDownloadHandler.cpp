@@ -4,6 +4,7 @@
 
 #include "platform_client/account/ITovanaSetupController.h"
 #include "platform_client/account/ITovanaWorkingScreen.h"
+#include "platform_client/requests/SetupInterface.h"
 #include "platform_client/transport/TovanaError.h"
 
 #include "engine/core/Application.h"
@@ -376,10 +377,17 @@ int TovanaDownloadHandler::GetJsonVersionOfFile(const std::string& path) {
     return text ? GetJsonVersion(*text) : -1;
 }
 
-void TovanaDownloadHandler::GetGameJson(const std::string& jsonName, std::function<void(const std::string&)>) {
-    // Seam: the older setup call (game JSON by game and JSON name) belongs to the legacy road of the client,
-    // which is not built yet. Nothing calls GetJsonData with autoFetch in this system.
-    Debug::LogWarning("TovanaDownloadHandler: GetGameJson(" + jsonName + ") needs the older setup road, not available");
+void TovanaDownloadHandler::GetGameJson(const std::string& jsonName,
+                                        std::function<void(const std::string&)> JsonCallback) {
+    SetupInterface* setup = SetupInterface::GetInstance();
+    if (!setup) {
+        Debug::LogWarning("TovanaDownloadHandler: GetGameJson(" + jsonName + ") without the setup service");
+        return;
+    }
+    std::string game = gameId;
+    if (ITovanaSetupController* controller = ITovanaSetupController::Instance())
+        if (auto settings = controller->GetTovanaSettings()) game = settings->TovanaGameName;
+    setup->GetGameJson(game, jsonName, std::move(JsonCallback));
 }
 
 void TovanaDownloadHandler::LoadContentFile(const std::string& fileName, const std::string& prefKey,

@@ -110,8 +110,8 @@ public:
     template <class T>
     void GetJsonData(const std::string& jsonName, std::function<void(const T&)> callback, bool verifyVersion,
                      bool autoFetch, const std::string& json);
-    // The older setup call that serves game JSON by game and JSON name. The legacy road it needs is not in
-    // the client yet: until it is, this logs a warning and does not call back.
+    // The older setup call that serves game JSON by game and JSON name (the settings record's game name):
+    // calls back with the text when the request succeeded, else not; without the setup service it only warns.
     void GetGameJson(const std::string& jsonName, std::function<void(const std::string&)> JsonCallback);
     // The screen-flow and home-screen content files: the stored file when its preference is set, else the
     // built-in resource copied to the file first. Both take this road whatever the internet check says

@@ -2,6 +2,8 @@
 
 #include "services/downloads/TovanaDownloadHandler.h"
 
+#include "platform_client/transport/TovanaCertificateHandler.h"
+
 #include "engine/core/Debug.h"
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
@@ -77,6 +79,7 @@ engine::Sequence TovanaImageCache::Fetch(bool localFile) {
         co_return;
     }
     request = engine::net::Request::GetTexture(imageurl);
+    request->SetCertificateHandler(std::make_shared<TovanaCertificateHandler>());
     request->Send();
     SetHandlerState(static_cast<int>(TovanaDownloadState::kDownloading));
     const float deadline = engine::Time::GetUnscaledTime() + timeout;

@@ -149,3 +149,26 @@ TEST_F(MediaDownload, WithoutAFileSystemComponentNothingIsWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stored package that is missing or not a package still calls back once, with a failed and empty load.
+TEST_F(MediaDownload, LoadBundleOfAFileThatDoesNotOpenCallsBackWithTheReason) {
+    Put(Folder() + "/garbage", "not a package at all, only text....................................");
+    for (const std::string& file : {Folder() + "/garbage", Folder() + "/missing"}) {
+        SCOPED_TRACE(file);
+        int calls = 0;
+        std::shared_ptr<engine::AssetBundleRequest> got;
+        TovanaFileSystem::GetInstance()->LoadBundle(file, TovanaAssetBundleType::AUDIO_CLIP,
+                                                 [&](std::shared_ptr<engine::AssetBundleRequest> r) { ++calls, got = r; });
+        rt.Frames(5);
+        ASSERT_EQ(calls, 1);
+        ASSERT_TRUE(got);
+        EXPECT_TRUE(got->IsDone());
+        EXPECT_FALSE(got->GetError().empty());
+        EXPECT_TRUE(got->GetClips().empty());
+    }
+    EXPECT_EQ(engine::Assets::Get<engine::AudioClip>("get_a_grownup_en_us"), nullptr);
+}
+
+}  // namespace

@@ -5,6 +5,8 @@
 #include "services/errorview/TovanaErrorView.h"
 #include "services/overlays/TovanaWorkingScreen.h"
 
+#include "platform_client/requests/SetupInterface.h"
+#include "platform_client/transport/Backend.h"
 #include "platform_client/transport/TovanaError.h"
 
 #include "engine/audio/AudioSource.h"
@@ -67,6 +69,35 @@ TEST_F(ContentFiles, StoredDocumentIsKeptUnlessItsVersionChanged) {
     EXPECT_EQ(TovanaDownloadHandler::GetJsonVersion(R"({"title":"x"})"), 0);
     EXPECT_EQ(TovanaDownloadHandler::GetJsonVersion("not json"), 0);
     EXPECT_EQ(TovanaDownloadHandler::GetJsonVersionOfFile(File("nowhere.json")), -1);
+}
+
+// With autoFetch the document comes from the older setup call by the game's and the document's names.
+TEST_F(ContentFiles, AutoFetchAsksTheBackendForTheGamesDocument) {
+    Backend::ResetStatics();
+    SetupInterface::ResetStatics();
+    Backend::TovanaBackendAddress = server.Base();
+    auto* host = rt.Scene().Add<Host>("Platform/Client");
+    SetupInterface::CreateInstance(host);
+    handler->gameId = "hospital";
+    server.Set("/v1.8/test/settings/gamejson", client_test::Answer{200, R"({"version":4,"title":"fetched"})", {}});
+    std::string title;
+    handler->GetJsonData<Doc>("game.json", [&](const Doc& d) { title = d.title; }, true, true, "");
+    RunUntil([&] { return !title.empty(); });
+    EXPECT_EQ(title, "fetched");
+    EXPECT_NE(Read("game.json").find("fetched"), std::string::npos);
+    ASSERT_EQ(Requests("/v1.8/test/settings/gamejson"), 1);
+    EXPECT_EQ(server.ReceivedRequests().back().query, "gameId=hospital&jsonName=game.json");
+
+    // A failed request calls nothing back and leaves the stored document.
+    server.Set("/v1.8/test/settings/gamejson", client_test::Answer{500, "{}", {}});
+    bool called = false;
+    handler->GetJsonData<Doc>("game.json", [&](const Doc&) { called = true; }, true, true, "");
+    RunUntil([&] { return Requests("/v1.8/test/settings/gamejson") == 2; });
+    for (int i = 0; i < 10; ++i) rt.Frame();
+    EXPECT_FALSE(called);
+    EXPECT_NE(Read("game.json").find("fetched"), std::string::npos);
+    SetupInterface::ResetStatics();
+    Backend::ResetStatics();
 }
 
 // The name is a plain file name of the data folder: a path, "..", or a served text that happens to name

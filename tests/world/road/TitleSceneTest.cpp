@@ -1,3 +1,4 @@
+#include "app/GameComponents.h"
 #include "engine/animation/RegisterAnimationComponents.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/core/SceneLoader.h"
@@ -13,6 +14,7 @@
 #include "world/camera/CameraControll.h"
 #include "world/core/App.h"
 #include "world/core/GameLoopDelegates.h"
+#include "world/helpers/LocalRewardSystem.h"
 #include "world/tweens/TweenLocalPosition.h"
 
 #include <gtest/gtest.h>
@@ -27,23 +29,17 @@ Transform* Root(Scene scene, const std::string& name) {
     return nullptr;
 }
 
-// The authored play scene: play, then the right button of floor 3, enters that floor through the fade (the
-// scene's stand-in question flow grants at once).
+// The authored play scene: play, then the right button of floor 3, enters that floor through the fade (a
+// stand-in reward system grants at once; the app's own reward system lives on the platform's canvas).
 TEST(TitleScene, PlayThenAFloorButtonEntersThatFloor) {
     ResetWorldStatics();
     engine::testing::TestRuntime rt;
     TypeRegistry& types = rt.GetRuntime().Types();
-    RegisterPhysicsComponents(types);
-    RegisterRenderComponents(types);
-    RegisterCameraComponents(types);
-    RegisterUiComponents(types);
-    RegisterAudioComponents(types);
-    RegisterAnimationComponents(types);
-    RegisterWorldComponents(types);
-    RegisterPropsComponents(types);  // the shipped floors hold props
+    RegisterGameComponents(types);  // the shipped scene holds every layer's classes
     std::vector<std::string> entered;
     GameLoopDelegates::OnGameEnteredFromMenu = [&](const std::string& f) { entered.push_back(f); };
 
+    rt.Scene().Add<LocalRewardSystem>("Rewards");
     Scene scene = SceneManager::CreateScene("Play");
     ASSERT_NO_THROW(SceneLoader::LoadSceneFile(rt.AssetRoot() + "/scenes/Play.json", scene));
     rt.Step(0.7f);  // the scene opens from black

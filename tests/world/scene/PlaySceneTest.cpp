@@ -1,3 +1,4 @@
+#include "app/GameComponents.h"
 #include "engine/animation/RegisterAnimationComponents.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/core/SceneLoader.h"
@@ -25,14 +26,7 @@ TEST(PlayScene, LoadsAndTheWorldRunsWhenEntered) {
     ResetWorldStatics();
     engine::testing::TestRuntime rt;
     TypeRegistry& types = rt.GetRuntime().Types();
-    RegisterPhysicsComponents(types);
-    RegisterRenderComponents(types);
-    RegisterCameraComponents(types);
-    RegisterUiComponents(types);
-    RegisterAudioComponents(types);
-    RegisterAnimationComponents(types);
-    RegisterWorldComponents(types);
-    RegisterPropsComponents(types);  // the shipped floors hold props
+    RegisterGameComponents(types);  // the shipped scene holds every layer's classes
 
     Scene scene = SceneManager::CreateScene("Play");
     ASSERT_NO_THROW(SceneLoader::LoadSceneFile(rt.AssetRoot() + "/scenes/Play.json", scene));
