@@ -11,6 +11,7 @@
 #include "templates/dragdrop/TovanaDragDropType_3.h"
 #include "templates/dragdrop/TovanaDragDropType_4.h"
 #include "templates/dragdrop/TovanaDragDropType_5.h"
+#include "templates/dragdrop/TovanaDragDropType_6.h"
 #include "templates/dragdrop/TovanaDragHandler.h"
 #include "templates/dragdrop/TovanaDropHandler.h"
 #include "templates/keypad/TovanaKeyBoardMech.h"
@@ -23,6 +24,10 @@
 #include "templates/linematch/TovanaMatchLineTemplate.h"
 #include "templates/slider/SliderTemplate.h"
 #include "templates/tap/ButtonMechanismPanel.h"
+#include "templates/tap/FourOptionGridPanel.h"
+#include "templates/tap/GreateLessButtonTemplate.h"
+#include "templates/tap/RowColumnButtonTemplate.h"
+#include "templates/tap/TenOptionPanel.h"
 
 #include "engine/core/TypeRegistry.h"
 
@@ -53,5 +58,11 @@ void RegisterTemplatesComponents(engine::TypeRegistry& r) {
     r.Add<TovanaLineDragHandler>("TovanaLineDragHandler");
     r.Add<TovanaLineDropHandler>("TovanaLineDropHandler");
     r.Add<TovanaMatchLineTemplate>("TovanaMatchLineTemplate");
+    // Word blanks and the tap grids.
+    r.Add<TovanaDragDropType_6>("TovanaDragDropType_6");
+    r.Add<FourOptionGridPanel>("FourOptionGridPanel");
+    r.Add<TenOptionPanel>("TenOptionPanel");
+    r.Add<RowColumnButtonTemplate>("RowColumnButtonTemplate");
+    r.Add<GreateLessButtonTemplate>("GreateLessButtonTemplate");
     TemplateRegistry::Install();
 }

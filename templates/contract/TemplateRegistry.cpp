@@ -16,6 +16,13 @@ const std::vector<TemplateRegistry::Entry>& TemplateRegistry::Entries() {
         {"Keypad_Type_3", "TovanaKeyBoardMech_Type_3"},
         {"MatchLine", "TovanaMatchLineTemplate"},
         {"SliderTemplate", "SliderTemplate"},
+        // Word blanks and the tap grids.
+        {"DragDrop_6", "TovanaDragDropType_6"},
+        {"4_Button_Grid", "FourOptionGridPanel"},
+        {"5-10ButtonGrid", "TenOptionPanel"},
+        {"2-4RowTemplate", "RowColumnButtonTemplate"},
+        {"2-4ColumnTemplate", "RowColumnButtonTemplate"},
+        {"SBS", "GreateLessButtonTemplate"},
         {kUnsupported, "UnsupportedTemplate"},
     };
     return entries;

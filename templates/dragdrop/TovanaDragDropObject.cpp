@@ -83,3 +83,32 @@ void TovanaDragDropObject::disableDroppedObject(float time) {
 }
 
 void TovanaDragDropObject::enableparticleFx() { Show(ParticleEffectObject, true); }
+
+void TovanaDragDropObject::SetQuestionText(const std::string& s) { SetTextOf(questionText, s); }
+
+void TovanaDragDropObject::SetQuestionTextData(const std::string& text, const std::string& hint, const std::string& index) {
+    questiontext = text;
+    questionhint = hint;
+    indexData = index;
+}
+
+void TovanaDragDropObject::SetOptionText(const std::string& s) { SetTextOf(optionText, s); }
+
+void TovanaDragDropObject::SetOptionTextData(const std::string& text, const std::string& index) {
+    optiontext = text;
+    indexData = index;
+}
+
+void TovanaDragDropObject::SetOptionHintText(const std::string& s) {
+    if (CanvasGroup* cg = optionHint.Get())
+        if (Text* t = cg->GetGameObject()->GetComponent<Text>()) t->SetText(s);
+}
+
+void TovanaDragDropObject::SetOptionHintAlpha(float f) {
+    if (CanvasGroup* cg = optionHint.Get()) cg->SetAlpha(f);
+}
+
+float TovanaDragDropObject::GetOptionHintAlpha() const {
+    CanvasGroup* cg = optionHint.Get();
+    return cg ? cg->GetAlpha() : 0.0f;
+}

@@ -51,6 +51,14 @@ public:
     void SetUpperParentImageEnable(bool b) { Show(upperParentImage, b); }
     void SetUpperParentTextEnable(bool b) { Show(upperParentText, b); }
     void SetQuestionTextEnable(bool b) { Show(questionText, b); }
+    // The text layers of the text slots and tiles.
+    void SetQuestionText(const std::string& s);
+    void SetQuestionTextData(const std::string& text, const std::string& hint, const std::string& index);
+    void SetOptionText(const std::string& s);
+    void SetOptionTextData(const std::string& text, const std::string& index);
+    void SetOptionHintText(const std::string& s);
+    void SetOptionHintAlpha(float f);
+    float GetOptionHintAlpha() const;
     void SetOptionTextEnable(bool b) { Show(optionText, b); }
     void SetDragParentImageEnable(bool b);
     // Alpha of the base panel's canvas group: the slot's base alpha.

@@ -116,6 +116,8 @@ void TovanaDragDropTemplate::SetupQuestion(QuestionDataJson question) {
         why = "no slot takes a tile";
     else if (optionClasses.empty())
         why = "no tiles";
+    else
+        why = ExtraUnfit();
     if (!why.empty()) {
         Show(lowerPanel, false);
         session_.Unfit(this, *this, question, why);
@@ -298,7 +300,14 @@ Sequence TovanaDragDropTemplate::DisableQuestions(float wait) {
         co_await WaitForSeconds{1.0f};
     } else {
         TouchBlockerEnable(true);
-        co_await WaitForSeconds{wait};
+        if (ClosingSwellsSlots()) {
+            co_await WaitForSeconds{wait * 0.5f};
+            for (TovanaDragDropObjectsClass& o : questionObjects)
+                if (GameObject* g = o.gameObject.Get()) session_.Keep(tween::Tween::Scale(g, {1.2f, 1.2f, 1.0f}, 0.2f));
+            co_await WaitForSeconds{wait * 0.5f};
+        } else {
+            co_await WaitForSeconds{wait};
+        }
     }
     const float s = ClosingStagger();
     for (size_t i = 0; i < questionClasses.size() && i < questionObjects.size(); ++i)

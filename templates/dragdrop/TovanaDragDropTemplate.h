@@ -89,6 +89,10 @@ protected:
     // What the types fill in.
     virtual bool ShowsBlockerAtSetup() const { return true; }
     virtual void ExtraPreparation() {}
+    // A type's own reason why a question does not fit it; empty when it fits.
+    virtual std::string ExtraUnfit() const { return {}; }
+    // The closing swells the slots halfway through its wait.
+    virtual bool ClosingSwellsSlots() const { return false; }
     virtual void ExtraTexts() {}
     virtual void FillSlot(int i) = 0;
     virtual void FillTile(int i) = 0;
@@ -127,7 +131,7 @@ protected:
     void Unsubscribe();
 
     engine::Sequence StartTemplate();
-    engine::Sequence SetUpQuestionsAnswer();
+    virtual engine::Sequence SetUpQuestionsAnswer();
     engine::Sequence DisableQuestions(float wait);
 
     void OnDisable() override;

@@ -54,7 +54,7 @@ Player DragPlayer(const std::string& id) {
             const std::string tile = ShownTile(rig, id, Key(id, q.OptionData[i].Text1, q.OptionData[i].index), true);
             ASSERT_FALSE(tile.empty());
             rig.Drag(tile, "LowerPanel/TopPanel/Slot" + std::to_string(i));
-            rig.rt.Step(1.0f);
+            rig.rt.Step(id == "DragDrop_6" ? 2.0f : 1.0f);  // word blanks: the next tile grows in
         }
     };
     p.wrong = [id](TemplateRig& rig, const QuestionDataJson& q) {
@@ -75,6 +75,16 @@ Player DragPlayer(const std::string& id) {
                     std::find(keys.begin(), keys.end(), k) == keys.end())
                     tile = path;
             }
+            // Word blanks show every tile in the answer: the wrong drop is the shown one on another blank.
+            if (id == "DragDrop_6") {
+                tile = ShownTile(rig, id, "", false);
+                if (tile.empty()) break;
+                const std::string key = rig.Find(tile)->GetComponent<TovanaDragDropObject>()->indexData;
+                target = 0;
+                while (target < q.OptionData.size() && (!q.OptionData[target].IsTrue || std::to_string(q.OptionData[target].index) == key))
+                    ++target;
+                ASSERT_LT(target, q.OptionData.size());
+            }
             if (tile.empty()) break;
             rig.Drag(tile, "LowerPanel/TopPanel/Slot" + std::to_string(target));
             rig.rt.Step(1.6f);
@@ -84,11 +94,19 @@ Player DragPlayer(const std::string& id) {
     return p;
 }
 
+// Option i of a tap template: in the answer panel, or on one of its grids.
+std::string OptionPath(TemplateRig& rig, size_t i) {
+    const std::string name = "Option" + std::to_string(i);
+    for (const char* at : {"LowerPanel/BottomPanel/", "LowerPanel/BottomPanel/Grid1/", "LowerPanel/BottomPanel/Grid2/"})
+        if (rig.Find(at + name)) return at + name;
+    return "";
+}
+
 void TapOptions(TemplateRig& rig, const QuestionDataJson& q, bool rightOnes) {
     for (size_t i = 0; i < q.OptionData.size(); ++i) {
         if (q.OptionData[i].IsTrue != rightOnes) continue;
         if (!rightOnes && rig.Count("hint") > 0) return;
-        rig.Tap("LowerPanel/BottomPanel/Option" + std::to_string(i));
+        rig.Tap(OptionPath(rig, i));
         rig.rt.Step(1.2f);
     }
 }
@@ -231,6 +249,18 @@ Player PlayerFor(const std::string& id) {
                     rig.rt.Step(3.0f);
                     TapOptions(rig, q, false);
                 }};
+    // The grids: every option is up, and on the ten-option grids the buttons answer, after `ready` s.
+    if (id == "4_Button_Grid" || id == "5-10ButtonGrid" || id == "2-4RowTemplate" || id == "2-4ColumnTemplate" || id == "SBS") {
+        const float ready = id == "5-10ButtonGrid" ? 4.6f : 2.5f;
+        return {[ready](TemplateRig& rig, const QuestionDataJson& q) {
+                    rig.rt.Step(ready);
+                    TapOptions(rig, q, true);
+                },
+                [ready](TemplateRig& rig, const QuestionDataJson& q) {
+                    rig.rt.Step(ready);
+                    TapOptions(rig, q, false);
+                }};
+    }
     return {[](TemplateRig&, const QuestionDataJson&) {}, nullptr};
 }
 
@@ -285,8 +315,7 @@ TEST_P(Contract, EveryBankQuestionKeepsTheContract) {
             // After completion neither taps nor time raise anything.
             const size_t seen = rig.events.size();
             for (size_t i = 0; i < q.OptionData.size(); ++i)
-                if (rig.Find("LowerPanel/BottomPanel/Option" + std::to_string(i)))
-                    rig.Tap("LowerPanel/BottomPanel/Option" + std::to_string(i));
+                if (const std::string path = OptionPath(rig, i); !path.empty()) rig.Tap(path);
             if (rig.Find("LowerPanel/BottomPanel/Tile0")) rig.Drag("LowerPanel/BottomPanel/Tile0", "LowerPanel/TopPanel/Slot0");
             if (rig.Find("LowerPanel/Questions/Question0"))
                 rig.Drag("LowerPanel/Questions/Question0", "LowerPanel/Targets/Target0");

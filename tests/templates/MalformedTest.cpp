@@ -134,7 +134,7 @@ TEST_P(MalformedDrag, CompletesOnceAsNotAnswered) {
     EXPECT_FALSE(rig.Find("LowerPanel")->IsActiveSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(DragDrop, MalformedDrag, ::testing::Combine(::testing::Values(1, 2, 3, 4, 5), ::testing::ValuesIn(kBadDrag)),
+INSTANTIATE_TEST_SUITE_P(DragDrop, MalformedDrag, ::testing::Combine(::testing::Values(1, 2, 3, 4, 5, 6), ::testing::ValuesIn(kBadDrag)),
                          [](const auto& info) {
                              return "Type" + std::to_string(std::get<0>(info.param)) + std::get<1>(info.param).name;
                          });
