@@ -31,7 +31,7 @@ const Video* NextVideo(const TovanaDLLManager& f, const std::string& url) {
     for (size_t i = 0; i < list.size(); ++i) {
         if (list[i].VideoURL != url) continue;
         if (i + 1 < list.size()) return &list[i + 1];
-        return list.size() > 1 ? &list[1] : &list[0];
+        break;  // after the last video the list starts over, as the icons do
     }
     return &list[0];
 }
