@@ -285,45 +285,23 @@ void MathsTemplateMasterClass::CallQuestion() {
     }
 }
 
-void MathsTemplateMasterClass::ShopButton_GoldSmall() {
-    shopType = ShopType::GoldSmall;
+// A tier pays its own id and coins, not those of the set before it.
+void MathsTemplateMasterClass::StartShopTier(ShopType type, const char* id) {
+    shopType = type;
     const size_t i = size_t(shopType);
     if (i >= tovanaShopButtons.size()) return;
     totalShopQuestion = tovanaShopButtons[i].totalQuestions;
     shopQuestionAttempted = tovanaShopButtons[i].totalAttemptedQuestions;
     totalQuestionCount = totalShopQuestion;
     questionCounter = shopQuestionAttempted;
-    // A tier pays its own id and coins, not those of the set before it.
-    rewardID = "goldsmall";
+    rewardID = id;
     rewardValue = float(tovanaShopButtons[i].rewardValue);
     CallQuestion();
 }
 
-void MathsTemplateMasterClass::ShopButton_GoldMedium() {
-    shopType = ShopType::GoldMedium;
-    const size_t i = size_t(shopType);
-    if (i >= tovanaShopButtons.size()) return;
-    totalShopQuestion = tovanaShopButtons[i].totalQuestions;
-    shopQuestionAttempted = tovanaShopButtons[i].totalAttemptedQuestions;
-    totalQuestionCount = totalShopQuestion;
-    questionCounter = shopQuestionAttempted;
-    rewardID = "goldmedium";
-    rewardValue = float(tovanaShopButtons[i].rewardValue);
-    CallQuestion();
-}
-
-void MathsTemplateMasterClass::ShopButton_GoldLarge() {
-    shopType = ShopType::GoldLarge;
-    const size_t i = size_t(shopType);
-    if (i >= tovanaShopButtons.size()) return;
-    totalShopQuestion = tovanaShopButtons[i].totalQuestions;
-    shopQuestionAttempted = tovanaShopButtons[i].totalAttemptedQuestions;
-    totalQuestionCount = totalShopQuestion;
-    questionCounter = shopQuestionAttempted;
-    rewardID = "goldlarge";
-    rewardValue = float(tovanaShopButtons[i].rewardValue);
-    CallQuestion();
-}
+void MathsTemplateMasterClass::ShopButton_GoldSmall() { StartShopTier(ShopType::GoldSmall, "goldsmall"); }
+void MathsTemplateMasterClass::ShopButton_GoldMedium() { StartShopTier(ShopType::GoldMedium, "goldmedium"); }
+void MathsTemplateMasterClass::ShopButton_GoldLarge() { StartShopTier(ShopType::GoldLarge, "goldlarge"); }
 
 void MathsTemplateMasterClass::ShopButton_Game(std::string) { ShopButton_GoldSmall(); }
 

@@ -178,6 +178,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void StartShopTier(ShopType type, const char* id);
     void GetNextQuestion();
     void fetchQuestiondata(std::function<void()> onComplete);
     void SendFetch(std::shared_ptr<MathstemplateTempObj> body, std::function<void()> onComplete, int tryNumber);
