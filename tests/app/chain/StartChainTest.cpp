@@ -125,7 +125,11 @@ protected:
         const std::string option = "QuestionPanelMath(Clone)/QuestionPanel/TemplateHolder/ButtonTap(Clone)/LowerPanel/BottomPanel/Option0";
         ASSERT_TRUE(RunUntil([&] { return Active(option); })) << rt.LogText();
         RunUntil([] { return false; }, 200);
+        auto* driver = dynamic_cast<MathsTemplateMasterClass*>(IQuestionDriver::Current());
+        ASSERT_NE(driver, nullptr);
+        const int right = driver->correctAnswerGiven;
         Press(option);
+        EXPECT_TRUE(RunUntil([&] { return driver->correctAnswerGiven > right; }, 10)) << "taken as the right answer";
     }
     std::vector<std::string> Paths() const {
         std::vector<std::string> paths;
