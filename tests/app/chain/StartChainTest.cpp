@@ -1,5 +1,6 @@
 // The shipped start scene over the local backend: the start-up's requests in order up to the home screen,
 // and every failing step of the chain released and retried.
+#include "accounts/parental/TovanaParentalLock.h"
 #include "app/GameComponents.h"
 #include "app/home/TovanaHomeGameScreen.h"
 #include "app/standins/LocalAccountStandIn.h"
@@ -7,6 +8,7 @@
 
 #include "backend/Server.h"
 #include "platform_client/facade/TovanaDLLManager.h"
+#include "questions/driver/MathsTemplateMasterClass.h"
 #include "platform_client/requests/SetupManager.h"
 #include "services/localisation/LocaliseText.h"
 
@@ -100,6 +102,34 @@ protected:
         TovanaHomeGameScreen* home = TovanaHomeGameScreen::Instance.Get();
         engine::GameObject* screen = home ? home->homeGameScreen.Get() : nullptr;
         return screen && screen->IsActiveInHierarchy();
+    }
+    // The grown-ups button through the parental gate, solved as a grown-up does (slider 1 to the second target,
+    // slider 2 to the first), to the parent area and on to its profiles panel.
+    void ToProfiles(const std::string& menu) {
+        Press(menu + "/Home/TopPanel/GrownUps");
+        ASSERT_TRUE(RunUntil([] { return Active("ParentalLock(Clone)/Panel"); })) << rt.LogText();
+        RunUntil([] { return false; }, 40);  // the panel grows in
+        TovanaParentalLock* lock = Obj("ParentalLock(Clone)")->GetComponentInChildren<TovanaParentalLock>(true);
+        ASSERT_NE(lock, nullptr);
+        lock->_slider1->SetValue(lock->tree2_SlideVal);
+        lock->_slider2->SetValue(lock->tree1_SlideVal);
+        ASSERT_TRUE(RunUntil([] { return !Obj("ParentalLock(Clone)"); })) << rt.LogText();
+        ASSERT_TRUE(RunUntil([&] { return Active(menu + "/ParentScreen") && !Active("Platform/Overlay/WorkingScreen"); }))
+            << rt.LogText();
+        Press(menu + "/ParentScreen/Settings");
+        ASSERT_TRUE(RunUntil([&] { return Active(menu + "/Dashboard"); })) << rt.LogText();
+    }
+    // The compulsory balloon set's question answered right (the local bank's first option), once it has grown
+    // in and the options' pause is over.
+    void AnswerRight() {
+        const std::string option = "QuestionPanelMath(Clone)/QuestionPanel/TemplateHolder/ButtonTap(Clone)/LowerPanel/BottomPanel/Option0";
+        ASSERT_TRUE(RunUntil([&] { return Active(option); })) << rt.LogText();
+        RunUntil([] { return false; }, 200);
+        auto* driver = dynamic_cast<MathsTemplateMasterClass*>(IQuestionDriver::Current());
+        ASSERT_NE(driver, nullptr);
+        const int right = driver->correctAnswerGiven;
+        Press(option);
+        EXPECT_TRUE(RunUntil([&] { return driver->correctAnswerGiven > right; }, 10)) << "taken as the right answer";
     }
     std::vector<std::string> Paths() const {
         std::vector<std::string> paths;
@@ -419,8 +449,7 @@ TEST_P(HomeRoads, SendTheirRequestsAndHandOver) {
     ASSERT_TRUE(RunUntil(HomeShown)) << rt.LogText();
     ASSERT_TRUE(RunUntil([] { return !Active("Platform/Overlay/WorkingScreen"); }));
     if (c.preschool) {
-        Press(menu + "/Home/TopPanel/GrownUps");
-        ASSERT_TRUE(RunUntil([&] { return Active(menu + "/Dashboard"); }));
+        ASSERT_NO_FATAL_FAILURE(ToProfiles(menu));
         Press(menu + "/Dashboard/Profile1");
         ASSERT_TRUE(RunUntil(HomeShown));
         RunUntil([] { return false; }, 30);
@@ -444,7 +473,13 @@ TEST_P(HomeRoads, SendTheirRequestsAndHandOver) {
     TovanaHomeGameScreen* home = TovanaHomeGameScreen::Instance.Get();
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(home->isLearningButtonCliked, c.balloon);
-    EXPECT_EQ(rt.HasLog("Question batch kept"), !c.preschool);
+    // A Math road hands the batch to the question flow; a preschool one asks for none.
+    // (The press builds a fresh question panel, so a batch on its driver came from this road.)
+    auto* driver = dynamic_cast<MathsTemplateMasterClass*>(IQuestionDriver::Current());
+    const bool handed = driver && driver->questionDataObject.has_value();
+    ASSERT_EQ(handed, !c.preschool);
+    if (handed) EXPECT_FALSE(driver->questionDataObject->Question.empty());
+    EXPECT_EQ(rt.HasLog("GenerateQuestion"), c.balloon && !c.preschool) << "only the Math balloon starts its set";
     if (c.preschool) EXPECT_FALSE(home->cachePreshoolJSON.empty());
     if (!c.balloon) {
         EXPECT_FALSE(HomeShown()) << "the play button hands the screen to the world";
@@ -454,23 +489,25 @@ TEST_P(HomeRoads, SendTheirRequestsAndHandOver) {
 
 INSTANTIATE_TEST_SUITE_P(
     Roads, HomeRoads,
-    ::testing::Values(HomeRoad{"MathBalloon", false, true, {kQuestions, kSounds}, "CollectRewardThroughBallonCLicked BallonClicked"},
+    ::testing::Values(HomeRoad{"MathBalloon", false, true, {kQuestions, kSounds}, "GenerateQuestion"},
                       HomeRoad{"MathPlay", false, false, {kQuestions, kSounds}, nullptr},
                       HomeRoad{"PreschoolBalloon", true, true, {kTracing}, "TracingMainScreen("},
                       HomeRoad{"PreschoolPlay", true, false, {kTracing, kSounds}, nullptr}),
     [](const ::testing::TestParamInfo<HomeRoad>& info) { return std::string(info.param.name); });
 
 // A failed request of a home road, refused or broken: the overlay goes, the failure pop-up's Retry repeats the
-// request and the road arrives.
-TEST_F(StartChain, AFailedHomeRequestGivesTheScreenBackAndItsRetryArrives) {
+// request and the road arrives: the balloon's question set starts and its answer pays the reward.
+class StartChainHomeFailure : public StartChain, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StartChainHomeFailure, AFailedHomeRequestGivesTheScreenBackAndItsRetryArrives) {
     const std::string menu = "Platform/MenuPanels/MainMenuPanelsLandscape(Clone)";
     Load();
     ASSERT_TRUE(RunUntil([] { return Active("Platform/PopUp/Root"); })) << rt.LogText();
     Press("Platform/PopUp/Root/Panel/Buttons/One");
     ASSERT_TRUE(RunUntil(HomeShown)) << rt.LogText();
     ASSERT_TRUE(RunUntil([] { return !Active("Platform/Overlay/WorkingScreen"); }));
-    for (const int status : {400, 500}) {
-        SCOPED_TRACE(status);
+    {
+        const int status = GetParam();
         server->ForceStatus(kQuestions, status);
         rt.ClearLogs();
         Press(menu + "/Home/Balloon");
@@ -480,10 +517,16 @@ TEST_F(StartChain, AFailedHomeRequestGivesTheScreenBackAndItsRetryArrives) {
         EXPECT_FALSE(rt.HasLog("CollectRewardThroughBallonCLicked"));
         server->ClearKnobs();
         Press("Platform/PopUp/Root/Panel/Buttons/One");
+        ASSERT_TRUE(RunUntil([&] { return rt.HasLog("GenerateQuestion"); })) << rt.LogText();
+        EXPECT_FALSE(rt.HasLog("CollectRewardThroughBallonCLicked")) << "the reward waits for the answer";
+        ASSERT_NO_FATAL_FAILURE(AnswerRight());
         EXPECT_TRUE(RunUntil([&] { return rt.HasLog("CollectRewardThroughBallonCLicked BallonClicked"); })) << rt.LogText();
         EXPECT_TRUE(RunUntil([] { return HomeShown() && !Active("Platform/Overlay/WorkingScreen"); }));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Statuses, StartChainHomeFailure, ::testing::Values(400, 500),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Status" + std::to_string(info.param); });
 
 // Refused after the login: the recommendations (the login's overlay) and the video page (the list's). Either
 // way the overlay goes and the Retry opens the screen.

@@ -5,6 +5,7 @@
 // A restart: the splash plays the video the first launch stored, on the decoder, to its end.
 #include "MediaFixture.h"
 
+#include "accounts/parental/TovanaParentalLock.h"
 #include "app/GameComponents.h"
 #include "app/home/TovanaHomeGameScreen.h"
 #include "app/media/VideoIcon.h"
@@ -179,9 +180,20 @@ protected:
 TEST_F(HomeDesktop, BalloonOpensTheRealPageWhoseTraceIsRewardedAndHidden) {
     ASSERT_NO_FATAL_FAILURE(ToHome());
 
-    // The grown-ups' area makes the preschool child current.
+    // The grown-ups' area, past the parental gate solved as a grown-up does (slider 1 to the second target,
+    // slider 2 to the first), makes the preschool child current.
     Press(kMenu + "/Home/TopPanel/GrownUps");
-    ASSERT_TRUE(Until([] { return Active(kMenu + "/Dashboard"); }));
+    ASSERT_TRUE(Until([] { return Active("ParentalLock(Clone)/Panel"); })) << rt->LogText();
+    for (int i = 0; i < 40; ++i) rt->Frame();  // the panel grows in
+    TovanaParentalLock* lock = Obj("ParentalLock(Clone)")->GetComponentInChildren<TovanaParentalLock>(true);
+    ASSERT_NE(lock, nullptr);
+    lock->_slider1->SetValue(lock->tree2_SlideVal);
+    lock->_slider2->SetValue(lock->tree1_SlideVal);
+    ASSERT_TRUE(Until([] { return !Obj("ParentalLock(Clone)"); })) << rt->LogText();
+    ASSERT_TRUE(Until([] { return Active(kMenu + "/ParentScreen") && !Active("Platform/Overlay/WorkingScreen"); }))
+        << rt->LogText();
+    Press(kMenu + "/ParentScreen/Settings");
+    ASSERT_TRUE(Until([] { return Active(kMenu + "/Dashboard"); })) << rt->LogText();
     Press(kMenu + "/Dashboard/Profile1");
     ASSERT_TRUE(Until(HomeShown));
 
