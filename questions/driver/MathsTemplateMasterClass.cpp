@@ -88,7 +88,10 @@ void MathsTemplateMasterClass::Reflect(Reflector<MathsTemplateMasterClass>& r) {
 // ---------------------------------------------------------------- creation
 
 void MathsTemplateMasterClass::Awake() {
-    if (Instance) {
+    // A panel rebuilt in the frame its old one was destroyed in takes over from the dying driver.
+    TovanaQuestionsBase* current = Instance.Get();
+    const bool dying = current && (current->IsDestroyPending() || current->GetGameObject()->IsDestroyPending());
+    if (current && !dying) {
         Debug::LogWarning("MathsTemplateMasterClass already exists!");
         Destroy(this);
         return;
