@@ -121,8 +121,9 @@ protected:
     }
     // The compulsory balloon set's question answered right (the local bank's first option), once it has grown
     // in and the options' pause is over.
-    void AnswerRight() {
-        const std::string option = "QuestionPanelMath(Clone)/QuestionPanel/TemplateHolder/ButtonTap(Clone)/LowerPanel/BottomPanel/Option0";
+    // (Another template's right option by name, for the sets after the first.)
+    void AnswerRight(const std::string& right_option = "ButtonTap(Clone)/LowerPanel/BottomPanel/Option0") {
+        const std::string option = "QuestionPanelMath(Clone)/QuestionPanel/TemplateHolder/" + right_option;
         ASSERT_TRUE(RunUntil([&] { return Active(option); })) << rt.LogText();
         RunUntil([] { return false; }, 200);
         auto* driver = dynamic_cast<MathsTemplateMasterClass*>(IQuestionDriver::Current());
@@ -527,6 +528,31 @@ TEST_P(StartChainHomeFailure, AFailedHomeRequestGivesTheScreenBackAndItsRetryArr
 
 INSTANTIATE_TEST_SUITE_P(Statuses, StartChainHomeFailure, ::testing::Values(400, 500),
                          [](const ::testing::TestParamInfo<int>& info) { return "Status" + std::to_string(info.param); });
+
+// One launch, the Math child's balloon twice: the first set answered and its reward paid, the second press
+// starts a fresh set on a fresh driver, whose reward again waits for its answer.
+TEST_F(StartChain, ASecondBalloonPressStartsASecondQuestionSet) {
+    const std::string menu = "Platform/MenuPanels/MainMenuPanelsLandscape(Clone)";
+    Load();
+    ASSERT_TRUE(RunUntil([] { return Active("Platform/PopUp/Root"); })) << rt.LogText();
+    Press("Platform/PopUp/Root/Panel/Buttons/One");
+    ASSERT_TRUE(RunUntil(HomeShown)) << rt.LogText();
+    ASSERT_TRUE(RunUntil([] { return !Active("Platform/Overlay/WorkingScreen"); }));
+    for (int set = 1; set <= 2; ++set) {
+        SCOPED_TRACE("set " + std::to_string(set));
+        rt.ClearLogs();
+        Press(menu + "/Home/Balloon");
+        ASSERT_TRUE(RunUntil([&] { return rt.HasLog("GenerateQuestion"); })) << rt.LogText();
+        EXPECT_FALSE(rt.HasLog("MathsTemplateMasterClass already exists!")) << rt.LogText();
+        EXPECT_FALSE(rt.HasLog("CollectRewardThroughBallonCLicked")) << "the reward waits for the answer";
+        // The second set goes on in the bank: its first question is the four-button grid, its second option right.
+        ASSERT_NO_FATAL_FAILURE(AnswerRight(set == 1 ? "ButtonTap(Clone)/LowerPanel/BottomPanel/Option0"
+                                                     : "4_Button_Grid(Clone)/LowerPanel/BottomPanel/Option1"));
+        EXPECT_TRUE(RunUntil([&] { return rt.HasLog("CollectRewardThroughBallonCLicked BallonClicked"); })) << rt.LogText();
+        ASSERT_TRUE(RunUntil([] { return HomeShown() && !Active("Platform/Overlay/WorkingScreen"); })) << rt.LogText();
+        RunUntil([] { return false; }, 30);
+    }
+}
 
 // Refused after the login: the recommendations (the login's overlay) and the video page (the list's). Either
 // way the overlay goes and the Retry opens the screen.
