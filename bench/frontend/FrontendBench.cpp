@@ -1,5 +1,6 @@
 // Drawing a floor offscreen against the memory floor of filling and copying a frame buffer; building the draw
 // list; the pointer raycast against a plain loop of rectangle tests.
+#include "app/GameComponents.h"
 #include "app/RegisterAppComponents.h"
 #include "engine/animation/RegisterAnimationComponents.h"
 #include "engine/audio/AudioComponents.h"
@@ -54,19 +55,7 @@ BENCHMARK(BM_FrameBufferFillCopy)->Unit(benchmark::kMillisecond);
 void BM_DrawShippedFloor(benchmark::State& state) {
     engine::testing::TestRuntime rt;
     rt.SetFrameTime(1.0f / 60.0f);
-    TypeRegistry& r = rt.GetRuntime().Types();
-    RegisterPhysicsComponents(r);
-    RegisterRenderComponents(r);
-    RegisterCameraComponents(r);
-    RegisterUiComponents(r);
-    RegisterAudioComponents(r);
-    RegisterAnimationComponents(r);
-    RegisterDeviceComponents(r);
-    RegisterWorldComponents(r);
-    RegisterPropsComponents(r);
-    RegisterPlatformClientComponents(r);
-    RegisterServicesComponents(r);
-    RegisterAppComponents(r);
+    RegisterGameComponents(rt.GetRuntime().Types());  // the app's own list, so the shipped scene loads whole
     if (!SceneManager::LoadBuildList(rt.AssetRoot() + "/scenes/build.json")) {
         state.SkipWithError("no build list");
         return;
@@ -82,6 +71,10 @@ void BM_DrawShippedFloor(benchmark::State& state) {
         return;
     }
     fe.Draw();
+    if (fe.GetPainter().GetDrawnCount() == 0) {
+        state.SkipWithError("nothing drawn: the play scene did not load");
+        return;
+    }
     for (auto _ : state) fe.Draw();
     state.counters["items"] = fe.GetPainter().GetDrawnCount();
 }
