@@ -20,6 +20,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "world/helpers/LocalRewardSystem.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiService.h"
 #include "platform_client/RegisterPlatformClientComponents.h"
@@ -60,6 +61,10 @@ void BM_DrawShippedFloor(benchmark::State& state) {
         state.SkipWithError("no build list");
         return;
     }
+    // Scene 0's question flow is not loaded here: a stand-in grants the floor buttons' compulsory request.
+    engine::GameObject* rewards = engine::GameObject::Create("Rewards");
+    rewards->AddComponent<LocalRewardSystem>();
+    engine::DontDestroyOnLoad(rewards);
     SceneManager::LoadScene(1);
     rt.Frame();
     engine::testing::TouchScript s;
