@@ -18,7 +18,7 @@
 #include "accounts/onboarding/EmailCarousel.h"
 #include "accounts/onboarding/GetStartedScrollRect.h"
 #include "accounts/onboarding/OnBoardingAvatarCreator.h"
-#include "accounts/onboarding/OnBoardingPageSpecific.h"
+#include "accounts/onboarding/OnBoardingTile.h"
 #include "accounts/onboarding/OnBoardingPlansText.h"
 #include "accounts/onboarding/OnboardingPageSettings.h"
 #include "accounts/onboarding/PickAvatarScroll.h"

@@ -4,7 +4,7 @@
 #include "accounts/login/AccountTextRules.h"
 #include "accounts/login/TovanaTerms.h"
 #include "accounts/onboarding/DynamicOnBoardingConstant.h"
-#include "accounts/onboarding/OnBoardingPageSpecific.h"
+#include "accounts/onboarding/OnBoardingTile.h"
 #include "accounts/onboarding/OnboardingAge.h"
 #include "accounts/seams/RootSeam.h"
 #include "accounts/seams/ServiceSeam.h"

@@ -2,7 +2,7 @@
 
 #include "accounts/AccountFlow.h"
 #include "accounts/onboarding/DynamicOnBoardingConstant.h"
-#include "accounts/onboarding/OnBoardingPageSpecific.h"
+#include "accounts/onboarding/OnBoardingTile.h"
 #include "accounts/seams/RootSeam.h"
 #include "accounts/seams/ServiceSeam.h"
 

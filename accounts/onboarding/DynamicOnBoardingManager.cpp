@@ -6,7 +6,7 @@
 #include "accounts/onboarding/DynamicOnBoardingGetStarted.h"
 #include "accounts/onboarding/DynamicOnBoardingPanels.h"
 #include "accounts/onboarding/DynamicOnBoardingSubject.h"
-#include "accounts/onboarding/OnBoardingPageSpecific.h"
+#include "accounts/onboarding/OnBoardingTile.h"
 #include "accounts/onboarding/OnboardingAge.h"
 #include "accounts/seams/RootSeam.h"
 #include "accounts/seams/ServiceSeam.h"

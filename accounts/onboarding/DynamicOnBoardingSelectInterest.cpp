@@ -3,7 +3,7 @@
 #include "accounts/AccountFlow.h"
 #include "accounts/onboarding/DynamicOnBoardingConstant.h"
 #include "accounts/onboarding/DynamicOnBoardingSubject.h"
-#include "accounts/onboarding/OnBoardingPageSpecific.h"
+#include "accounts/onboarding/OnBoardingTile.h"
 #include "accounts/onboarding/OnboardingAge.h"
 #include "accounts/seams/CatalogueSeam.h"
 #include "accounts/seams/RootSeam.h"

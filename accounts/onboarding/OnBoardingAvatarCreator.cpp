@@ -1,6 +1,6 @@
 #include "accounts/onboarding/OnBoardingAvatarCreator.h"
 
-#include "accounts/onboarding/OnBoardingPageSpecific.h"
+#include "accounts/onboarding/OnBoardingTile.h"
 #include "accounts/profiles/TovanaPlayerCreator.h"
 #include "accounts/seams/RootSeam.h"
 

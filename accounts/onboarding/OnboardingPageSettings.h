@@ -2,7 +2,7 @@
 #include "services/uikit/LangTranslationOnBoarding.h"
 #include "services/uikit/PageData.h"
 
-#include "accounts/onboarding/OnBoardingPageSpecific.h"
+#include "accounts/onboarding/OnBoardingTile.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"

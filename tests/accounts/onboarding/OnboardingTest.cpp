@@ -8,7 +8,7 @@
 #include "accounts/onboarding/DynamicOnBoardingPanels.h"
 #include "accounts/onboarding/DynamicOnBoardingPlan.h"
 #include "accounts/onboarding/DynamicOnBoardingSubject.h"
-#include "accounts/onboarding/OnBoardingPageSpecific.h"
+#include "accounts/onboarding/OnBoardingTile.h"
 
 #include "platform_client/entities/ConfigRecords.h"
 #include "platform_client/entities/RemoteTextRecords.h"

@@ -1,4 +1,4 @@
-#include "accounts/onboarding/OnBoardingPageSpecific.h"
+#include "accounts/onboarding/OnBoardingTile.h"
 
 #include "accounts/onboarding/DynamicOnBoardingManager.h"
 
