@@ -1,12 +1,12 @@
 # hospital_library(NAME [LINKS libs...])
-# A static library of every .cpp below the calling folder, except files named main.cpp
+# A library (shared unless BUILD_SHARED_LIBS is OFF) of every .cpp below the calling folder, except files named main.cpp
 # (those belong to executables defined next to them).
 function(hospital_library name)
   cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   if(sources)
-    add_library(${name} STATIC ${sources})
+    add_library(${name} ${sources})
   else()
     add_library(${name} INTERFACE)
   endif()
