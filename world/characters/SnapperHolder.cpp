@@ -83,6 +83,9 @@ void SnapperHolder::OnOverlapEnter(Collider2D* c) {
 }
 
 void SnapperHolder::OnOverlapStay(Collider2D* c) {
+    // Only what the holder takes counts towards its recheck: a limb or a floor collider staying in the area
+    // used up the recheck, and an occupant already in the area when picked up could be let go without a snap.
+    if (!Accepts(c)) return;
     if (m_Timer < 0) {
         OnOverlapEnter(c);
         m_Timer = kRecheckSeconds;

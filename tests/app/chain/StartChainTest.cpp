@@ -18,6 +18,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Device.h"
+#include "engine/device/Later.h"
 #include "engine/net/NetService.h"
 #include "engine/testing/TestRuntime.h"
 #include "engine/ui/Button.h"
@@ -97,7 +98,12 @@ protected:
         LocaliseText* t = go ? go->GetComponent<LocaliseText>() : nullptr;
         return t ? t->GetText() : "<none>";
     }
-    static void Press(const std::string& path) { Obj(path)->GetComponent<engine::Button>()->GetOnClick().Invoke(); }
+    // A click runs inside a frame, as the event system delivers it: one made between frames would have its
+    // end-of-frame work (the question panel's rebuild) wait a whole frame, behind a fast loopback answer.
+    void Press(const std::string& path) {
+        engine::device::Later::Post([path] { Obj(path)->GetComponent<engine::Button>()->GetOnClick().Invoke(); });
+        rt.Frames(1);
+    }
     static bool HomeShown() {
         TovanaHomeGameScreen* home = TovanaHomeGameScreen::Instance.Get();
         engine::GameObject* screen = home ? home->homeGameScreen.Get() : nullptr;

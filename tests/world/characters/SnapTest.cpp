@@ -152,6 +152,34 @@ TEST_F(SnapTest, FullHolderIgnoresOffersAndTheWithdrawalNeedsAnExit) {
     Release(b->GetGameObject());
 }
 
+// An occupant picked up inside the area never enters it again, so only the periodic recheck offers the slot;
+// another collider staying in the area (a limb, the floor) must not use that recheck up, whichever of the two
+// the physics reports first.
+TEST_F(SnapTest, PickedUpInsideTheAreaIsOfferedByTheRecheckWhateverElseStaysThere) {
+    for (bool crumbFirst : {true, false}) {
+        SCOPED_TRACE(crumbFirst ? "crumb made first" : "cup made first");
+        const std::string tag = crumbFirst ? "A" : "B";
+        const float x = crumbFirst ? -5.0f : 5.0f;
+        SnapperHolder* h = AddHolder("Holder" + tag, {x, 4, 0});
+        auto crumb = [&] {
+            GameObject* g = Obj("World/Floor0/Crumb" + tag);
+            g->GetTransform()->SetPosition({x + 0.1f, 4, 0});
+            auto* box = g->AddComponent<BoxCollider2D>();
+            box->SetIsTrigger(true);
+            box->SetSize({0.2f, 0.2f});
+        };
+        if (crumbFirst) crumb();
+        Snapper* s = AddCup("Cup" + tag, {x + 0.2f, 4, 0});
+        if (!crumbFirst) crumb();
+        rt.Frames(5);
+        Press(s->GetGameObject());
+        for (int frame = 0; frame < 40 && !Offered(s, h); ++frame) rt.Frame();
+        EXPECT_TRUE(Offered(s, h)) << "offered within one recheck of 0.5 s";
+        Release(s->GetGameObject());
+        EXPECT_TRUE(h->m_HoldingObject);
+    }
+}
+
 class StackTest : public CharacterTest {
 protected:
     PlaceSameObjetOnAnother* AddPlate(const std::string& name, Vector3 at) {
