@@ -4,6 +4,7 @@
 #include "templates/color/Color2CTemplate.h"
 #include "templates/color/ColourText.h"
 
+#include "platform_client/account/IAnalyticsHandler.h"
 #include "services/uikit/utility/TweenButton.h"
 
 #include "engine/ui/Text.h"
@@ -18,6 +19,15 @@ std::string Pen(int k) { return "LowerPanel/Pens/Pen" + std::to_string(k); }
 std::string TextOf(TemplateRig& rig, int i) { return rig.Find(Item(i) + "/Text")->GetComponent<Text>()->GetText(); }
 bool HintOn(TemplateRig& rig, int i) { return rig.Find(Item(i) + "/Particle Effect Hint")->IsActiveSelf(); }
 float Now(TemplateRig& rig) { return Time::GetTime() - rig.setupAt; }
+
+class Hub : public MonoBehaviour, public IAnalyticsHandler {
+public:
+    std::vector<std::string> seen;
+    void LogTovanaEvent(const std::string& n, AnalyticsValueMap*) override { seen.push_back(n); }
+    void LogOnBoardingTovanaEvent(const std::string&, AnalyticsValueMap*) override {}
+    void TovanaLogInEvent(AnalyticsTextMap&) override {}
+    void TovanaLogInEvent(bool) override {}
+};
 
 QuestionDataJson CountQuestion() { return BankQuestions("Color_1C").front(); }  // 9 apples, colour 7
 
@@ -145,6 +155,33 @@ TEST(ColourCount, IdleSparklesTenSecondsAfterTheReset) {
     EXPECT_FALSE(HintOn(rig, 2));
     rig.rt.Step(0.2f);
     for (int i = 0; i < 9; ++i) EXPECT_EQ(HintOn(rig, i), i >= 2 && i < 7) << i;
+}
+
+// The next question on the same object starts with the pens at rest, and a pen tap is one pen choice.
+TEST(ColourCount, NextQuestionOnTheSameObjectStartsWithPensAtRest) {
+    TemplateRig rig;
+    Hub* hub = GameObject::Create("Hub")->AddComponent<Hub>();
+    IAnalyticsHandler::SetCurrent(hub);
+    ASSERT_TRUE(rig.Ask(CountQuestion()));
+    rig.rt.Step(1.5f);
+    rig.Tap(Pen(1));
+    for (int i = 0; i < 7; ++i) rig.Tap(Item(i));
+    rig.rt.Step(12.0f);
+    ASSERT_EQ(rig.Count("complete"), 1) << rig.Timeline();
+    const QuestionDataJson next = BankQuestions("Color_1C")[1];  // 11 apples, colour 9
+    ASSERT_TRUE(rig.Ask(next));
+    rig.rt.Step(0.1f);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_TRUE(rig.Find(Pen(k))->IsActiveInHierarchy()) << k;
+        EXPECT_NEAR(rig.Find(Pen(k))->GetTransform()->GetLocalScale().x, 1.0f, 0.01f) << k;
+    }
+    hub->seen.clear();
+    rig.Tap(Pen(0));
+    EXPECT_EQ(hub->seen, std::vector<std::string>{"QuestionScreen_ColorPen_Selected"});
+    rig.Tap(Item(10));
+    EXPECT_EQ(TextOf(rig, 10), "<sprite name=apple color=#E53935>");
+    EXPECT_EQ(TextOf(rig, 0), "<sprite name=apple>");
+    IAnalyticsHandler::SetCurrent(nullptr);
 }
 
 QuestionDataJson PickQuestion() {
