@@ -2,6 +2,9 @@
 
 #include "templates/clock/TovanaClockHandler.h"
 #include "templates/clock/TovanaClockTemplate.h"
+#include "templates/color/Color1CTemplate.h"
+#include "templates/color/Color2CTemplate.h"
+#include "templates/color/ColorPatterButtonTemplate.h"
 #include "templates/contract/TemplateRegistry.h"
 #include "templates/contract/TemplateType.h"
 #include "templates/contract/UnsupportedTemplate.h"
@@ -64,5 +67,9 @@ void RegisterTemplatesComponents(engine::TypeRegistry& r) {
     r.Add<TenOptionPanel>("TenOptionPanel");
     r.Add<RowColumnButtonTemplate>("RowColumnButtonTemplate");
     r.Add<GreateLessButtonTemplate>("GreateLessButtonTemplate");
+    // The colour templates.
+    r.Add<Color1CTemplate>("Color1CTemplate");
+    r.Add<Color2CTemplate>("Color2CTemplate");
+    r.Add<ColorPatterButtonTemplate>("ColorPatterButtonTemplate");
     TemplateRegistry::Install();
 }

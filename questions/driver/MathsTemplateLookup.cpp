@@ -34,9 +34,9 @@ bool PlainName(const std::string& name) {
 
 }  // namespace
 
-const char* const MathsTemplateLookup::kStandInIds[9] = {"2-4ColumnTemplate", "2-4RowTemplate", "4_Button_Grid",
-                                                          "5-10ButtonGrid",    "ButtonTap",      "Color_1C",
-                                                          "Color_3C",          "SBS",            "SliderTemplate"};
+const char* const MathsTemplateLookup::kStandInIds[7] = {"2-4ColumnTemplate", "2-4RowTemplate", "4_Button_Grid",
+                                                          "5-10ButtonGrid",    "ButtonTap",      "SBS",
+                                                          "SliderTemplate"};
 
 std::optional<std::string> MathsTemplateLookup::Find(const std::string& templateId) {
     auto it = Table().find(templateId);

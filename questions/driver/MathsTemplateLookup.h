@@ -4,8 +4,8 @@
 #include <string>
 
 // Which template object each template id names: the driver resolves an id only here, never by putting the
-// id into a path. The templates' own layer registers its ids; until it does, the nine ids of the question
-// bank name the stand-in template.
+// id into a path. The templates' own layer registers its ids; until it does, the seven first ids of the
+// question bank name the template files of the same name.
 class MathsTemplateLookup {
 public:
     // The resource name under "TemplatePrefabs/Portrait/" or "TemplatePrefabs/Landscape/"; for an id nobody
@@ -17,8 +17,8 @@ public:
     // no ".."), else the call is refused with an error log.
     static bool Register(const std::string& templateId, const std::string& resourceName);
     static void Unregister(const std::string& templateId);
-    // Back to the nine stand-in ids, without a fallback.
+    // Back to the seven first ids, without a fallback.
     static void ResetStatics();
     // The ids of the question bank: every template the first question sets use.
-    static const char* const kStandInIds[9];
+    static const char* const kStandInIds[7];
 };

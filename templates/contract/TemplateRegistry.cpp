@@ -23,6 +23,10 @@ const std::vector<TemplateRegistry::Entry>& TemplateRegistry::Entries() {
         {"2-4RowTemplate", "RowColumnButtonTemplate"},
         {"2-4ColumnTemplate", "RowColumnButtonTemplate"},
         {"SBS", "GreateLessButtonTemplate"},
+        // The colour templates.
+        {"Color_1C", "Color1CTemplate"},
+        {"Color_3C", "Color2CTemplate"},
+        {"ColorPattern", "ColorPatterButtonTemplate"},
         {kUnsupported, "UnsupportedTemplate"},
     };
     return entries;

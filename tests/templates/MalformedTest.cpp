@@ -140,3 +140,46 @@ INSTANTIATE_TEST_SUITE_P(DragDrop, MalformedDrag, ::testing::Combine(::testing::
                          });
 
 }  // namespace
+
+namespace {
+
+struct BadColourCase {
+    const char* name;
+    const char* id;
+    std::function<void(QuestionDataJson&)> change;
+    const char* reason;
+};
+
+const BadColourCase kBadColour[] = {
+    {"CountNotANumber", "Color_1C", [](QuestionDataJson& q) { q.CorrectAnswer = "seven"; }, "is no whole number from 1 to 9"},
+    {"CountAboveTheItems", "Color_1C", [](QuestionDataJson& q) { q.CorrectAnswer = "10"; }, "is no whole number from 1 to 9"},
+    {"CountZero", "Color_1C", [](QuestionDataJson& q) { q.CorrectAnswer = "0"; }, "is no whole number"},
+    {"CountFewerPenEntriesThanPens", "Color_1C", [](QuestionDataJson& q) { q.MatchingData.resize(1); }, "1 pen entries for 3 pens"},
+    {"CountMoreItemsThanSlots", "Color_1C", [](QuestionDataJson& q) { q.OptionData.resize(13, q.OptionData.front()); }, "13 items for 12 slots"},
+    {"PickNoRightOption", "Color_3C", [](QuestionDataJson& q) { for (auto& o : q.OptionData) o.IsTrue = false; }, "no right option"},
+    {"PickNoPenEntries", "Color_3C", [](QuestionDataJson& q) { q.MatchingData.clear(); }, "0 pen entries for 3 pens"},
+    {"PickMoreOptionsThanSlots", "Color_3C", [](QuestionDataJson& q) { q.OptionData.resize(5, q.OptionData.back()); }, "5 options for 4 slots"},
+};
+
+class MalformedColour : public ::testing::TestWithParam<BadColourCase> {};
+
+TEST_P(MalformedColour, CompletesOnceAsNotAnswered) {
+    const BadColourCase& c = GetParam();
+    TemplateRig rig;
+    QuestionDataJson q = BankQuestions(c.id).front();
+    q.QuestionID = "bad-question";
+    c.change(q);
+    ASSERT_TRUE(rig.Ask(q)) << rig.rt.LogText();
+    rig.Tap("LowerPanel/Pens/Pen0");
+    for (int i = 0; i < 4; ++i) rig.Tap("LowerPanel/BottomPanel/Option" + std::to_string(i));
+    rig.rt.Step(12.0f);
+    EXPECT_EQ(rig.Timeline(), "0 total(1) 0.02 complete(0) ");
+    EXPECT_TRUE(rig.rt.HasLog("\"bad-question\"", LogSeverity::Error)) << rig.rt.LogText();
+    EXPECT_TRUE(rig.rt.HasLog(c.reason, LogSeverity::Error)) << rig.rt.LogText();
+    EXPECT_FALSE(rig.Find("LowerPanel")->IsActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Colour, MalformedColour, ::testing::ValuesIn(kBadColour),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
