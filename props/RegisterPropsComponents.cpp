@@ -91,7 +91,12 @@
 #include "props/kitchen/FillableWater.h"
 #include "props/kitchen/FillableWaterGlass.h"
 #include "props/kitchen/TeaPot.h"
+#include "props/laboratory/BloodBag.h"
+#include "props/laboratory/BloodTransfer.h"
 #include "props/laboratory/DocSnapper.h"
+#include "props/laboratory/DripLiquid.h"
+#include "props/laboratory/DripMount.h"
+#include "props/laboratory/DrippingObject.h"
 #include "props/laboratory/MicroPlate.h"
 #include "props/laboratory/MicroScope.h"
 #include "props/laboratory/Pen.h"
@@ -351,6 +356,12 @@ void RegisterPropsComponents(engine::TypeRegistry& r) {
     r.Add<MicroScope>("MicroScope");
     r.Add<Pen>("Pen");
     r.Add<DocSnapper>("DocSnapper");
+    // laboratory: the drip stand, blood bags, drip container and dropper
+    r.Add<DripMount>("DripMount");
+    r.Add<BloodTransfer>("BloodTransfer");
+    r.Add<BloodBag>("BloodBag");
+    r.Add<DripLiquid>("DripLiquid");
+    r.Add<DrippingObject>("DrippingObject");
 
     // ambulance: the cycle, doors, seats and stretchers, dirt, background traffic and ride-on toys
     r.Add<Ambulance>("Ambulance");
