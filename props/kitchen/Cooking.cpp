@@ -11,8 +11,8 @@
 #include "props/kitchen/FlameResizer.h"
 #include "props/kitchen/FoodExchanger.h"
 #include "props/kitchen/HamburgerOven.h"
+#include "props/kitchen/KitchenParts.h"
 #include "props/kitchen/PicaBake.h"
-#include "world/camera/CameraControll.h"
 #include "world/core/App.h"
 #include "world/core/GravityObject.h"
 #include "world/helpers/ObjectInstanceCreator.h"
@@ -22,6 +22,8 @@
 #include <algorithm>
 
 using namespace engine;
+using kitchen::ChildParticles;
+using kitchen::Emit;
 
 namespace {
 constexpr const char* kFoodTag = "FoodExchangable";
@@ -35,9 +37,6 @@ void OneShot(CustomSoundType t) {
     App* app = App::_Instance.Get();
     if (SoundManager* s = app ? app->m_Sounds.Get() : nullptr) s->PlayOneShot(t);
 }
-void Emit(const Ref<ParticleSystem>& p, bool on) {
-    if (ParticleSystem* ps = p.Get()) ps->GetEmission().SetEnabled(on);
-}
 bool Emitting(const Ref<ParticleSystem>& p) {
     ParticleSystem* ps = p.Get();
     return ps && ps->GetEmission().GetEnabled();
@@ -47,20 +46,6 @@ void Sound(const Ref<AudioSource>& a, bool on) {
     if (!s) return;
     if (on && !s->IsPlaying()) s->Play();
     if (!on && s->IsPlaying()) s->Stop();
-}
-ParticleSystem* ChildParticles(Transform* t, const char* name) {
-    Transform* c = t->Find(name);
-    return c ? c->GetGameObject()->GetComponent<ParticleSystem>() : nullptr;
-}
-// The root object of the floor the machine stands on; the current floor's when it has none.
-Transform* FloorRoot(OrderedObject* o) {
-    CameraControll* cam = o->m_CameraControll();
-    if (!cam) return nullptr;
-    int f = o->m_Floor();
-    if (f < 0) f = cam->m_CurrentFloor;
-    if (f < 0 || size_t(f) >= cam->m_FloorObjects.size()) return nullptr;
-    GameObject* root = cam->m_FloorObjects[size_t(f)].Get();
-    return root ? root->GetTransform() : nullptr;
 }
 }  // namespace
 
@@ -203,7 +188,7 @@ void FoodExchanger::CreateObject() {
     }
     float r = Random::Range(-kSpread, kSpread);
     Vector3 from = at->GetPosition();
-    GameObject* dish = Instantiate(output, from, Quaternion::identity(), FloorRoot(this));
+    GameObject* dish = Instantiate(output, from, Quaternion::identity(), kitchen::FloorRoot(this));
     dish->SetName(output->GetName());
     dish->SetActive(true);
     TweenScale::Begin(dish, kOutputSeconds, Vector3::one() * kShrunk, Vector3::one(), 0, UITweener::Method::EaseOut);

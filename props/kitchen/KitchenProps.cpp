@@ -5,31 +5,25 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "props/kitchen/KitchenParts.h"
 #include "props/kitchen/Plate.h"
 #include "props/kitchen/PotatoSnapper.h"
 #include "props/kitchen/Rice.h"
 #include "props/kitchen/RollingPin.h"
 #include "props/kitchen/Tomato.h"
-#include "world/camera/CameraControll.h"
 #include "world/characters/Character.h"
 #include "world/core/ObjectBottom.h"
 #include "world/tweens/TweenRotation.h"
 
 #include <algorithm>
-#include <cstring>
 
 using namespace engine;
+using kitchen::ChildParticles;
+using kitchen::Emit;
 
 namespace {
 constexpr float kTiltSeconds = 0.2f;
 
-ParticleSystem* ChildParticles(Transform* t) {
-    Transform* c = t->Find("Particle");
-    return c ? c->GetGameObject()->GetComponent<ParticleSystem>() : nullptr;
-}
-void Emit(const Ref<ParticleSystem>& p, bool on) {
-    if (ParticleSystem* ps = p.Get()) ps->GetEmission().SetEnabled(on);
-}
 
 struct Topping {
     const char* namePart;
@@ -95,16 +89,6 @@ bool Plate::CanFitInOnPlate(GravityObject* food) const {
     return (m_CheckHeight ? size.y : size.x) < m_MaxWidth;
 }
 
-Transform* Plate::FloorRoot() {
-    CameraControll* cam = m_CameraControll();
-    if (!cam) return nullptr;
-    int f = m_Floor();
-    if (f < 0) f = cam->m_CurrentFloor;
-    if (f < 0 || size_t(f) >= cam->m_FloorObjects.size()) return nullptr;
-    GameObject* root = cam->m_FloorObjects[size_t(f)].Get();
-    return root ? root->GetTransform() : nullptr;
-}
-
 void Plate::OnTriggerEnter2D(Collider2D* c) {
     GravityObject* food = c ? c->GetGameObject()->GetComponent<GravityObject>() : nullptr;
     if (!food || food == this || !(food->m_Pressed || food->m_IsFalling) || !CanFitInOnPlate(food)) return;
@@ -134,7 +118,7 @@ void Plate::Land(GravityObject* food) {
 }
 
 void Plate::Leave(GravityObject* food) {
-    if (Transform* root = FloorRoot()) food->GetTransform()->SetParent(root);
+    if (Transform* root = kitchen::FloorRoot(this)) food->GetTransform()->SetParent(root);
     auto it = std::find_if(m_Carried.begin(), m_Carried.end(), [&](const auto& e) { return e.first.Get() == food; });
     if (it == m_Carried.end()) return;
     food->m_HitGroundDelegate = it->second;

@@ -34,7 +34,6 @@ private:
     // Each food carried, with the landing callback it had before it came onto the plate.
     std::vector<std::pair<engine::Ref<GravityObject>, UITweener::OnFinished>> m_Carried;
 
-    engine::Transform* FloorRoot();
     void Land(GravityObject* food);
     // Back under the floor with its own landing callback again.
     void Leave(GravityObject* food);

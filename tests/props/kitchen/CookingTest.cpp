@@ -168,6 +168,24 @@ TEST_F(FoodMachineTest, ATapRunsTheMachineWithoutMakingADish) {
     EXPECT_FALSE(FloorChild("Pizza"));
 }
 
+TEST_F(FoodMachineTest, SteamCutByTheMachineGoingAwayStopsAndAMissingDishFreesTheMachine) {
+    auto* steam = Obj("World/Floor0/Machine/Particle")->GetComponent<ParticleSystem>();
+    machine->ActionClick({});
+    rt.Step(1.1f);
+    ASSERT_TRUE(steam->GetEmission().GetEnabled());
+    machine->GetGameObject()->SetActive(false);
+    EXPECT_FALSE(steam->GetEmission().GetEnabled());
+    machine->GetGameObject()->SetActive(true);
+
+    GameObject* food = Tomato("Food")->GetGameObject();
+    DropOn(food, {0, 1.2f, 0});
+    rt.Step(0.5f);
+    Destroy(Obj("World/Floor0/Outputs/Pizza"));
+    rt.Step(2.5f);
+    EXPECT_TRUE(machine->m_CanChange);
+    EXPECT_FALSE(FloorChild("Pizza"));
+}
+
 // ---- fire and pizza oven ----
 
 class FireTest : public CookingTest {
