@@ -93,6 +93,16 @@
 #include "props/kitchen/TeaPot.h"
 #include "props/laboratory/BloodBag.h"
 #include "props/laboratory/BloodTransfer.h"
+#include "props/kitchen/CanEatFood.h"
+#include "props/kitchen/FlameResizer.h"
+#include "props/kitchen/FoodExchanger.h"
+#include "props/kitchen/HamburgerOven.h"
+#include "props/kitchen/PicaBake.h"
+#include "props/kitchen/Plate.h"
+#include "props/kitchen/PotatoSnapper.h"
+#include "props/kitchen/Rice.h"
+#include "props/kitchen/RollingPin.h"
+#include "props/kitchen/Tomato.h"
 #include "props/laboratory/DocSnapper.h"
 #include "props/laboratory/DripLiquid.h"
 #include "props/laboratory/DripMount.h"
@@ -385,6 +395,18 @@ void RegisterPropsComponents(engine::TypeRegistry& r) {
     r.Add<BackgroundCars>("BackgroundCars");
     r.Add<WheelChair>("WheelChair");
     r.Add<SkateRide>("SkateRide");
+
+    // kitchen: the food machine, the fire, pizza oven and grill, rice, plates, ketchup, rolling pin, potatoes
+    r.Add<CanEatFood>("CanEatFood");
+    r.Add<FoodExchanger>("FoodExchanger");
+    r.Add<FlameResizer>("FlameResizer");
+    r.Add<PicaBake>("PicaBake");
+    r.Add<HamburgerOven>("HamburgerOven");
+    r.Add<Rice>("Rice");
+    r.Add<Plate>("Plate");
+    r.Add<Tomato>("Tomato");
+    r.Add<RollingPin>("RollingPin");
+    r.Add<PotatoSnapper>("PotatoSnapper");
 }
 
 void ResetPropsStatics() {}

@@ -174,6 +174,28 @@ TEST_F(PouringTest, TeapotFillsThePotUnderItsSpoutInItsColourAndNeverEmpties) {
     EXPECT_NEAR(Tilt(tea), 0, 0.5f);
 }
 
+TEST_F(PouringTest, PouringIntoAMouthShowsTheDrinkingFaceUntilTheCupIsTakenAway) {
+    Character* c = AddCharacter("Drinker", {-4, 0, 0});
+    const std::string head = "World/Floor0/Drinker/Body1/Spine1/Spine2/Spine3/Head 1/HatTrigger";
+    auto* mouth = rt.Scene().Add<FillWaterToGlass>(head, [](FillWaterToGlass& v) {
+        v.m_CanOrder = false;
+        v.m_CanRecieveWater = true;
+    });
+    rt.Scene().Add<FillableMouth>(head, [](FillableMouth& m) {
+        m.m_CanOrder = false;
+        m.m_IsMouth = true;
+    });
+    auto* cup = Vessel<FillWaterToGlass>("Cup", {6, 1, 0}, 1, false, false);
+    rt.Frame();
+    Vector3 at = mouth->GetTransform()->GetPosition();
+    Dip(cup, {at.x + 0.1f, at.y - 0.05f, 0});
+    Hold(cup, 0.2f);
+    ASSERT_EQ(cup->m_Glass.Get(), mouth);
+    EXPECT_EQ(c->m_CurrentEmotion, ExpressionType::Drink);
+    cup->ActionUp({});
+    EXPECT_EQ(c->m_CurrentEmotion, ExpressionType::Neutral);
+}
+
 TEST_F(PouringTest, ADrinkTakesTheSootherOutAndShowsTheDrinkingFace) {
     Character* c = AddCharacter("Drinker", {-4, 0, 0});
     const std::string head = "Drinker/Body1/Spine1/Spine2/Spine3/Head 1/HatTrigger";
