@@ -2,6 +2,8 @@
 
 #include "engine/animation/RegisterAnimationComponents.h"
 #include "engine/audio/AudioComponents.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneError.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/SceneManager.h"
@@ -411,6 +413,36 @@ TEST_F(DrinksTest, AnEmptiedFoodMachineShowsAFullStockWhenShownAgainAndAPartlyEm
     EXPECT_NE(full->Find("Shelf0/Chips"), nullptr);
     EXPECT_NE(full->Find("Shelf1/Bar"), nullptr);
     EXPECT_EQ(full->GetLocalPosition(), (Vector3{0, 1, 0}));
+}
+
+TEST(DrinkTemplates, EveryMachineLoadsCleanAndInstantiates) {
+    ResetWorldStatics();
+    engine::testing::TestRuntime rt;
+    TypeRegistry& types = rt.GetRuntime().Types();
+    RegisterPhysicsComponents(types);
+    RegisterRenderComponents(types);
+    RegisterCameraComponents(types);
+    RegisterAnimationComponents(types);
+    RegisterAudioComponents(types);
+    RegisterWorldComponents(types);
+    RegisterPropsComponents(types);
+    GameObject* floor = rt.Scene().Object("World/Floor0");
+    auto* cam = rt.Scene().Add<CameraControll>("World/Camera", [&](CameraControll& c) {
+        c.m_FloorRects = {Rect{-50, -50, 100, 100}};
+        c.m_FloorObjects = {Ref<GameObject>(floor)};
+    });
+    App* app = rt.Scene().Inactive("World/App")->AddComponent<App>();  // a root without its buttons
+    app->m_Camera = cam;
+    App::_Instance = app;
+    for (const char* name : {"WaterDispenser", "CoffeeMachine", "CoffeeCup", "DrinksMachine", "FoodMachine"}) {
+        SCOPED_TRACE(name);
+        GameObject* t = Resources::Load(std::string("Props/Service/") + name);
+        ASSERT_NE(t, nullptr) << rt.LogText();
+        EXPECT_NE(Instantiate(t, floor->GetTransform()), nullptr);
+    }
+    rt.Frame();
+    EXPECT_FALSE(rt.HasLog("", LogSeverity::Error)) << rt.LogText();
+    ResetWorldStatics();
 }
 
 // Load rules: a machine missing a part it needs is a load error naming the file and the object.
