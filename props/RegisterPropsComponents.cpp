@@ -114,6 +114,12 @@
 #include "props/service/FireExtinguisher.h"
 #include "props/service/Fish.h"
 #include "props/service/ToyMashineController.h"
+#include "props/service/CoffeMashine.h"
+#include "props/service/DrinkBoxGroup.h"
+#include "props/service/DrinksMashineButton.h"
+#include "props/service/WaterDispenser.h"
+#include "props/service/WaterMashineSnapperHolder.h"
+#include "props/service/WendingResuply.h"
 #include "props/robot/RobotMusicChange.h"
 #include "props/robot/RobotVacum.h"
 #include "props/robot/RobotVacumSnap.h"
@@ -407,6 +413,14 @@ void RegisterPropsComponents(engine::TypeRegistry& r) {
     r.Add<Tomato>("Tomato");
     r.Add<RollingPin>("RollingPin");
     r.Add<PotatoSnapper>("PotatoSnapper");
+    // drink and water machines: water dispenser, coffee machine and its cup place, drinks slots and button,
+    // food vending stock
+    r.Add<WaterDispenser>("WaterDispenser");
+    r.Add<WaterMashineSnapperHolder>("WaterMashineSnapperHolder");
+    r.Add<CoffeMashine>("CoffeMashine");
+    r.Add<DrinkBoxGroup>("DrinkBoxGroup");
+    r.Add<DrinksMashineButton>("DrinksMashineButton");
+    r.Add<WendingResuply>("WendingResuply");
 }
 
 void ResetPropsStatics() {}

@@ -1,0 +1,107 @@
+// One frame of the shipped floor 0 after the drink corner has given out 200 cups and drinks (98 cups of water
+// set down along the floor, 102 drinks of 34 slots left in the trays), against the same floor fresh (bar: 1.5
+// times the fresh frame).
+#include "app/GameComponents.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/input/TouchScript.h"
+#include "engine/testing/TestRuntime.h"
+#include "props/service/DrinkBoxGroup.h"
+#include "props/service/WaterDispenser.h"
+#include "world/core/App.h"
+#include "world/core/GravityObject.h"
+#include "world/helpers/LocalRewardSystem.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kCups = 98;
+constexpr int kDrinks = 102;
+
+struct DrinksFloor {
+    std::unique_ptr<engine::testing::TestRuntime> rt;
+    std::string error;
+    int cups = 0;
+    int drinks = 0;
+
+    explicit DrinksFloor(bool used) {
+        rt = std::make_unique<engine::testing::TestRuntime>();
+        rt->SetFrameTime(1.0f / 60.0f);
+        RegisterGameComponents(rt->GetRuntime().Types());
+        if (!SceneManager::LoadBuildList(rt->AssetRoot() + "/scenes/build.json")) {
+            error = "no build list";
+            return;
+        }
+        // Scene 0's question flow is not loaded here: a stand-in grants the floor buttons' compulsory request.
+        GameObject* rewards = GameObject::Create("Rewards");
+        rewards->AddComponent<LocalRewardSystem>();
+        DontDestroyOnLoad(rewards);
+        SceneManager::LoadScene(1);
+        rt->Frame();
+        engine::testing::TouchScript s;
+        s.Wait(45).Tap(0, {1170, 340}, 2).Wait(40).Tap(0, {870, 240}, 2).Wait(60);
+        s.Run([&] { rt->Frame(); });
+        App* app = App::_Instance.Get();
+        GameObject* floor = app ? app->GetCurrentFloorObject() : nullptr;
+        Transform* corner = floor ? floor->GetTransform() : nullptr;
+        Transform* dispenserT = corner ? corner->Find("WaterDispenser") : nullptr;
+        Transform* slotT = corner ? corner->Find("DrinksMachine/Slots/Slot0") : nullptr;
+        if (!dispenserT || !slotT || app->GetCurrentFloor() != 0) {
+            error = "floor 0's drink corner not reached";
+            return;
+        }
+        if (!used) return;
+        WaterDispenser* dispenser = dispenserT->GetGameObject()->GetComponent<WaterDispenser>();
+        for (int i = 0; i < kCups; ++i) {
+            dispenser->ActionClick({});
+            rt->Frames(3);
+        }
+        // Slots beside the shipped one, three drinks each.
+        std::vector<DrinkBoxGroup*> slots{slotT->GetGameObject()->GetComponent<DrinkBoxGroup>()};
+        while (int(slots.size()) * DrinkBoxGroup::kDrinks < kDrinks)
+            slots.push_back(Instantiate(slots[0], slotT->GetParent()));
+        rt->Frame();
+        for (int round = 0; round < DrinkBoxGroup::kDrinks; ++round) {
+            for (DrinkBoxGroup* slot : slots) slot->ActionDown({});
+            rt->Step(1);
+        }
+        rt->Step(3);  // every cup full
+        // The cups carried off and set down along the floor, a hand apart; the drinks left where they fell.
+        int n = 0;
+        for (Transform* t : dispenserT->GetGameObject()->GetComponentsInChildren<Transform>())
+            if (t->GetGameObject()->GetName() == "GlassReference(Clone)") {
+                auto* g = t->GetGameObject()->GetComponent<GravityObject>();
+                g->GetTransform()->SetParent(corner);
+                g->GetTransform()->SetPosition({0.2f + 0.4f * float(n++), -5.0f, 0});
+                g->ApplyGravity(false);
+                ++cups;
+            }
+        for (DrinkBoxGroup* slot : slots) drinks += DrinkBoxGroup::kDrinks - slot->m_drinksRemain;
+        rt->Step(2);
+    }
+    ~DrinksFloor() { rt.reset(); }
+};
+
+void BM_Floor0FrameAfterDrinks(benchmark::State& state) {
+    DrinksFloor f(state.range(0) != 0);
+    if (!f.error.empty()) {
+        state.SkipWithError(f.error.c_str());
+        return;
+    }
+    for (auto _ : state) f.rt->Frame();
+    state.counters["cups"] = f.cups;
+    state.counters["drinks"] = f.drinks;
+}
+// 0: the fresh floor (the baseline); 1: after the 200 cups and drinks.
+BENCHMARK(BM_Floor0FrameAfterDrinks)->Arg(0)->Arg(1)->ArgName("served")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
