@@ -576,6 +576,14 @@ void TovanaZarorur::ChangeSubtopic() {
             if (!z) return;
             if (engine::GameObject* panel = z->_zarorurPanel.Get()) panel->SetActive(false);
             RootSeam::ShowHomePanel();
+            // The parent area lies over the home screen: leave it as its back button does, or play would
+            // end on the parent area.
+            if (engine::GameObject* parent = z->ParentScreen.Get(); parent && parent->IsActiveSelf()) {
+                parent->SetActive(false);
+                Show(z->KidsContent_.Get(), true);
+                Show(z->KidsScreenParentButton_.Get(), true);
+                RootSeam::HandleRayCast(false);
+            }
             z->_allowEditPlayer = true;
             AccountFlow::Event("HomeScreen_parentsReached");
         },

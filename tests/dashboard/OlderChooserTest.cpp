@@ -149,6 +149,8 @@ protected:
             z._levelsTop = engine::Ref<engine::GameObject>(s.Object(top));
             z._scrollView = engine::Ref<engine::RectTransform>(scroll);
             z._topicNameText = engine::Ref<engine::Text>(topicName);
+            z.ParentScreen = engine::Ref<engine::GameObject>(s.Object("Home/ParentScreen"));
+            z.KidsContent_ = engine::Ref<engine::GameObject>(s.Object("Home/Kids"));
         });
         rt.Frame();
         server.ClearRequestLog();
@@ -370,6 +372,8 @@ TEST_F(OlderChooser, StartHereAndHomePlayTheCurrentSubtopic) {
         SCOPED_TRACE(home ? "home" : "start here");
         server.ClearRequestLog();
         rt.Scene().Object("Home/MathPanel")->SetActive(true);
+        rt.Scene().Object("Home/ParentScreen")->SetActive(true);
+        rt.Scene().Object("Home/Kids")->SetActive(false);
         ui->savedID = home ? "st-add-10" : "";
         if (home) {
             dashboard->Home();
@@ -382,6 +386,8 @@ TEST_F(OlderChooser, StartHereAndHomePlayTheCurrentSubtopic) {
         ASSERT_FALSE(current.empty());
         EXPECT_NE(server.RequestLog().back().body.find("\"" + current + "\""), std::string::npos);
         EXPECT_FALSE(rt.Scene().Object("Home/MathPanel")->IsActiveSelf());
+        EXPECT_FALSE(rt.Scene().Object("Home/ParentScreen")->IsActiveSelf()) << "play ends on the home screen";
+        EXPECT_TRUE(rt.Scene().Object("Home/Kids")->IsActiveSelf());
         EXPECT_FALSE(dashboard->homeBtnCLick);
     }
     EXPECT_EQ(hub->Count("ZaroRur_backUpdateBtnClk"), 1);
