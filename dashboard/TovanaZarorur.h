@@ -212,6 +212,8 @@ private:
     void MarkTabs(engine::GameObject* chosen);
     void Fail(const std::string& step, const std::string& response, int status, void (TovanaZarorur::*retry)());
     engine::Sequence SaveQuestions(bool showDashboard);
+    // A row's "TopicImage": the topic's sprite, or the grade's, raised and enlarged, on a "start here" row.
+    void SetRowImage(engine::GameObject* row, bool startHere, const std::string& englishName) const;
 
     bool savePolling_ = false;  // a SaveQuestions sequence is running
 };

@@ -313,6 +313,20 @@ engine::GameObject* TovanaZarorur::InstantiateTopicButton(const std::string& nam
 
 // ---- levels view
 
+void TovanaZarorur::SetRowImage(engine::GameObject* row, bool startHere, const std::string& englishName) const {
+    auto* image = NamedComponent<engine::Image>(row, "TopicImage");
+    if (!image) return;
+    if (!startHere) {
+        image->SetSprite(GetSpriteFromTopicName(englishName));
+        return;
+    }
+    image->SetSprite(GetSpriteFromTopicName("grade" + std::to_string(_grade)));
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(image->GetTransform())) {
+        rect->SetAnchoredPosition(rect->GetAnchoredPosition() + engine::Vector2{0, 10});
+        rect->SetSizeDelta({395, 210});
+    }
+}
+
 void TovanaZarorur::SelectTopic(const std::string& name, const std::string& englishName, const std::string& id,
                                 bool firstTopic) {
     (void)id, (void)firstTopic;
@@ -399,17 +413,7 @@ engine::GameObject* TovanaZarorur::InstantiateLevelButton(int levelNumber, const
         if (!interactable) caption->SetColor(kGreyText);
     }
     const bool startHere = topicName == StartHere();
-    if (auto* image = NamedComponent<engine::Image>(row, "TopicImage")) {
-        if (startHere) {
-            image->SetSprite(GetSpriteFromTopicName("grade" + std::to_string(_grade)));
-            if (auto* rect = dynamic_cast<engine::RectTransform*>(image->GetTransform())) {
-                rect->SetAnchoredPosition(rect->GetAnchoredPosition() + engine::Vector2{0, 10});
-                rect->SetSizeDelta({395, 210});
-            }
-        } else {
-            image->SetSprite(GetSpriteFromTopicName(englishName));
-        }
-    }
+    SetRowImage(row, startHere, englishName);
     if (startHere) {
         for (const char* name : {"Percentage", "Correct", "Answered", "QuestionsAnswered"}) EnableText(row, name, false);
     } else {
@@ -470,8 +474,7 @@ engine::GameObject* TovanaZarorur::InstantiateSubtopicButton(const std::string& 
     if (auto* topic = row->GetComponent<TovanaTopic>()) topic->Name = subname;
     const bool startHere = name == StartHere();
     SetNamedText(row, "TopicName", startHere || subname.empty() ? name : subname);
-    if (auto* image = NamedComponent<engine::Image>(row, "TopicImage"))
-        image->SetSprite(GetSpriteFromTopicName(startHere ? "grade" + std::to_string(_grade) : englishName));
+    SetRowImage(row, startHere, englishName);
     if (auto* toggle = NamedComponent<engine::Toggle>(row, "Toggle")) {
         toggle->SetGroup(toggleGroup);
         toggle->GetOnValueChanged().AddListener([self = engine::Ref<TovanaZarorur>(this), id, lvlNumber](bool on) {
