@@ -24,6 +24,7 @@
 
 #include <atomic>
 #include <future>
+#include <stdexcept>
 
 namespace {
 
@@ -37,6 +38,7 @@ public:
     std::vector<Level> levels;
     std::vector<LevelRange> lower, higher;
     std::shared_future<void> gate;
+    bool throws = false;  // a fetch with statistics fails
     mutable std::atomic<int> statsAnswers{0};
 
     std::optional<Player> GetPlayer() const override { return player; }
@@ -44,6 +46,7 @@ public:
         if (includeStats) {
             if (gate.valid()) gate.wait();
             ++statsAnswers;
+            if (throws) throw std::runtime_error("store unreadable");
         }
         return operations;
     }
@@ -439,6 +442,23 @@ TEST_F(OlderChooser, OvertakenStatisticsFetchChangesNothing) {
     EXPECT_EQ(dashboard->_mainTopics.front().LevelsCovered, 5);
     EXPECT_EQ(Stars(Row("Addition")), 3);
     EXPECT_EQ(Find(Row("Addition"), "ProgressText")->GetComponent<engine::Text>()->GetText(), "5 / 5");
+}
+
+TEST_F(OlderChooser, FailedStatisticsFetchKeepsTheListsAndSaysWhy) {
+    source->operations = {Op("Addition", "Addition", 4, 5)};
+    ShowTopicsWithStats();
+    ASSERT_EQ(Stars(Row("Addition")), 3);
+    source->operations = {Op("Addition", "Addition", 1, 5)};
+    source->throws = true;
+    const int before = source->statsAnswers;
+    dashboard->StartCoroutine(dashboard->FetchStats());
+    RunUntil([&] { return source->statsAnswers > before; }, 12);
+    EXPECT_EQ(dashboard->_mainTopics.front().LevelsCovered, 4);
+    EXPECT_EQ(Stars(Row("Addition")), 3);
+    bool logged = false;
+    for (const auto& e : engine::Debug::Entries())
+        logged |= e.text.find("Error in FillStatsForCurrentTopics: store unreadable") != std::string::npos;
+    EXPECT_TRUE(logged);
 }
 
 }  // namespace
