@@ -2,8 +2,6 @@
 
 #include "accounts/seams/LegacyClientSeam.h"
 
-#include <atomic>
-
 namespace {
 
 std::shared_ptr<const OlderStatistics> Fallback() {
