@@ -1,6 +1,7 @@
 #include "dashboard/TovanaZarorur.h"
 
 #include "dashboard/TovanaZaroRurUIManager.h"
+#include "dashboard/older/OlderStatistics.h"
 #include "dashboard/statistics/TovanaStatistics.h"
 #include "dashboard/statistics/TovanaStatsDisplayCreator.h"
 
@@ -130,6 +131,12 @@ void TovanaZarorur::Reflect(engine::Reflector<TovanaZarorur>& r) {
     r.Method("MathsToggle", &TovanaZarorur::MathsToggle);
     r.Method("ProgrammingToggle", &TovanaZarorur::ProgrammingToggle);
     r.Method("DisableZarorurPanel", &TovanaZarorur::DisableZarorurPanel);
+    r.Field("_unlockLevel", &TovanaZarorur::_unlockLevel);
+    r.Method("TopicBack", &TovanaZarorur::TopicBack);
+    r.Method("Home", &TovanaZarorur::Home);
+    r.Method("NewGradeShowTopics", &TovanaZarorur::NewGradeShowTopics);
+    r.Method("StartShowTopics", &TovanaZarorur::StartShowTopics);
+    r.Method("StartPlay", &TovanaZarorur::StartPlay);
     r.RequireChild("MathPanel");
 }
 
@@ -747,7 +754,7 @@ engine::Sequence TovanaZarorur::SaveQuestionsThenLoad() { return SaveQuestions(f
 engine::Sequence TovanaZarorur::SaveQuestionsThenShowZarorur() { return SaveQuestions(true); }
 
 int TovanaZarorur::ProgrammingLevel() const {
-    const std::optional<Player> player = LegacyClientSeam::GetPlayer();
+    const std::optional<Player> player = OlderStatistics::Current()->GetPlayer();
     const std::string id = player ? player->id : std::string();
     return PlayerPrefs::GetInt("tovana_CurrentProgrammingLevel" + id, 1);
 }

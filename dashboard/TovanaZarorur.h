@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/ToggleGroup.h"
 
 #include <atomic>
 #include <future>
@@ -160,6 +161,45 @@ public:
     // The programming level kept on the device for the older player (1 when none).
     int ProgrammingLevel() const;
 
+    // --- the older topic and level chooser (its lists come from OlderStatistics)
+    void TopicBack();
+    void Home();
+    void NewGradeShowTopics();
+    engine::Sequence StartShowTopics();
+    // The worker gets copies of what it reads and hands its lists back through a future; only the newest
+    // fetch (by _currentThread) is applied, on the main thread.
+    engine::Sequence FetchStats();
+    void ShowTopics(bool clearPanel);
+    void SelectTopic(const std::string& name, const std::string& englishName, const std::string& id, bool firstTopic);
+    void SelectLevel(engine::GameObject* topicButton, const std::string& name, const std::string& id,
+                     bool shouldPreload, engine::Color topicColor, const std::string& lvlNumber);
+    void ToggleSubtopic(bool isOn, const std::string& subtopicId, const std::string& lvlNumber);
+    void SaveSelectedSubtopic();
+    void StartPlay();
+    void ChangeSubtopic();
+    void DestroyLevelOrSubtopicRows();
+    void UpdateStats(const std::vector<Operation>& operations);
+    void UpdateStats(const std::vector<Level>& levels);
+    void UpdateTopicStats(const std::vector<Operation>& operations, const std::string& name);
+    void ResetLevelsTopProgress(const std::string& name) { UpdateTopicStats(_mainTopics, name); }
+    std::vector<Operation> GetTopics(bool includeStats) const;
+    std::vector<Level> GetLevels(const std::string& topic, bool includeStats, bool levelUnlock, int playerLevel) const;
+    void ChangetopicNametolocalised(const std::string& englishName);
+    static std::shared_ptr<engine::Sprite> GetSpriteFromTopicName(const std::string& englishName);
+    static std::string TopicSpriteName(const std::string& englishName);
+    static engine::Color GetTopicColorFromName(const std::string& englishName);
+    static engine::Color GetSubtopicColorFromName(const std::string& englishName);
+    void CheckPictureSubtopicButtonImages();
+    engine::GameObject* InstantiateTopicButton(const std::string& name, const std::string& subname,
+                                               const std::string& englishName, const std::string& id, bool shouldFade,
+                                               bool interactable, bool outline);
+    engine::GameObject* InstantiateLevelButton(int levelNumber, const std::string& topicName, const std::string& subname,
+                                               const std::string& englishName, const std::string& id,
+                                               bool interactable);
+    engine::GameObject* InstantiateSubtopicButton(const std::string& name, const std::string& subname,
+                                                  const std::string& englishName, const std::string& id,
+                                                  engine::ToggleGroup* toggleGroup, const std::string& lvlNumber);
+
     static void ResetStatics() { Instance = {}; ShowImageOnButton = false; }
 
 protected:
@@ -172,6 +212,8 @@ private:
     void MarkTabs(engine::GameObject* chosen);
     void Fail(const std::string& step, const std::string& response, int status, void (TovanaZarorur::*retry)());
     engine::Sequence SaveQuestions(bool showDashboard);
+    // A row's "TopicImage": the topic's sprite, or the grade's, raised and enlarged, on a "start here" row.
+    void SetRowImage(engine::GameObject* row, bool startHere, const std::string& englishName) const;
 
     bool savePolling_ = false;  // a SaveQuestions sequence is running
 };
