@@ -1,17 +1,12 @@
 // Loading the whole play scene (four floors, every prop) against a plain JSON parse of the same files; one frame
 // of the busiest floor with its looping props running, against the same frame with the props' components off.
-#include "engine/animation/RegisterAnimationComponents.h"
-#include "engine/audio/AudioComponents.h"
+#include "app/GameComponents.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RegisterRenderComponents.h"
 #include "engine/testing/TestRuntime.h"
-#include "engine/ui/UiComponents.h"
-#include "props/RegisterPropsComponents.h"
 #include "props/furniture/Radio.h"
-#include "world/RegisterWorldComponents.h"
 #include "world/camera/CameraControll.h"
 #include "world/core/App.h"
 #include "world/core/TovanaUI.h"
@@ -32,16 +27,9 @@ using namespace engine;
 
 namespace {
 
-void RegisterAll(TypeRegistry& types) {
-    RegisterPhysicsComponents(types);
-    RegisterRenderComponents(types);
-    RegisterCameraComponents(types);
-    RegisterUiComponents(types);
-    RegisterAudioComponents(types);
-    RegisterAnimationComponents(types);
-    RegisterWorldComponents(types);
-    RegisterPropsComponents(types);
-}
+// Every layer's classes, as the app registers them: the shipped scene holds the question flow's and the
+// interface's objects too.
+void RegisterAll(TypeRegistry& types) { RegisterGameComponents(types); }
 
 std::string Assets() { return std::string(HOSPITAL_SOURCE_DIR) + "/assets"; }
 
