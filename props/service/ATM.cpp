@@ -17,6 +17,7 @@ constexpr float kShowResult = 1;
 void ATM::Reflect(Reflector<ATM>& r) {
     r.Base<InteractableObject>();
     r.Field("m_Sound", &ATM::m_Sound);
+    r.Field("m_CreatedMoney", &ATM::m_CreatedMoney);
     r.Field("moneyMade", &ATM::moneyMade);
     r.Field("noteDelay", &ATM::noteDelay);
     r.Field("drawDelay", &ATM::drawDelay);

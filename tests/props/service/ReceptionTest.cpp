@@ -51,7 +51,10 @@ protected:
             m.m_Position = {0.1f, 0.02f, -0.01f};
             m.m_Rotation = {0, 0, 10};
         });
-        rt.Scene().AddTo<ArmsUpMount>(note, [](ArmsUpMount& m) { m.m_Type = MountType::RightHand; });
+        rt.Scene().AddTo<ArmsUpMount>(note, [](ArmsUpMount& m) {
+            m.m_Type = MountType::RightHand;
+            m.m_DontUseGravityOnStart = false;
+        });
         return rt.Scene().Add<ATM>("World/Floor0/ATM", [drawDelay](ATM& a) {
             a.m_CanOrder = false;
             a.drawDelay = drawDelay;
@@ -169,6 +172,7 @@ TEST_F(ReceptionTest, EleventhNoteDestroysTheOldestButNeverAStackedOne) {
     Run(atm);
     Ref<GameObject> stacked = atm->m_CreatedMoney.back();
     rt.Step(1);  // landed
+    EXPECT_LT(stacked->GetTransform()->GetPosition().y, 0.2f);  // out of the machine onto the floor
     DropOn(stacked.Get(), tray);
     ASSERT_EQ(stacked->GetTransform()->GetParent(), tray->GetTransform());
     EXPECT_EQ(atm->m_CreatedMoney.size(), 1u);  // the stacked note left the machine's list
