@@ -23,8 +23,8 @@ SoundManager* Sounds() {
 
 // Characters, the robot and babies are customers, not goods; so is anything that can't be carried.
 bool IsGoods(GameObject* g) {
-    if (!g || g->GetComponentInParent<Character>() || g->GetComponentInParent<Robot>() || g->GetComponentInParent<Baby>())
-        return false;
+    if (!g || g->GetComponentInParent<Character>() || g->GetComponentInParent<Robot>()) return false;
+    if (g->GetComponentInParent<Baby>()) return false;
     return g->GetComponent<GravityObject>() != nullptr;
 }
 }  // namespace

@@ -38,7 +38,8 @@ void MoneyMountOnly::Reflect(Reflector<MoneyMountOnly>& r) {
 void MoneyMountOnly::OnSceneStart() {
     MountOnly::OnSceneStart();
     if (m_Sprites.empty()) return;
-    if (SpriteRenderer* s = GetComponent<SpriteRenderer>()) s->sprite = m_Sprites[size_t(Random::Range(0, int(m_Sprites.size())))];
+    size_t face = size_t(Random::Range(0, int(m_Sprites.size())));
+    if (SpriteRenderer* s = GetComponent<SpriteRenderer>()) s->sprite = m_Sprites[face];
 }
 
 void MoneyMountOnly::ApplyMountVisual() {
@@ -46,8 +47,8 @@ void MoneyMountOnly::ApplyMountVisual() {
     if (!target) return;
     if (App* app = App::_Instance.Get()) {
         if (SoundManager* s = app->m_Sounds.Get()) s->PlayOneShot(CustomSoundType::SnapSound);
-        if (Particles* p = app->m_Particles.Get())
-            p->CreateParticle(ParticleType::ClothesWear, target->GetTransform()->GetPosition() + Vector3{0, 0, -1}, kEffectSeconds);
+        Vector3 at = target->GetTransform()->GetPosition() + Vector3{0, 0, -1};
+        if (Particles* p = app->m_Particles.Get()) p->CreateParticle(ParticleType::ClothesWear, at, kEffectSeconds);
     }
     GameObject* g = GetGameObject();
     Remove<ArmsUpMount>(g);

@@ -43,7 +43,8 @@ void NrDispenser::Reflect(Reflector<NrDispenser>& r) {
 
 void NrDispenser::OnSceneStart() {
     InteractableObject::OnSceneStart();
-    if (Transform* t = GetTransform()->Find("NrDispencer_Play")) m_Play = t->GetGameObject()->GetComponent<SpriteRenderer>();
+    if (Transform* t = GetTransform()->Find("NrDispencer_Play"))
+        m_Play = t->GetGameObject()->GetComponent<SpriteRenderer>();
     if (Transform* t = GetTransform()->Find("Text")) m_Text = t->GetGameObject()->GetComponent<TextMesh>();
     if (Transform* t = GetTransform()->Find("NrTicket")) m_TicketReference = t->GetGameObject();
 }
@@ -66,7 +67,8 @@ void NrDispenser::ChangeNumber() {
 
 void NrDispenser::ShowDigits() {
     GameObject* dual1 = m_Dual1.Get();
-    GameObject* pair = dual1 && dual1->GetTransform()->GetParent() ? dual1->GetTransform()->GetParent()->GetGameObject() : nullptr;
+    Transform* pairT = dual1 ? dual1->GetTransform()->GetParent() : nullptr;
+    GameObject* pair = pairT ? pairT->GetGameObject() : nullptr;
     bool two = m_nr > 9;
     Show(m_Single.Get(), !two);
     Show(pair, two);

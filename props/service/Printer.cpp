@@ -92,7 +92,8 @@ void Printer::CreateDoc() {
     if (InteractableObject* last = m_LastDoc.Get()) {
         App* app = App::_Instance.Get();
         GravityManager* gm = app ? app->m_Gravity.Get() : nullptr;
-        if (GravityObject* g = last->GetComponent<GravityObject>(); gm && g) gm->TweenHorizontal(g, Random::Range(-kPushAside, kPushAside));
+        GravityObject* g = last->GetComponent<GravityObject>();
+        if (gm && g) gm->TweenHorizontal(g, Random::Range(-kPushAside, kPushAside));
         last->ActionUp(Vector3{});
     }
     GameObject* doc = prop_spawn::CopyAtTemplate(m_DocReference.Get(), GetTransform());

@@ -12,7 +12,8 @@ void ShopCart::Reflect(Reflector<ShopCart>& r) {
 }
 
 void ShopCart::OnSceneStart() {
-    if (Transform* t = GetTransform()->Find("ShopBagHolder")) m_RotationTween = t->GetGameObject()->GetComponent<TweenRotation>();
+    if (Transform* t = GetTransform()->Find("ShopBagHolder"))
+        m_RotationTween = t->GetGameObject()->GetComponent<TweenRotation>();
     Snapper::OnSceneStart();
 }
 

@@ -1,6 +1,7 @@
 #include "../../world/characters/CharacterFixture.h"
 
 #include "engine/core/Time.h"
+#include "engine/input/TouchScript.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/TextMesh.h"
 #include "props/PropText.h"
@@ -189,6 +190,39 @@ TEST_F(ReceptionTest, EleventhNoteDestroysTheOldestButNeverAStackedOne) {
     for (auto& n : atm->m_CreatedMoney) EXPECT_TRUE(n.Get());
 }
 
+TEST_F(ReceptionTest, NoteDestroyedByTheLimitWhileAFingerHoldsItLetsTheFingerGo) {
+    ATM* atm = MakeAtm(0);
+    rt.Frame();
+    while (atm->moneyMade < 10) Run(atm);  // eight, a stop, then two more: the next run gives the eleventh
+    ASSERT_EQ(atm->m_CreatedMoney.size(), 10u);
+    Ref<GameObject> oldest = atm->m_CreatedMoney.front();
+    Ref<GameObject> next = atm->m_CreatedMoney[1];
+    oldest->GetTransform()->SetPosition({-5, 0.13f, 0});  // apart from the others
+    rt.Frame();
+    auto screen = [&](GameObject* g) {
+        Vector3 p = camera->WorldToScreenPoint(g->GetTransform()->GetPosition());
+        return Vector2{p.x, p.y};
+    };
+    engine::testing::TouchScript hold;
+    hold.Frame().Down(0, screen(oldest.Get())).Wait(int((kRun + 0.5f) * 60)).Frame().Up(0);
+    bool clicked = false;
+    hold.Run([&] {
+        if (!clicked && oldest.Get() && oldest->GetComponent<MoneyMountOnly>()->m_Pressed) {
+            clicked = true;
+            atm->ActionClick({});
+        }
+        rt.Frame();
+    });
+    ASSERT_TRUE(clicked);
+    EXPECT_EQ(atm->moneyMade, 11);
+    EXPECT_FALSE(oldest.Get());
+    EXPECT_FALSE(rt.HasLog("", LogSeverity::Error)) << rt.LogText();
+    engine::testing::TouchScript tap;
+    tap.Frame().Down(0, screen(next.Get())).Wait(2);
+    tap.Run([&] { rt.Frame(); });
+    EXPECT_TRUE(next->GetComponent<MoneyMountOnly>()->m_Pressed);  // the finger works again
+}
+
 TEST_F(ReceptionTest, StackedNotesFanOutUpToTheFifthPlace) {
     ATM* atm = MakeAtm(0);
     GameObject* tray = MakeTray(3);
@@ -209,7 +243,8 @@ TEST_F(ReceptionTest, StackedNotesFanOutUpToTheFifthPlace) {
         int expected = std::min(place, 5);
         EXPECT_EQ(m->m_Count, expected);
         EXPECT_TRUE(m->m_IsMounted);
-        EXPECT_LT((n->GetTransform()->GetLocalPosition() - Vector3{0.1f, 0.02f, -0.01f} * float(expected)).magnitude(), 1e-4f);
+        Vector3 pose = Vector3{0.1f, 0.02f, -0.01f} * float(expected);
+        EXPECT_LT((n->GetTransform()->GetLocalPosition() - pose).magnitude(), 1e-4f);
         EXPECT_NEAR(n->GetTransform()->GetLocalEulerAngles().z, 10.0f * float(expected), 0.01f);
         EXPECT_FALSE(n->GetComponent<ArmsUpMount>());  // no longer touchable or held
         EXPECT_FALSE(n->GetComponent<BoxCollider2D>());
@@ -239,7 +274,7 @@ TEST_F(ReceptionTest, BusyRunCutByLeavingTheFloorWorksAfterComingBack) {
         EXPECT_FALSE(atm->isPlaying);
         EXPECT_FALSE(printer->isPlaying);
         for (auto& d : printer->m_CreatedDocs)
-            EXPECT_TRUE(d->GetComponent<PolygonCollider2D>()->IsEnabled()) << "a cut print leaves its document touchable";
+            EXPECT_TRUE(d->GetComponent<PolygonCollider2D>()->IsEnabled()) << "a cut print leaves it touchable";
         if (isAtm) {
             EXPECT_EQ(atmText->GetText(), "");
             Run(atm);
@@ -382,7 +417,8 @@ protected:
         slide->duration = 0.3f;
         slide->SetEnabled(false);
         Obj("World/Floor0/Register/Drawer/Reference")->GetTransform()->SetLocalScale({0.6f, 0.6f, 1});
-        drawer = rt.Scene().Add<CashDrawer>("World/Floor0/Register/Drawer", [](CashDrawer& c) { c.m_CanOrder = false; });
+        drawer = rt.Scene().Add<CashDrawer>("World/Floor0/Register/Drawer",
+                                            [](CashDrawer& c) { c.m_CanOrder = false; });
         cash = rt.Scene().Add<Cash>("World/Floor0/Register", [this](Cash& c) {
             c.m_CanOrder = false;
             c.m_CashDrawer = drawer;
@@ -437,6 +473,7 @@ TEST_F(RegisterTest, OpenDrawerTakesANoteAndGivesItBack) {
     note->SetTag("Money");
     note->GetComponent<GravityObject>()->m_UseGravity = true;
     const Vector3 overDrawer{3, 1.8f, 0};
+    Transform* place = drawer->GetTransform()->Find("Reference");
     auto toggle = [&] {
         drawer->ActionClick({});  // the drawer works the register
         rt.Step(0.4f);
@@ -468,10 +505,10 @@ TEST_F(RegisterTest, OpenDrawerTakesANoteAndGivesItBack) {
     EXPECT_NEAR(drawer->GetTransform()->GetLocalPosition().y, -0.3f, 1e-3f);
     EXPECT_EQ(OneShots(Custom(CustomSoundType::CashOpen)), 2);
     EXPECT_EQ(OneShots(Custom(CustomSoundType::CashClose)), 1);
-    EXPECT_LT((note->GetTransform()->GetPosition() - drawer->GetTransform()->Find("Reference")->GetPosition()).magnitude(), 0.01f);
+    EXPECT_LT((note->GetTransform()->GetPosition() - place->GetPosition()).magnitude(), 0.01f);
     cash->ActionClick({});  // closed: the note rides along
     rt.Step(0.4f);
-    EXPECT_LT((note->GetTransform()->GetPosition() - drawer->GetTransform()->Find("Reference")->GetPosition()).magnitude(), 0.01f);
+    EXPECT_LT((note->GetTransform()->GetPosition() - place->GetPosition()).magnitude(), 0.01f);
     Press(note);
     EXPECT_EQ(note->GetTransform()->GetParent(), nullptr);
     EXPECT_TRUE(note->GetComponent<GravityObject>()->m_UseGravity);
