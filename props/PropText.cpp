@@ -13,3 +13,11 @@ std::string prop_text::TwoDecimals(float value) {
     out += std::to_string(frac);
     return out;
 }
+
+std::string prop_text::QueueNumber(int number) { return number == 11 ? "1 1" : std::to_string(number); }
+
+std::string prop_text::Stars(int count) { return std::string(size_t(count > 0 ? count : 0), '*'); }
+
+std::string prop_text::Price(int whole, int tenths) {
+    return std::to_string(whole) + "." + std::to_string(tenths) + "9";
+}

@@ -180,6 +180,15 @@
 #include "props/washroom/WC_Flush.h"
 #include "props/washroom/WC_Sink.h"
 #include "props/washroom/WC_Trash.h"
+#include "props/service/ATM.h"
+#include "props/service/Cash.h"
+#include "props/service/CashDrawer.h"
+#include "props/service/ChairSnapperLaptop.h"
+#include "props/service/Laptop.h"
+#include "props/service/MoneyMountOnly.h"
+#include "props/service/NrDispenser.h"
+#include "props/service/Printer.h"
+#include "props/service/ShopCart.h"
 
 void RegisterPropsComponents(engine::TypeRegistry& r) {
     engine::RegisterEnumNames<ResonanceChairHorizontal::MoveDirection>(
@@ -421,6 +430,17 @@ void RegisterPropsComponents(engine::TypeRegistry& r) {
     r.Add<DrinkBoxGroup>("DrinkBoxGroup");
     r.Add<DrinksMashineButton>("DrinksMashineButton");
     r.Add<WendingResuply>("WendingResuply");
+    // reception and shop: cash machine and notes, register and drawer, ticket dispenser, printer, laptop
+    // and its chair, shop cart
+    r.Add<ATM>("ATM");
+    r.Add<MoneyMountOnly>("MoneyMountOnly");
+    r.Add<Cash>("Cash");
+    r.Add<CashDrawer>("CashDrawer");
+    r.Add<NrDispenser>("NrDispenser");
+    r.Add<Printer>("Printer");
+    r.Add<Laptop>("Laptop");
+    r.Add<ChairSnapperLaptop>("ChairSnapperLaptop");
+    r.Add<ShopCart>("ShopCart");
 }
 
 void ResetPropsStatics() {}

@@ -135,6 +135,10 @@ const std::vector<CameraPass>& DrawList::Build() {
             auto* r = static_cast<Renderer*>(c);
             p.item.sortingLayer = layerValue(r->sortingLayerName);
             p.item.sortingOrder = r->sortingOrder;
+        } else if (e.kind == DrawKind::Text) {
+            // A text mesh sorts as a renderer left in the default layer, so a display shows on its machine.
+            static const std::string kDefaultLayer = "Default";
+            p.item.sortingLayer = layerValue(kDefaultLayer);
         }
         uint32_t slot = go->RefSlot();
         p.item.hierarchy = slot < orderBySlot_.size() ? orderBySlot_[slot] : 0;
