@@ -1,6 +1,6 @@
-// One frame of the shipped floor 0 after the drink corner has given out 200 cups and drinks (98 cups of water
-// set down along the floor, 102 drinks of 34 slots left in the trays), against the same floor fresh (bar: 1.5
-// times the fresh frame).
+// One frame of the shipped floor 0 after its machines have given out 200 cups, drinks and tickets (66 cups of
+// water set down along the floor, 66 drinks of 22 slots left in the trays, 68 queue tickets taken and dropped along the floor),
+// against the same floor fresh (bar: 1.5 times the fresh frame).
 #include "app/GameComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -9,6 +9,7 @@
 #include "engine/input/TouchScript.h"
 #include "engine/testing/TestRuntime.h"
 #include "props/service/DrinkBoxGroup.h"
+#include "props/service/NrDispenser.h"
 #include "props/service/WaterDispenser.h"
 #include "world/core/App.h"
 #include "world/core/GravityObject.h"
@@ -24,14 +25,16 @@ using namespace engine;
 
 namespace {
 
-constexpr int kCups = 98;
-constexpr int kDrinks = 102;
+constexpr int kCups = 66;
+constexpr int kDrinks = 66;
+constexpr int kTickets = 68;
 
 struct DrinksFloor {
     std::unique_ptr<engine::testing::TestRuntime> rt;
     std::string error;
     int cups = 0;
     int drinks = 0;
+    int tickets = 0;
 
     explicit DrinksFloor(bool used) {
         rt = std::make_unique<engine::testing::TestRuntime>();
@@ -55,8 +58,10 @@ struct DrinksFloor {
         Transform* corner = floor ? floor->GetTransform() : nullptr;
         Transform* dispenserT = corner ? corner->Find("WaterDispenser") : nullptr;
         Transform* slotT = corner ? corner->Find("DrinksMachine/Slots/Slot0") : nullptr;
-        if (!dispenserT || !slotT || app->GetCurrentFloor() != 0) {
-            error = "floor 0's drink corner not reached";
+        Transform* ticketsT = corner ? corner->Find("TicketDispenser") : nullptr;
+        NrDispenser* numbers = ticketsT ? ticketsT->GetGameObject()->GetComponentInChildren<NrDispenser>() : nullptr;
+        if (!dispenserT || !slotT || !numbers || app->GetCurrentFloor() != 0) {
+            error = "floor 0's drink corner and ticket dispenser not reached";
             return;
         }
         if (!used) return;
@@ -73,6 +78,17 @@ struct DrinksFloor {
         for (int round = 0; round < DrinkBoxGroup::kDrinks; ++round) {
             for (DrinkBoxGroup* slot : slots) slot->ActionDown({});
             rt->Step(1);
+        }
+        // Each ticket taken (the dispenser is ready again a second later) and let fall.
+        for (int i = 0; i < kTickets; ++i) {
+            numbers->ActionClick({});
+            rt->Frames(2);
+            if (InteractableObject* ticket = numbers->m_LastTicket.Get()) {
+                ticket->ActionDown({});
+                ticket->ActionUp({});
+                ticket->GetTransform()->SetPosition({0.3f + 0.4f * float(tickets++), -4.8f, 0});
+            }
+            rt->Step(1.1f);
         }
         rt->Step(3);  // every cup full
         // The cups carried off and set down along the floor, a hand apart; the drinks left where they fell.
@@ -100,8 +116,9 @@ void BM_Floor0FrameAfterDrinks(benchmark::State& state) {
     for (auto _ : state) f.rt->Frame();
     state.counters["cups"] = f.cups;
     state.counters["drinks"] = f.drinks;
+    state.counters["tickets"] = f.tickets;
 }
-// 0: the fresh floor (the baseline); 1: after the 200 cups and drinks.
+// 0: the fresh floor (the baseline); 1: after the 200 cups, drinks and tickets.
 BENCHMARK(BM_Floor0FrameAfterDrinks)->Arg(0)->Arg(1)->ArgName("served")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
