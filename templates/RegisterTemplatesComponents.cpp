@@ -14,6 +14,8 @@
 #include "templates/dragdrop/TovanaDragDropType_6.h"
 #include "templates/dragdrop/TovanaDragHandler.h"
 #include "templates/dragdrop/TovanaDropHandler.h"
+#include "templates/expression/Interactive_Mech.h"
+#include "templates/expression/Interactive_MechQuestionText.h"
 #include "templates/keypad/TovanaKeyBoardMech.h"
 #include "templates/keypad/TovanaKeyBoardMechQuestionText.h"
 #include "templates/keypad/TovanaKeyBoardMech_Type_2.h"
@@ -64,5 +66,8 @@ void RegisterTemplatesComponents(engine::TypeRegistry& r) {
     r.Add<TenOptionPanel>("TenOptionPanel");
     r.Add<RowColumnButtonTemplate>("RowColumnButtonTemplate");
     r.Add<GreateLessButtonTemplate>("GreateLessButtonTemplate");
+    // Expression lines.
+    r.Add<Interactive_MechQuestionText>("Interactive_MechQuestionText");
+    r.Add<Interactive_Mech>("Interactive_Mech");
     TemplateRegistry::Install();
 }

@@ -23,6 +23,8 @@ const std::vector<TemplateRegistry::Entry>& TemplateRegistry::Entries() {
         {"2-4RowTemplate", "RowColumnButtonTemplate"},
         {"2-4ColumnTemplate", "RowColumnButtonTemplate"},
         {"SBS", "GreateLessButtonTemplate"},
+        // Expression lines.
+        {"ExpressionTap", "Interactive_Mech"},
         {kUnsupported, "UnsupportedTemplate"},
     };
     return entries;
