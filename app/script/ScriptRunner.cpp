@@ -484,13 +484,17 @@ ScriptRunner::Outcome ScriptRunner::EvaluatePlain(const ScriptCheck& c) {
         if (size_t(c.number) > matching.size()) return {false, want, std::to_string(matching.size()) + " such requests"};
         const Request& r = *matching[size_t(c.number) - 1];
         nlohmann::json body = nlohmann::json::parse(r.body, nullptr, false);
-        bool ok = body.is_object();
+        if (!body.is_object()) return {false, want, "a body that is no JSON object: " + Short(r.body)};
+        bool ok = true;
+        std::string found;
         for (const auto& [field, value] : c.bodyFields) {
             nlohmann::json expected = nlohmann::json::parse(value, nullptr, false);
             if (expected.is_discarded()) expected = value;
-            ok = ok && body.contains(field) && SameValue(body[field], expected);
+            const bool has = body.contains(field);
+            ok = ok && has && SameValue(body[field], expected);
+            found += (found.empty() ? "" : ", ") + field + " " + (has ? Short(body[field].dump()) : "absent");
         }
-        return {ok, want, Short(r.body)};
+        return {ok, want, found};
     }
     case Kind::Field: {
         GameObject* g = Need(c.path);
