@@ -159,6 +159,7 @@ int main(int argc, char** argv) {
     // The platform's backend runs in-process on loopback, so the app needs no server of its own.
     backend::ServerOptions backendOptions;
     backendOptions.dataDir = o.data + "/local-backend";
+    backendOptions.testKnobs = script.has_value();  // a playthrough may check the requests the game sent
     if (const char* seed = std::getenv("HOSPITAL_BACKEND_SEED"); seed && *seed) backendOptions.seedDir = seed;
     // The device's family account, made by the backend when its store lacks it.
     if (auto account = LocalAccountStandIn::LoadFrom(o.assets + "/resources")) {
@@ -238,6 +239,11 @@ int main(int argc, char** argv) {
                         return true;
                     }
                     return port > 0 && localBackend->Start(port) == port;
+                });
+                runner.SetRequestLog([&localBackend] {
+                    std::vector<ScriptRunner::Request> out;
+                    for (const backend::LoggedRequest& r : localBackend->RequestLog()) out.push_back({r.method, r.path, r.body});
+                    return out;
                 });
                 bool ok = runner.Run(script->commands, o.scriptPath);
                 f = runner.Frames();

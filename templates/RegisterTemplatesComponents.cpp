@@ -17,6 +17,8 @@
 #include "templates/dragdrop/TovanaDragDropType_6.h"
 #include "templates/dragdrop/TovanaDragHandler.h"
 #include "templates/dragdrop/TovanaDropHandler.h"
+#include "templates/expression/Interactive_Mech.h"
+#include "templates/expression/Interactive_MechQuestionText.h"
 #include "templates/keypad/TovanaKeyBoardMech.h"
 #include "templates/keypad/TovanaKeyBoardMechQuestionText.h"
 #include "templates/keypad/TovanaKeyBoardMech_Type_2.h"
@@ -71,5 +73,8 @@ void RegisterTemplatesComponents(engine::TypeRegistry& r) {
     r.Add<Color1CTemplate>("Color1CTemplate");
     r.Add<Color2CTemplate>("Color2CTemplate");
     r.Add<ColorPatterButtonTemplate>("ColorPatterButtonTemplate");
+    // Expression lines.
+    r.Add<Interactive_MechQuestionText>("Interactive_MechQuestionText");
+    r.Add<Interactive_Mech>("Interactive_Mech");
     TemplateRegistry::Install();
 }

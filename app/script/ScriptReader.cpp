@@ -234,6 +234,24 @@ ScriptCheck Check(Words& in) {
          }},
         {"log", [](Words& w, ScriptCheck& c) { c.kind = Kind::Log; c.name = w.Rest("the text to look for"); }},
         {"sound", [](Words& w, ScriptCheck& c) { c.kind = Kind::Sound; c.name = w.Take("a clip name"); }},
+        {"requests",
+         [](Words& w, ScriptCheck& c) {
+             c.kind = Kind::Requests;
+             c.method = w.Take("a request method");
+             c.path = w.Take("a request path");
+             c.number = WholeNumber(w.Take("a count"), "a count", 0, 1000000);
+         }},
+        {"request",
+         [](Words& w, ScriptCheck& c) {
+             c.kind = Kind::Request;
+             c.method = w.Take("a request method");
+             c.path = w.Take("a request path");
+             c.number = WholeNumber(w.Take("an index from 1"), "an index from 1", 1, 1000000);
+             do {
+                 std::string field = w.Take("a body field");
+                 c.bodyFields.emplace_back(field, w.Take("the expected value"));
+             } while (!w.Done());
+         }},
         {"field",
          [](Words& w, ScriptCheck& c) {
              c.kind = Kind::Field;

@@ -76,6 +76,11 @@
 //                          lists as [..]); a VALUE that is not JSON is a string
 //   check animator PATH param NAME VALUE       an animator parameter (float, int, bool or trigger)
 //   check animator PATH state NAME [layer N]   the state playing on layer N (default: any layer)
+//   check requests METHOD PATH N        the in-process backend took exactly N requests of that method and raw
+//                                       path ("/apis/...", no query) since the last mark
+//   check request METHOD PATH I FIELD VALUE [FIELD VALUE ...]
+//                          the I-th of those (from 1) has a JSON body whose FIELDs equal the VALUEs, written as
+//                          for check field
 //   check quit                          the game has asked to quit (a script that goes on after a quit it
 //                                       did not check fails)
 
@@ -90,7 +95,7 @@ struct ScriptTarget {
 struct ScriptCheck {
     enum class Kind {
         Active, ActiveSelf, Enabled, Exists, Visible, Position, Scale, Parent, Floor, Side, CameraInside, CameraMoved, Scene, Screen,
-        Topmost, Log, Field, AnimatorParam, AnimatorState, Quit, Sound
+        Topmost, Log, Field, AnimatorParam, AnimatorState, Quit, Sound, Requests, Request
     };
     Kind kind = Kind::Quit;
     bool negate = false;
@@ -105,6 +110,8 @@ struct ScriptCheck {
     std::optional<float> xyz[3];
     float tolerance = 0.05f;
     ScriptTarget target;  // Topmost
+    std::string method;   // Requests/Request; `path` is the request path, `number` the count or the index
+    std::vector<std::pair<std::string, std::string>> bodyFields;  // Request: body field, expected value
 };
 
 struct ScriptCommand {

@@ -272,6 +272,7 @@ void ScriptRunner::Execute(const ScriptCommand& c) {
     }
     case Op::Mark:
         logMark_ = Debug::Entries().size();
+        if (requestLog_) requestMark_ = requestLog_().size();
         if (Camera* cam = Camera::GetMain()) cameraMark_ = cam->GetTransform()->GetPosition().x;
         return;
     case Op::Backend:
@@ -466,6 +467,34 @@ ScriptRunner::Outcome ScriptRunner::EvaluatePlain(const ScriptCheck& c) {
         for (const AudioEvent& e : runtime_.Service<AudioService>().Events())
             started += e.clip == c.name && (e.kind == AudioEventKind::Play || e.kind == AudioEventKind::OneShot);
         return {started > 0, "clip " + c.name + " started", std::to_string(started) + " starts"};
+    }
+    case Kind::Requests:
+    case Kind::Request: {
+        if (!requestLog_) throw Failure{"this run has no local backend request log"};
+        const std::vector<Request> all = requestLog_();
+        std::vector<const Request*> matching;
+        for (size_t i = requestMark_ < all.size() ? requestMark_ : all.size(); i < all.size(); ++i)
+            if (all[i].method == c.method && all[i].path == c.path) matching.push_back(&all[i]);
+        const std::string what = c.method + " " + c.path;
+        if (c.kind == Kind::Requests)
+            return {int(matching.size()) == c.number, std::to_string(c.number) + " x " + what, std::to_string(matching.size())};
+        std::string want;
+        for (const auto& [field, value] : c.bodyFields) want += (want.empty() ? "" : ", ") + field + " " + value;
+        want = what + " #" + std::to_string(c.number) + " with " + want;
+        if (size_t(c.number) > matching.size()) return {false, want, std::to_string(matching.size()) + " such requests"};
+        const Request& r = *matching[size_t(c.number) - 1];
+        nlohmann::json body = nlohmann::json::parse(r.body, nullptr, false);
+        if (!body.is_object()) return {false, want, "a body that is no JSON object: " + Short(r.body)};
+        bool ok = true;
+        std::string found;
+        for (const auto& [field, value] : c.bodyFields) {
+            nlohmann::json expected = nlohmann::json::parse(value, nullptr, false);
+            if (expected.is_discarded()) expected = value;
+            const bool has = body.contains(field);
+            ok = ok && has && SameValue(body[field], expected);
+            found += (found.empty() ? "" : ", ") + field + " " + (has ? Short(body[field].dump()) : "absent");
+        }
+        return {ok, want, found};
     }
     case Kind::Field: {
         GameObject* g = Need(c.path);

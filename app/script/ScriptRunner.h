@@ -28,6 +28,12 @@ public:
     long Frames() const { return frames_; }
     // What `backend down` (false) and `backend up` (true) do; without it those commands fail.
     void SetBackendControl(std::function<bool(bool up)> control) { backendControl_ = std::move(control); }
+    // One request the local backend took, as `check request` reads it.
+    struct Request {
+        std::string method, path, body;
+    };
+    // Every request the local backend took, in arrival order; without it the request checks fail.
+    void SetRequestLog(std::function<std::vector<Request>()> log) { requestLog_ = std::move(log); }
 
     // Finds an object by its path from a scene root, inactive objects included: the active scene first, then
     // the others (the one that survives loads among them). Null when absent.
@@ -54,6 +60,8 @@ private:
     engine::Runtime& runtime_;
     std::function<void()> runFrame_;
     std::function<bool(bool)> backendControl_;
+    std::function<std::vector<Request>()> requestLog_;
+    size_t requestMark_ = 0;
     std::map<int, engine::Vector2> fingers_;  // fingers down and where
     size_t logMark_ = 0;
     float cameraMark_ = 0;

@@ -27,6 +27,8 @@ const std::vector<TemplateRegistry::Entry>& TemplateRegistry::Entries() {
         {"Color_1C", "Color1CTemplate"},
         {"Color_3C", "Color2CTemplate"},
         {"ColorPattern", "ColorPatterButtonTemplate"},
+        // Expression lines.
+        {"ExpressionTap", "Interactive_Mech"},
         {kUnsupported, "UnsupportedTemplate"},
     };
     return entries;

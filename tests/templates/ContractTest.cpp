@@ -266,8 +266,27 @@ Player ColourPlayer(const std::string& id) {
             }};
 }
 
+// Taps the line of the answer; or wrong lines, after each one's pause, until the template ends.
+Player ExpressionPlayer() {
+    Player p;
+    p.right = [](TemplateRig& rig, const QuestionDataJson& q) {
+        rig.rt.Step(2.2f);  // every line is in and judged
+        rig.Tap("LowerPanel/Holder" + q.CorrectAnswer + "/Line(Clone)");
+    };
+    p.wrong = [](TemplateRig& rig, const QuestionDataJson& q) {
+        rig.rt.Step(2.2f);
+        const std::string wrong = q.CorrectAnswer == "0" ? "1" : "0";
+        for (int n = 0; n < 3 && rig.Count("complete") == 0; ++n) {
+            rig.Tap("LowerPanel/Holder" + wrong + "/Line(Clone)");
+            rig.rt.Step(1.0f);
+        }
+    };
+    return p;
+}
+
 Player PlayerFor(const std::string& id) {
     if (id == "Color_1C" || id == "Color_3C") return ColourPlayer(id);
+    if (id == "ExpressionTap") return ExpressionPlayer();
     if (id == "MatchLine") return LinePlayer();
     if (id.rfind("Keypad", 0) == 0) return KeypadPlayer(id);
     if (id == "Clock") return ClockPlayer();
@@ -350,6 +369,8 @@ TEST_P(Contract, EveryBankQuestionKeepsTheContract) {
             for (size_t i = 0; i < q.OptionData.size(); ++i)
                 if (const std::string path = OptionPath(rig, i); !path.empty()) rig.Tap(path);
             if (rig.Find("LowerPanel/BottomPanel/Tile0")) rig.Drag("LowerPanel/BottomPanel/Tile0", "LowerPanel/TopPanel/Slot0");
+            for (int i = 0; i < 3; ++i)
+                if (const std::string line = "LowerPanel/Holder" + std::to_string(i) + "/Line(Clone)"; rig.Find(line)) rig.Tap(line);
             if (rig.Find("LowerPanel/Questions/Question0"))
                 rig.Drag("LowerPanel/Questions/Question0", "LowerPanel/Targets/Target0");
             rig.rt.Step(10.0f);

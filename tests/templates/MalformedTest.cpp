@@ -182,4 +182,46 @@ TEST_P(MalformedColour, CompletesOnceAsNotAnswered) {
 INSTANTIATE_TEST_SUITE_P(Colour, MalformedColour, ::testing::ValuesIn(kBadColour),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Expression lines: a question needs one line per holder and a line position as its answer.
+struct BadLineCase {
+    const char* name;
+    std::function<void(QuestionDataJson&)> change;
+    const char* reason;
+};
+
+const BadLineCase kBadLines[] = {
+    {"TwoLines", [](QuestionDataJson& q) { q.QuestionData.pop_back(); }, "2 lines for 3 holders"},
+    {"FourLines", [](QuestionDataJson& q) { q.QuestionData.push_back({"1 + 1 = 2", ""}); }, "4 lines for 3 holders"},
+    {"AnswerPastTheLines", [](QuestionDataJson& q) { q.CorrectAnswer = "3"; }, "not a line position"},
+    {"NegativeAnswer", [](QuestionDataJson& q) { q.CorrectAnswer = "-1"; }, "not a line position"},
+    {"AnswerNotANumber", [](QuestionDataJson& q) { q.CorrectAnswer = "1x"; }, "not a line position"},
+    {"EmptyAnswer", [](QuestionDataJson& q) { q.CorrectAnswer = ""; }, "not a line position"},
+};
+
+class MalformedExpression : public ::testing::TestWithParam<BadLineCase> {};
+
+TEST_P(MalformedExpression, CompletesOnceWithNothingPlaced) {
+    TemplateRig rig;
+    QuestionDataJson q = BankQuestions("ExpressionTap").front();
+    q.QuestionID = "bad-question";
+    GetParam().change(q);
+    ASSERT_TRUE(rig.Ask(q)) << rig.rt.LogText();
+    rig.rt.Step(10.0f);
+    EXPECT_EQ(rig.Timeline(), "0 total(1) 0.02 complete(0) ");
+    EXPECT_EQ(rig.Find("LowerPanel/Holder0/Line(Clone)"), nullptr);
+    EXPECT_TRUE(rig.rt.HasLog("\"bad-question\"", LogSeverity::Error)) << rig.rt.LogText();
+    EXPECT_TRUE(rig.rt.HasLog(GetParam().reason, LogSeverity::Error)) << rig.rt.LogText();
+    // The same object then plays a good question.
+    const QuestionDataJson good = BankQuestions("ExpressionTap").front();
+    ASSERT_TRUE(rig.Ask(good));
+    rig.rt.Step(2.1f);
+    rig.Tap("LowerPanel/Holder" + good.CorrectAnswer + "/Line(Clone)");
+    rig.rt.Step(2.0f);
+    EXPECT_EQ(rig.Count("right"), 1) << rig.Timeline();
+    EXPECT_EQ(rig.Count("complete"), 1) << rig.Timeline();
+}
+
+INSTANTIATE_TEST_SUITE_P(ExpressionTap, MalformedExpression, ::testing::ValuesIn(kBadLines),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

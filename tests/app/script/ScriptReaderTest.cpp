@@ -100,6 +100,8 @@ TEST(ScriptReader, EveryCommandReads) {
         {"check animator Game/Robot param Walk true", Kind::AnimatorParam},
         {"check animator Game/Robot state Idle layer 1", Kind::AnimatorState},
         {"check quit", Kind::Quit},
+        {"check requests POST /apis/productservice/v2/solution 3", Kind::Requests},
+        {"check request POST /apis/productservice/v2/solution 2 question_id add10-tap answer 1", Kind::Request},
     };
     for (const CheckRow& row : checks) {
         SCOPED_TRACE(row.line);
@@ -120,6 +122,12 @@ TEST(ScriptReader, EveryCommandReads) {
     EXPECT_EQ(c.check.field, "m_FloorRects[3].x");
     EXPECT_EQ(c.check.value, "[1, 2]");
     EXPECT_EQ(One("check animator A state Idle").check.number, -1);
+    c = One("check request POST /apis/x 2 question_id add10-tap answer 1");
+    EXPECT_EQ(c.check.method, "POST");
+    EXPECT_EQ(c.check.path, "/apis/x");
+    EXPECT_EQ(c.check.number, 2);
+    const std::vector<std::pair<std::string, std::string>> fields = {{"question_id", "add10-tap"}, {"answer", "1"}};
+    EXPECT_EQ(c.check.bodyFields, fields);
 }
 
 // A malformed line stops the reading with the file, the line's number, the cause and the line itself.
