@@ -335,7 +335,7 @@ TEST_F(ReceptionTest, TicketNumbersRunFrom1To99AndElevenIsSpaced) {
     slide->to = {0, -0.5f, 0};
     slide->duration = 0.5f;
     GameObject* single = Obj("World/Floor0/Dispenser/NrTicket/Single");
-    GameObject* pair = Obj("World/Floor0/Dispenser/NrTicket/Dual");
+    Obj("World/Floor0/Dispenser/NrTicket/Dual");
     GameObject* tens = Obj("World/Floor0/Dispenser/NrTicket/Dual/Dual1");
     GameObject* units = Obj("World/Floor0/Dispenser/NrTicket/Dual/Dual2");
     std::vector<std::shared_ptr<Sprite>> digits;
@@ -375,7 +375,9 @@ TEST_F(ReceptionTest, TicketNumbersRunFrom1To99AndElevenIsSpaced) {
         EXPECT_EQ(copy->GetTransform()->Find("Single")->GetGameObject()->IsActiveSelf(), !two);
         EXPECT_EQ(copy->GetTransform()->Find("Dual")->GetGameObject()->IsActiveSelf(), two);
         EXPECT_EQ(digit(copy->GetTransform()->Find(two ? "Dual/Dual1" : "Single")->GetGameObject()), c.first);
-        if (two) EXPECT_EQ(digit(copy->GetTransform()->Find("Dual/Dual2")->GetGameObject()), c.second);
+        if (two) {
+            EXPECT_EQ(digit(copy->GetTransform()->Find("Dual/Dual2")->GetGameObject()), c.second);
+        }
         rt.Step(0.6f);
         EXPECT_NEAR(copy->GetTransform()->GetPosition().y, 1.5f, 0.01f);  // slid out below the slot
 
