@@ -654,10 +654,6 @@ void Painter::DrawGlyphs(std::string_view text, bool richText, const std::vector
     }
 }
 
-}  // namespace engine::frontend
-
-namespace engine::frontend {
-
 void Painter::DrawPicture(const UIPictureInfo& picture, const SDL_FPoint q[4], float alpha) {
     if (!(Dist(q[0], q[1]) > 0.5f && Dist(q[0], q[3]) > 0.5f) || !AllFinite(q, 4)) return;
     // One placeholder size for every picture in text: it is scaled to the line, and texts that grow and shrink
