@@ -63,31 +63,6 @@ uint32_t DecodeUtf8(std::string_view cp) {
     return 0xFFFD;
 }
 
-bool ParseColour(std::string v, Color& out) {
-    if (!v.empty() && (v.front() == '"' || v.front() == '\'')) v = v.substr(1, v.size() >= 2 ? v.size() - 2 : 0);
-    if (!v.empty() && v[0] == '#') {
-        std::string hex = v.substr(1);
-        if (hex.size() != 6 && hex.size() != 8) return false;
-        for (char c : hex)
-            if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
-        auto at = [&](size_t i) { return float(std::strtol(hex.substr(i, 2).c_str(), nullptr, 16)) / 255.0f; };
-        out = {at(0), at(2), at(4), hex.size() == 8 ? at(6) : 1.0f};
-        return true;
-    }
-    static const std::pair<const char*, Color> names[] = {
-        {"black", {0, 0, 0, 1}},         {"blue", {0, 0, 1, 1}},          {"green", {0, 0.5f, 0, 1}},
-        {"red", {1, 0, 0, 1}},           {"white", {1, 1, 1, 1}},         {"yellow", {1, 1, 0, 1}},
-        {"cyan", {0, 1, 1, 1}},          {"aqua", {0, 1, 1, 1}},          {"magenta", {1, 0, 1, 1}},
-        {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"orange", {1, 0.65f, 0, 1}},
-        {"purple", {0.5f, 0, 0.5f, 1}},  {"brown", {0.65f, 0.16f, 0.16f, 1}}, {"lime", {0, 1, 0, 1}},
-        {"navy", {0, 0, 0.5f, 1}},       {"teal", {0, 0.5f, 0.5f, 1}},    {"silver", {0.75f, 0.75f, 0.75f, 1}},
-        {"maroon", {0.5f, 0, 0, 1}},     {"olive", {0.5f, 0.5f, 0, 1}},
-    };
-    for (auto& [n, c] : names)
-        if (v == n) return out = c, true;
-    return false;
-}
-
 // The camera a non-overlay canvas draws with.
 Camera* CanvasCamera(Canvas* canvas) {
     Canvas* root = canvas->GetRootCanvas();
@@ -623,7 +598,15 @@ void Painter::DrawGlyphs(std::string_view text, bool richText, const std::vector
     int boldDepth = bold ? 1 : 0, italicDepth = italic ? 1 : 0;
     std::string tag;
     size_t count = std::min(cps.size(), quads.size() / 4);
+    std::vector<UIPictureInfo> pictures = TextGenerator::PictureTags(text, richText);
+    auto picture = pictures.begin();
     for (size_t i = 0; i < cps.size(); ++i) {
+        if (picture != pictures.end() && size_t(picture->charIdx) == i) {
+            if (i < count) DrawPicture(*picture, &quads[i * 4], base.a);
+            i += size_t(picture->length) - 1;
+            ++picture;
+            continue;
+        }
         if (tags[i]) {
             tag.append(cps[i]);
             if (cps[i] != ">") continue;
@@ -639,7 +622,7 @@ void Painter::DrawGlyphs(std::string_view text, bool richText, const std::vector
             if (name == "color") {
                 Color c;
                 if (closing && colours.size() > 1) colours.pop_back();
-                else if (!closing && ParseColour(value, c)) colours.push_back({c.r, c.g, c.b, c.a * base.a});
+                else if (!closing && TextGenerator::ParseColour(value, c)) colours.push_back({c.r, c.g, c.b, c.a * base.a});
             }
             if (name == "size") {
                 if (closing && sizes.size() > 1) sizes.pop_back();
@@ -669,6 +652,17 @@ void Painter::DrawGlyphs(std::string_view text, bool richText, const std::vector
         static const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         Quad(glyph, p, uv, ToSdl(colours.back()));
     }
+}
+
+void Painter::DrawPicture(const UIPictureInfo& picture, const SDL_FPoint q[4], float alpha) {
+    if (!(Dist(q[0], q[1]) > 0.5f && Dist(q[0], q[3]) > 0.5f) || !AllFinite(q, 4)) return;
+    // One placeholder size for every picture in text: it is scaled to the line, and texts that grow and shrink
+    // make no new pictures.
+    SDL_Texture* art = art_.ByName(renderer_, picture.name, kTextPictureSide, kTextPictureSide);
+    static const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    Color tint = picture.color;
+    tint.a *= alpha;
+    Quad(art, q, uv, ToSdl(tint));
 }
 
 }  // namespace engine::frontend

@@ -20,6 +20,7 @@ class Component;
 struct CameraPass;
 struct DrawItem;
 struct UiBatch;
+struct UIPictureInfo;
 }  // namespace engine
 
 namespace engine::frontend {
@@ -63,6 +64,9 @@ private:
     // Rich text: glyphs at the layout's quads (4 vertices a character, TL TR BR BL, already projected).
     void DrawGlyphs(std::string_view text, bool richText, const std::vector<SDL_FPoint>& quads, Color base,
                     int fontSize, bool bold, bool italic);
+    // A picture tag's art over its quad (TL TR BR BL, projected), tinted with its colour; `alpha` is the text's.
+    void DrawPicture(const UIPictureInfo& picture, const SDL_FPoint q[4], float alpha);
+    static constexpr int kTextPictureSide = 128;
     // Queues triangles with `texture` (null: plain colour); flushed when the texture or clip changes.
     void Push(SDL_Texture* texture, const SDL_Vertex* v, int count, const int* indices, int indexCount);
     void Quad(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color colour);

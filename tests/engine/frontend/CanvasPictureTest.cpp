@@ -87,6 +87,26 @@ TEST(CanvasPicture, MasksAndRichText) {
     pictures::ExpectMatchesReference("canvas-masks-text", out);
 }
 
+// Picture tags in a text: each one the art of its name in a square at the line's size, the coloured one tinted.
+TEST(CanvasPicture, PictureTagsInText) {
+    engine::testing::TestRuntime rt;
+    GameObject* canvas = engine::testing::SceneBuilder().Object("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    ImageAt("Canvas/Backdrop", {0, 0}, {2340, 1080}, {0.93f, 0.93f, 0.88f, 1});
+    TextAt("Canvas/Pictures", {0, 100}, {2000, 400},
+           "plain <sprite name=apple> red <sprite name=apple color=#E53935>\n<size=40>small</size> "
+           "<size=40><sprite name=pear></size> <sprite name=pear color=#1e88e5> <sprite name=pear color=#12>",
+           120);
+    rt.Frames(2);
+    frontend::Frontend fe;
+    ASSERT_TRUE(fe.OpenOffscreen(0.5f));
+    fe.Draw();
+    std::string out = pictures::OutputPath("text-pictures.png");
+    ASSERT_TRUE(fe.WriteShot(out));
+    pictures::ExpectMatchesReference("text-pictures", out);
+}
+
 TEST(CanvasPicture, OddItemsAreSkippedAndLoggedOnceWithoutStoppingTheFrame) {
     engine::testing::TestRuntime rt;
     auto flat = std::make_shared<Sprite>();

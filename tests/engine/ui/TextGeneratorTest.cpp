@@ -113,4 +113,92 @@ TEST(TextGenerator, PreferredSizes) {
     EXPECT_FLOAT_EQ(TextGenerator::GetPreferredHeight("aaaa bbbb", s), 20.0f);
 }
 
+// Pictures in a 100 x 40 box at size 10: a picture is a 10 x 10 square, a letter 5 wide.
+TEST(TextGenerator, PictureTagsAreOneSquareTintedWithTheirColour) {
+    struct Case {
+        const char* text;
+        int pictureAt;      // code point of the picture, -1: none
+        float x;            // its left edge
+        const char* name;
+        Color color;
+        float after;        // where the next character, or the end cursor, starts
+        int visible;
+    };
+    const Color white = Color::white();
+    const Case cases[] = {
+        {"<sprite name=apple>", 0, 0, "apple", white, 10, 1},
+        {"a <sprite name=pear> b", 2, 10, "pear", white, 20, 3},
+        {"<sprite name=apple color=#E53935>", 0, 0, "apple", {0xE5 / 255.f, 0x39 / 255.f, 0x35 / 255.f, 1}, 10, 1},
+        {"<sprite name=apple color=#e53935>", 0, 0, "apple", {0xE5 / 255.f, 0x39 / 255.f, 0x35 / 255.f, 1}, 10, 1},
+        {"<sprite color=#1E88E580 name=dots2>", 0, 0, "dots2", {0x1E / 255.f, 0x88 / 255.f, 0xE5 / 255.f, 0x80 / 255.f}, 10, 1},
+        {"<size=30><sprite name=ball></size>x", 9, 0, "ball", white, 10, 2},
+    };
+    TextGenerator g;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        g.Populate(c.text, Box());
+        ASSERT_EQ(g.pictures().size(), 1u);
+        const UIPictureInfo& p = g.pictures()[0];
+        EXPECT_EQ(p.charIdx, c.pictureAt);
+        EXPECT_EQ(p.name, c.name);
+        EXPECT_NEAR(p.color.r, c.color.r, 1e-5f);
+        EXPECT_NEAR(p.color.g, c.color.g, 1e-5f);
+        EXPECT_NEAR(p.color.b, c.color.b, 1e-5f);
+        EXPECT_NEAR(p.color.a, c.color.a, 1e-5f);
+        const Vector3* q = &g.vertices()[size_t(p.charIdx) * 4];
+        EXPECT_FLOAT_EQ(q[0].x, c.x);
+        EXPECT_FLOAT_EQ(q[2].x - q[0].x, 10.0f);  // a square at the line's size
+        EXPECT_FLOAT_EQ(q[0].y - q[2].y, 10.0f);
+        int next = p.charIdx + p.length;
+        EXPECT_FLOAT_EQ(g.characters()[size_t(next)].cursorPos.x, c.after);
+        EXPECT_EQ(g.characterCountVisible(), c.visible);
+    }
+}
+
+TEST(TextGenerator, BadPictureTagsStayText) {
+    const char* bad[] = {
+        "<sprite>",
+        "<sprite name=>",
+        "<sprite name=apple",
+        "<sprite name=apple color=#E5393>",
+        "<sprite name=apple color=#GGGGGG>",
+        "<sprite name=apple index=3>",
+        "<sprite name=apple name=pear>",
+        "<sprite name=../apple>",
+        "<sprite=apple>",
+        "</sprite name=apple>",
+        "<Sprite name=apple>",
+    };
+    TextGenerator g;
+    TextGenerationSettings oneLine = Box();
+    oneLine.horizontalOverflow = HorizontalWrapMode::Overflow;
+    for (const char* text : bad) {
+        SCOPED_TRACE(text);
+        g.Populate(text, oneLine);
+        EXPECT_TRUE(g.pictures().empty());
+        EXPECT_TRUE(TextGenerator::PictureTags(text, true).empty());
+        size_t n = TextGenerator::SplitCodePoints(text).size();
+        EXPECT_FLOAT_EQ(g.characters()[n].cursorPos.x, 5.0f * float(n));  // every character a letter's width
+    }
+    TextGenerationSettings plain = Box();
+    plain.richText = false;
+    g.Populate("<sprite name=apple>", plain);
+    EXPECT_TRUE(g.pictures().empty());
+    EXPECT_EQ(g.characterCountVisible(), 18);  // all but the blank
+}
+
+TEST(TextGenerator, PicturesWrapAsLettersAndTruncatedOnesAreLeftOut) {
+    TextGenerator g;
+    TextGenerationSettings s = Box();
+    s.generationExtents = {30.0f, 15.0f};  // one line of 30 pixels
+    g.Populate("ab <sprite name=a><sprite name=b>", s);
+    ASSERT_EQ(g.pictures().size(), 0u);  // the pictures (20 wide) go to the second line, which is cut
+    s.verticalOverflow = VerticalWrapMode::Overflow;
+    g.Populate("ab <sprite name=a><sprite name=b>", s);
+    ASSERT_EQ(g.lineCount(), 2);
+    ASSERT_EQ(g.pictures().size(), 2u);
+    EXPECT_FLOAT_EQ(g.vertices()[size_t(g.pictures()[1].charIdx) * 4].x, 10.0f);
+    EXPECT_FLOAT_EQ(TextGenerator::GetPreferredWidth("a<sprite name=a>", Box()), 15.0f);
+}
+
 }  // namespace
