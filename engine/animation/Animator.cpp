@@ -6,8 +6,68 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/MonoBehaviour.h"  // LifecycleHooks, needed by reflection of any component
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
+
+namespace {
+struct CurveTarget {
+    Component* component = nullptr;
+    const FieldInfo* field = nullptr;
+    std::string error;  // what is missing when the others are null
+};
+
+// The component and float field a curve animates, looked up from the animator's object.
+CurveTarget FindCurveTarget(const GameObject* go, const AnimationFloatCurve& c) {
+    CurveTarget out;
+    Transform* t = c.path.empty() ? go->GetTransform() : go->GetTransform()->Find(c.path);
+    if (!t) {
+        out.error = "no object " + detail::QuoteForMessage(c.path) + " below the animator";
+        return out;
+    }
+    Component* target = nullptr;
+    for (Component* comp : t->GetGameObject()->GetAllComponents())
+        if (comp->GetTypeName() == c.type) {
+            target = comp;
+            break;
+        }
+    if (!target) {
+        out.error = "object " + detail::QuoteForMessage(c.path) + " has no component " + detail::QuoteForMessage(c.type);
+        return out;
+    }
+    const FieldInfo* f = target->GetTypeInfo().FindField(c.field);
+    if (!f) {
+        out.error = "component " + detail::QuoteForMessage(c.type) + " has no reflected field " +
+                    detail::QuoteForMessage(c.field);
+        return out;
+    }
+    // Every float field shares one set of operations.
+    if (f->ops.read != detail::OpsFor<float>().read) {
+        out.error = "field " + detail::QuoteForMessage(c.field) + " of " + detail::QuoteForMessage(c.type) +
+                    " is not a float";
+        return out;
+    }
+    out.component = target;
+    out.field = f;
+    return out;
+}
+
+std::string CheckCurves(const Animator& a) {
+    const GameObject* go = a.GetGameObject();
+    if (!go) return "";
+    for (const auto& layer : a.controller.layers)
+        for (const auto& state : layer.states)
+            for (const auto& c : state.curves) {
+                std::string where = "state " + detail::QuoteForMessage(state.name) + " curve: ";
+                if (c.keys.empty()) return where + "no keys";
+                for (size_t i = 1; i < c.keys.size(); ++i)
+                    if (!(c.keys[i].x > c.keys[i - 1].x)) return where + "key times must increase";
+                CurveTarget t = FindCurveTarget(go, c);
+                if (!t.error.empty()) return where + t.error;
+            }
+    return "";
+}
+}  // namespace
 
 void AnimatorControllerParameter::Reflect(Reflector<AnimatorControllerParameter>& r) {
     r.Field("name", &AnimatorControllerParameter::name);
@@ -31,6 +91,13 @@ void AnimationEvent::Reflect(Reflector<AnimationEvent>& r) {
     r.Field("intParameter", &AnimationEvent::intParameter);
 }
 
+void AnimationFloatCurve::Reflect(Reflector<AnimationFloatCurve>& r) {
+    r.Field("path", &AnimationFloatCurve::path);
+    r.Field("type", &AnimationFloatCurve::type);
+    r.Field("field", &AnimationFloatCurve::field);
+    r.Field("keys", &AnimationFloatCurve::keys);
+}
+
 void AnimatorState::Reflect(Reflector<AnimatorState>& r) {
     r.Field("name", &AnimatorState::name);
     r.Field("clip", &AnimatorState::clip);
@@ -39,6 +106,7 @@ void AnimatorState::Reflect(Reflector<AnimatorState>& r) {
     r.Field("speed", &AnimatorState::speed);
     r.Field("speedParameter", &AnimatorState::speedParameter);
     r.Field("events", &AnimatorState::events);
+    r.Field("curves", &AnimatorState::curves);
 }
 
 void AnimatorStateTransition::Reflect(Reflector<AnimatorStateTransition>& r) {
@@ -69,11 +137,13 @@ void Animator::Reflect(Reflector<Animator>& r) {
     r.Field("controller", &Animator::controller);
     r.Field("speed", &Animator::speed);
     r.Field("updateMode", &Animator::updateMode);
+    r.Check([](const Animator& a) { return CheckCurves(a); });
 }
 
 AnimatorStateMachine& Animator::Machine() {
     if (!initialised_) {
         initialised_ = true;
+        bindings_.clear();
         machine_.SetController(std::make_shared<const AnimatorController>(controller));
     }
     return machine_;
@@ -83,6 +153,7 @@ void Animator::SetRuntimeAnimatorController(const AnimatorController& c) {
     controller = c;
     initialised_ = true;
     warned_.clear();
+    bindings_.clear();
     machine_.SetController(std::make_shared<const AnimatorController>(controller));
 }
 
@@ -174,6 +245,36 @@ void Animator::Advance(float dt) {
     Machine().Step(double(dt) * speed, [self](const AnimationEvent& e) {
         if (Animator* a = self.Get()) a->Fire(e);
     });
+    // An event may have switched the animator off or destroyed it.
+    if (self.Get() && IsActiveAndEnabled()) ApplyCurves();
+}
+
+float* Animator::Bind(const AnimationFloatCurve& curve) {
+    CurveBinding& b = bindings_[&curve];
+    if (!b.target.Get()) {
+        b = {};
+        GameObject* go = GetGameObject();
+        if (!go) return nullptr;
+        CurveTarget t = FindCurveTarget(go, curve);
+        if (!t.error.empty()) {
+            WarnOnce("c:" + curve.path + "|" + curve.type + "|" + curve.field, "curve: " + t.error);
+            return nullptr;
+        }
+        b.target = t.component;
+        b.field = t.field;
+    }
+    Component* c = b.target.Get();
+    void* self = c->GetTypeInfo().cast ? c->GetTypeInfo().cast(c) : nullptr;
+    return self ? static_cast<float*>(b.field->address(self)) : nullptr;
+}
+
+void Animator::ApplyCurves() {
+    machine_.SampleCurves(samples_);
+    for (const auto& s : samples_) {
+        float* field = Bind(*s.curve);
+        if (!field) continue;
+        *field = s.weight >= 1.0f ? s.value : *field + (s.value - *field) * s.weight;
+    }
 }
 
 void Animator::OnComponentEnable() { Runtime::Current().Service<AnimatorSystem>().Add(this); }

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/MonoBehaviour.h"  // AddComponent<T> needs LifecycleHooks
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -20,6 +21,9 @@ enum class AnimatorUpdateMode { Normal, UnscaledTime };
 // this object (like SendMessage). Disabling the component keeps its state; deactivating its object resets
 // parameters, states and layer weights to the controller's defaults.
 // Unknown parameters and states change nothing and log one warning per name.
+// After each step the playing states' curves set their float fields (see AnimatorStateMachine::SampleCurves).
+// A curve whose object, component or float field does not exist is a load error in scene data; in a
+// controller set by code it changes nothing and logs one warning.
 class Animator : public Behaviour {
 public:
     AnimatorController controller;
@@ -80,12 +84,21 @@ private:
     void Report(AnimatorStateMachine::ParamResult r, const std::string& name, const char* kind);
     void WarnOnce(const std::string& key, const std::string& message);
     void Fire(const AnimationEvent& e);
+    void ApplyCurves();
+    float* Bind(const AnimationFloatCurve& curve);
+
+    struct CurveBinding {
+        Ref<Component> target;
+        const FieldInfo* field = nullptr;
+    };
 
     friend class AnimatorSystem;
     AnimatorStateMachine machine_;
     bool initialised_ = false;
     bool registered_ = false;
     std::set<std::string> warned_;
+    std::map<const AnimationFloatCurve*, CurveBinding> bindings_;  // keys point into the machine's controller
+    std::vector<AnimatorStateMachine::CurveSample> samples_;
 };
 
 }  // namespace engine

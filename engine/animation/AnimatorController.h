@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Vector2.h"
+
 #include <string>
 #include <vector>
 
@@ -7,8 +9,8 @@ namespace engine {
 
 template <class T> class Reflector;
 
-// Scene-data description of an animator: parameters, layers, states with clip lengths and events,
-// and transitions. The animator copies it and runs it; nothing here changes while it plays.
+// Scene-data description of an animator: parameters, layers, states with clip lengths, events and float
+// curves, and transitions. The animator copies it and runs it; nothing here changes while it plays.
 
 enum class AnimatorControllerParameterType { Float, Int, Bool, Trigger };
 
@@ -45,6 +47,21 @@ struct AnimationEvent {
     static void Reflect(Reflector<AnimationEvent>& r);
 };
 
+// A state's clip animating one reflected float field: the component of type `type` (its registered name) on
+// the object at `path` below the animator's object ("" for that object). Keys are (time in clip seconds,
+// value) in increasing time, straight lines between them, the end keys' values held outside them.
+struct AnimationFloatCurve {
+    std::string path;
+    std::string type;
+    std::string field;
+    std::vector<Vector2> keys;
+
+    static void Reflect(Reflector<AnimationFloatCurve>& r);
+
+    // 0 for a curve without keys.
+    float Evaluate(float time) const;
+};
+
 struct AnimatorState {
     std::string name;
     std::string clip;         // clip name; empty means the state has no clip
@@ -53,6 +70,7 @@ struct AnimatorState {
     float speed = 1.0f;       // 0 holds the state at the normalized time it was played at
     std::string speedParameter;  // optional float parameter multiplied into the speed
     std::vector<AnimationEvent> events;
+    std::vector<AnimationFloatCurve> curves;
 
     static void Reflect(Reflector<AnimatorState>& r);
 };

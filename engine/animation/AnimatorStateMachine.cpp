@@ -23,6 +23,17 @@ int AnimatorController::FindState(int layer, const std::string& stateName) const
     return -1;
 }
 
+float AnimationFloatCurve::Evaluate(float time) const {
+    if (keys.empty()) return 0.0f;
+    if (time <= keys.front().x) return keys.front().y;
+    if (time >= keys.back().x) return keys.back().y;
+    auto after = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Vector2& k) { return t < k.x; });
+    const Vector2& b = *after;
+    const Vector2& a = *(after - 1);
+    if (!(b.x > a.x)) return b.y;
+    return a.y + (b.y - a.y) * ((time - a.x) / (b.x - a.x));
+}
+
 int AnimatorStateMachine::StringToHash(const std::string& text) {
     uint32_t h = 2166136261u;
     for (unsigned char c : text) {
@@ -348,6 +359,33 @@ std::vector<AnimatorClipInfo> AnimatorStateMachine::GetCurrentClipInfo(int layer
     const AnimatorState* s = StateAt(layer, layers_[layer].state);
     if (s && !s->clip.empty()) out.push_back({s->clip, static_cast<float>(LengthOf(*s)), 1.0f});
     return out;
+}
+
+double AnimatorStateMachine::ClipTime(const AnimatorState& s, double time) {
+    const double len = LengthOf(s);
+    if (!s.loop) return std::clamp(time, 0.0, len);
+    double t = std::fmod(time, len);
+    return t < 0 ? t + len : t;
+}
+
+void AnimatorStateMachine::SampleCurves(std::vector<CurveSample>& out) const {
+    out.clear();
+    for (int li = 0; li < GetLayerCount(); ++li) {
+        const float weight = GetLayerWeight(li);
+        if (!(weight > 0)) continue;
+        const Layer& l = layers_[li];
+        auto add = [&out](const AnimatorState* s, double time, float w) {
+            if (!s || !(w > 0)) return;
+            const float at = static_cast<float>(ClipTime(*s, time));
+            for (const auto& c : s->curves)
+                if (!c.keys.empty()) out.push_back({&c, c.Evaluate(at), w});
+        };
+        add(StateAt(li, l.state), l.time, weight);
+        if (l.next >= 0) {
+            const double progress = l.duration > 0 ? std::min(1.0, l.elapsed / l.duration) : 1.0;
+            add(StateAt(li, l.next), l.nextTime, static_cast<float>(weight * progress));
+        }
+    }
 }
 
 }  // namespace engine

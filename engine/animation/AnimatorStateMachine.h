@@ -84,6 +84,18 @@ public:
     bool IsInTransition(int layer) const;
     std::vector<AnimatorClipInfo> GetCurrentClipInfo(int layer) const;  // empty for a state without clip
 
+    // One curve's value at its state's clip time and the share of it that applies.
+    struct CurveSample {
+        const AnimationFloatCurve* curve = nullptr;
+        float value = 0;
+        float weight = 1;
+    };
+    // The curves to apply now, in order: per layer (weight above 0), the current state's at the layer's
+    // weight, then while in transition the next state's at that weight times the transition's progress.
+    // Applied in this order, each as field += (value - field) * weight, later layers and the next state
+    // blend over earlier ones.
+    void SampleCurves(std::vector<CurveSample>& out) const;
+
 private:
     struct Param { float f = 0; int i = 0; bool b = false; };
     struct Layer {
@@ -99,6 +111,8 @@ private:
     const AnimatorState* StateAt(int layer, int state) const;
     double SpeedOf(const AnimatorState& s) const;
     static double LengthOf(const AnimatorState& s) { return s.length > 0 ? s.length : 1.0; }
+    // Seconds into one loop of the clip (looping), or held at its ends.
+    static double ClipTime(const AnimatorState& s, double time);
     AnimatorStateInfo InfoFor(int layer, int state, double time) const;
     bool ConditionsHold(const AnimatorStateTransition& t) const;
     bool ExitTimeReached(const AnimatorStateTransition& t, const AnimatorState& s, double from, double to) const;

@@ -15,6 +15,7 @@ using namespace engine;
 
 namespace {
 constexpr float kBarStep = 0.2f;
+constexpr const char* kPlaying = "Playing";
 std::string BarName(size_t i) { return "Music" + std::to_string(i); }
 }  // namespace
 
@@ -108,9 +109,14 @@ void RobotMusicBar::Start() {
     Transform* t = GetTransform();
     for (size_t i = 0; i < size_t(t->GetChildCount()); ++i)
         if (Transform* bar = t->Find(BarName(i))) m_Bars.emplace_back(bar->GetGameObject()->GetComponent<SpriteRenderer>());
+    m_Animator = GetComponent<Animator>();
+    if (Transform* player = t->GetParent()) m_Player = player->GetGameObject()->GetComponent<AudioSource>();
 }
 
 void RobotMusicBar::Update() {
+    Animator* a = m_Animator.Get();
+    AudioSource* player = m_Player.Get();
+    if (a && player) a->SetBool(kPlaying, player->IsPlaying());
     for (size_t i = 0; i < m_Bars.size(); ++i)
         if (SpriteRenderer* s = m_Bars[i].Get()) s->SetEnabled(float(i) * kBarStep < m_Value);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
@@ -7,7 +9,8 @@
 #include <vector>
 
 // The level meter of the music player: children "Music0", "Music1", ... as bars, bar i lit while i * 0.2 is
-// below the level the scene's animation drives.
+// below the level the scene's animation drives. An animator on the meter's object learns through its bool
+// "Playing" whether the music player (the parent's audio source) plays a song, so its curve moves only then.
 class RobotMusicBar : public engine::MonoBehaviour {
 public:
     std::vector<engine::Ref<engine::SpriteRenderer>> m_Bars;
@@ -18,4 +21,8 @@ public:
 protected:
     void Start() override;
     void Update() override;
+
+private:
+    engine::Ref<engine::Animator> m_Animator;
+    engine::Ref<engine::AudioSource> m_Player;
 };
