@@ -22,10 +22,12 @@ void RegistrationScreenStandIn::Awake() {
         return;
     }
     Instance = engine::Ref<RegistrationScreenStandIn>(this);
+    IRegistrationScreen::SetCurrent(this);
 }
 
 void RegistrationScreenStandIn::OnDestroy() {
     if (Instance.Get() == this) Instance = engine::Ref<RegistrationScreenStandIn>();
+    if (IRegistrationScreen::Current() == this) IRegistrationScreen::SetCurrent(nullptr);
 }
 
 void RegistrationScreenStandIn::ResetStatics() {

@@ -1,4 +1,6 @@
 #pragma once
+#include "app/seams/IRegistrationScreen.h"
+
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 
@@ -8,7 +10,7 @@
 // pop-up; a good login completes the onboarding and continues as the automatic login does (players,
 // configuration, first screen). On the registration template's root, which holds "InitialScreen" and
 // "CreateAccountScreen/BackButton".
-class RegistrationScreenStandIn : public engine::MonoBehaviour {
+class RegistrationScreenStandIn : public engine::MonoBehaviour, public IRegistrationScreen {
 public:
     using Action = std::function<void()>;
     static inline engine::Ref<RegistrationScreenStandIn> Instance;
@@ -26,7 +28,12 @@ public:
 
     // The login pop-up of the family account; nothing while a login of this copy runs or has succeeded (the
     // onboarding and the reset may both ask for it).
-    void GoToLoginScreen();
+    void GoToLoginScreen() override;
+    void SetActions(Action onLoginUser, Action onRegisterNewUser, Action onUpdateUser) override {
+        OnLoginUser = std::move(onLoginUser);
+        OnRegisterNewUser = std::move(onRegisterNewUser);
+        OnUpdateUser = std::move(onUpdateUser);
+    }
     // Logs in with the family account behind the frozen busy overlay; a refusal offers the login again.
     void LoginLocalAccount();
 

@@ -6,7 +6,7 @@
 #include "app/seams/IPlayerCreator.h"
 #include "app/seams/IQuestionDriver.h"
 #include "app/seams/IZarorur.h"
-#include "app/seams/RegistrationScreenStandIn.h"
+#include "app/seams/IRegistrationScreen.h"
 
 #include "services/analytics/AnalyticsHandler.h"
 #include "services/overlays/TovanaWorkingScreen.h"
@@ -57,10 +57,7 @@ void TovanaSetupController::UnloadOnBoarding() { DestroyIfAny(_tovanaOnboardingI
 void TovanaSetupController::LoadRegistrationPanels(bool hideInitScreen, std::function<void()> onLoginUser,
                                                    std::function<void()> onRegisterNewUser,
                                                    std::function<void()> onUpdateUser) {
-    RegistrationScreenStandIn::OnLoginUser = std::move(onLoginUser);
-    RegistrationScreenStandIn::OnRegisterNewUser = std::move(onRegisterNewUser);
-    RegistrationScreenStandIn::OnUpdateUser = std::move(onUpdateUser);
-    if (!RegistrationScreenStandIn::Instance) {
+    if (!IRegistrationScreen::Current()) {
         engine::GameObject* templ = TovanaRegistrationTemplate.Get();
         if (!templ) {
             Debug::LogError("TovanaSetupController: no registration template");
@@ -74,6 +71,8 @@ void TovanaSetupController::LoadRegistrationPanels(bool hideInitScreen, std::fun
                 t->GetGameObject()->SetActive(false);
         }
     }
+    if (IRegistrationScreen* registration = IRegistrationScreen::Current())
+        registration->SetActions(std::move(onLoginUser), std::move(onRegisterNewUser), std::move(onUpdateUser));
     if (engine::GameObject* copy = _tovanaRegistrationInstance.Get()) copy->GetTransform()->SetAsLastSibling();
     if (haveNotUpdatedTokens) ShowLogin();
 }
@@ -93,8 +92,7 @@ void TovanaSetupController::ShowLogin() {
     }
     if (engine::GameObject* message = tovanaMessageScreen.Get()) message->SetActive(false);
     if (onboarding && onboarding->OnBoardingStarted()) screenNameForLogin = "currentOnBoardingScreen";
-    if (RegistrationScreenStandIn* registration = RegistrationScreenStandIn::Instance.Get())
-        registration->GoToLoginScreen();
+    if (IRegistrationScreen* registration = IRegistrationScreen::Current()) registration->GoToLoginScreen();
 }
 
 // ---------------------------------------------------------------- main menu
