@@ -396,6 +396,8 @@ void DynamicOnBoardingManager::ClickOnPlanScreen() {
     AccountFlow::Overlay(true);
     RootSeam::DynamicOnboardingCompleted();
     RootSeam::LoadMainMenuPanels();
+    // The home screen's lists release the overlay; without them the new user would wait under it for good.
+    RootSeam::FetchGameRecommendation();
     RootSeam::LoadQuestionsPanel(Subject::GetSubjectType(PlayerPrefs::GetString("GENERIC_SUBJECT")));
     AccountFlow::EndMoment(isShowPlanScreen ? "PlanScreen_Continue" : "OnboardingEmail_Continue");
 }
@@ -412,6 +414,7 @@ void DynamicOnBoardingManager::NotNow() {
     DeleteGeneratedTiles();
     AccountFlow::EndMoment("PlanScreen_NotSure");
     RootSeam::LoadMainMenuPanels();
+    RootSeam::FetchGameRecommendation();
     RootSeam::SetNotSureBtnClick(true);
     RootSeam::LoadQuestionsPanel(Subject::GetSubjectType(PlayerPrefs::GetString("GENERIC_SUBJECT")));
 }
