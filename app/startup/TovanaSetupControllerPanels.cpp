@@ -33,6 +33,18 @@ engine::Transform* CanvasTransform(TovanaSetupController& c) {
     return parent ? parent : c.GetTransform();
 }
 
+// The onboarding and sign-in copies stand just above the menus, so the pop-up and the busy overlay stay
+// in front of them; a copy placed after `above` follows it.
+void PlaceAboveMenus(TovanaSetupController& c, engine::GameObject* copy, engine::GameObject* above = nullptr) {
+    engine::Transform* menus = c._menuPanels.Get();
+    if (!copy || !menus || menus->GetParent() != copy->GetTransform()->GetParent()) return;
+    engine::Transform* anchor = above && above->GetTransform()->GetParent() == menus->GetParent() ? above->GetTransform() : menus;
+    const int from = copy->GetTransform()->GetSiblingIndex();
+    int to = anchor->GetSiblingIndex() + 1;
+    if (from < to) --to;
+    copy->GetTransform()->SetSiblingIndex(to);
+}
+
 void DestroyIfAny(engine::Ref<engine::GameObject>& instance) {
     if (engine::GameObject* go = instance.Get()) engine::Destroy(go);
     instance = engine::Ref<engine::GameObject>();
@@ -49,6 +61,7 @@ void TovanaSetupController::LoadOnBoarding() {
         return;
     }
     _tovanaOnboardingInstance = engine::Ref<engine::GameObject>(engine::Instantiate(templ, CanvasTransform(*this)));
+    PlaceAboveMenus(*this, _tovanaOnboardingInstance.Get());
     Debug::LogError("LoadOnBoarding LoadOnBoarding");
 }
 
@@ -73,7 +86,7 @@ void TovanaSetupController::LoadRegistrationPanels(bool hideInitScreen, std::fun
     }
     if (IRegistrationScreen* registration = IRegistrationScreen::Current())
         registration->SetActions(std::move(onLoginUser), std::move(onRegisterNewUser), std::move(onUpdateUser));
-    if (engine::GameObject* copy = _tovanaRegistrationInstance.Get()) copy->GetTransform()->SetAsLastSibling();
+    PlaceAboveMenus(*this, _tovanaRegistrationInstance.Get(), _tovanaOnboardingInstance.Get());
     if (haveNotUpdatedTokens) ShowLogin();
 }
 
