@@ -38,7 +38,8 @@ engine::Transform* CanvasTransform(TovanaSetupController& c) {
 void PlaceAboveMenus(TovanaSetupController& c, engine::GameObject* copy, engine::GameObject* above = nullptr) {
     engine::Transform* menus = c._menuPanels.Get();
     if (!copy || !menus || menus->GetParent() != copy->GetTransform()->GetParent()) return;
-    engine::Transform* anchor = above && above->GetTransform()->GetParent() == menus->GetParent() ? above->GetTransform() : menus;
+    const bool afterAbove = above && above->GetTransform()->GetParent() == menus->GetParent();
+    engine::Transform* anchor = afterAbove ? above->GetTransform() : menus;
     const int from = copy->GetTransform()->GetSiblingIndex();
     int to = anchor->GetSiblingIndex() + 1;
     if (from < to) --to;
