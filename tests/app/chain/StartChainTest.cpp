@@ -120,12 +120,14 @@ protected:
         ASSERT_TRUE(RunUntil([] { return Active(kPicker) && !Active("Platform/Overlay/WorkingScreen"); })) << rt.LogText();
         Press(kPicker + "/Continue");
         ASSERT_TRUE(RunUntil([] { return HomeShown() && !Active("Platform/Overlay/WorkingScreen"); })) << rt.LogText();
-        // The chosen child's requests end before the test goes on.
+        // The chosen child's requests and downloads end before the test goes on.
         size_t seen = server->RequestLog().size();
         for (int quiet = 0, i = 0; quiet < 30 && i < 3000; ++i) {
             RunUntil([] { return false; }, 1);
             const size_t now = server->RequestLog().size();
-            quiet = now == seen ? quiet + 1 : 0;
+            const bool running = TovanaDLLManager::Http().GetRunningCount() > 0 ||
+                                 engine::net::NetService::CurrentClient().GetRunningCount() > 0;
+            quiet = now == seen && !running ? quiet + 1 : 0;
             seen = now;
         }
     }
