@@ -18,11 +18,9 @@
 #include "app/scene/SceneChecks.h"
 #include "app/seams/ErrorPopUpOnboardingStandIn.h"
 #include "app/seams/MarketingSeam.h"
-#include "app/seams/OnboardingStandIn.h"
 #include "app/seams/ParentalGateStandIn.h"
 #include "app/seams/PlatformSeams.h"
 #include "app/seams/PlayerCreatorStandIn.h"
-#include "app/seams/RegistrationScreenStandIn.h"
 #include "app/seams/ZarorurStandIn.h"
 #include "app/standins/DashboardStandIn.h"
 #include "app/standins/RegistrationStandIn.h"
@@ -94,8 +92,6 @@ void RegisterAppComponents(engine::TypeRegistry& registry) {
     registry.Add<VideoPlayerController>("VideoPlayerController");
     // Stand-ins of the screens that come later.
     registry.Add<ParentalGateStandIn>("ParentalGateStandIn");
-    registry.Add<OnboardingStandIn>("OnboardingStandIn");
-    registry.Add<RegistrationScreenStandIn>("RegistrationScreenStandIn");
     registry.Add<PlayerCreatorStandIn>("PlayerCreatorStandIn");
     registry.Add<ZarorurStandIn>("ZarorurStandIn");
     registry.Add<ErrorPopUpOnboardingStandIn>("ErrorPopUpOnboardingStandIn");
@@ -116,7 +112,6 @@ void ResetAppStatics() {
     IntroScreenPortrait::instance = engine::Ref<IntroScreenPortrait>();
     TovanaUnityJSBridge::ResetStatics();
     VideoPlayerController::ResetStatics();
-    RegistrationScreenStandIn::ResetStatics();
     MarketingSeam::ResetStatics();
     PlatformSeams::ResetStatics();
     TovanaDatabase::ResetStatics();

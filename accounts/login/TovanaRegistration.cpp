@@ -118,6 +118,7 @@ void TovanaRegistration::Awake() {
     }
     Instance = engine::Ref<TovanaRegistration>(this);
     ITovanaRegistration::SetCurrent(this);
+    IRegistrationScreen::SetCurrent(this);
     if (!GetTransform()->GetParent()) engine::DontDestroyOnLoad(GetGameObject());
 }
 
@@ -125,6 +126,7 @@ void TovanaRegistration::OnDestroy() {
     if (Instance.Get() == this) {
         Instance = {};
         if (ITovanaRegistration::Current() == this) ITovanaRegistration::SetCurrent(nullptr);
+        if (IRegistrationScreen::Current() == this) IRegistrationScreen::SetCurrent(nullptr);
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/seams/IRegistrationScreen.h"
 #include "platform_client/account/ITovanaRegistration.h"
 
 #include "engine/core/GameObject.h"
@@ -24,7 +25,7 @@ class Component;
 // (or "cannot reach the server" for an answer without one) and keeps both fields; an account without
 // profiles opens the profile creator; a player list that fails for a network or server error shows an
 // error whose Retry asks for the list again (it does not open the creator).
-class TovanaRegistration : public engine::MonoBehaviour, public ITovanaRegistration {
+class TovanaRegistration : public engine::MonoBehaviour, public ITovanaRegistration, public IRegistrationScreen {
 public:
     static inline engine::Ref<TovanaRegistration> Instance;
     // Set by the root controller before the screen is created; handed to the picker and the creator.
@@ -57,7 +58,12 @@ public:
     void OnParentButton();
 
     // --- called by other screens
-    void GoToLoginScreen();
+    void GoToLoginScreen() override;
+    void SetActions(Action onLoginUser, Action onRegisterNewUser, Action onUpdateUser) override {
+        OnLoginUser = std::move(onLoginUser);
+        OnRegisterNewUser = std::move(onRegisterNewUser);
+        OnUpdateUser = std::move(onUpdateUser);
+    }
     void LoginUserSuccess(int playerCount) override;
     void OnSuccessOTPLogin();
     void HidePanels();

@@ -11,6 +11,8 @@
 #include "accounts/seams/RootSeam.h"
 #include "accounts/seams/ServiceSeam.h"
 
+#include "app/startup/TovanaSetupController.h"
+
 #include "services/localisation/LocalisationHandler.h"
 #include "services/monitoring/TovanaObservabilityHandler.h"
 
@@ -80,12 +82,35 @@ void DynamicOnBoardingManager::Reflect(engine::Reflector<DynamicOnBoardingManage
 }
 
 void DynamicOnBoardingManager::Awake() {
-    if (!Instance) Instance = engine::Ref<DynamicOnBoardingManager>(this);
+    if (Instance) return;
+    Instance = engine::Ref<DynamicOnBoardingManager>(this);
+    IOnboarding::SetCurrent(this);
+    if (TovanaSetupController* c = TovanaSetupController::Instance.Get()) {
+        engine::Ref<DynamicOnBoardingManager> self(this);
+        c->GetStartedFetch.Add(self, &DynamicOnBoardingManager::ForwardGetStarted);
+        c->GradeDataFetch.Add(self, &DynamicOnBoardingManager::ForwardGradeData);
+        c->PlayerInterestFetch.Add(self, &DynamicOnBoardingManager::ForwardPlayerInterest);
+        c->TotalSubjectFetch.Add(self, &DynamicOnBoardingManager::ForwardTotalSubject);
+        c->PlanScreenDataFetch.Add(self, &DynamicOnBoardingManager::ForwardPlanScreenData);
+        c->SignupEmailData.Add(self, &DynamicOnBoardingManager::ForwardSignupEmailData);
+    }
+}
+
+void DynamicOnBoardingManager::ForwardGetStarted(std::string data) { RootSeam::GetStartedFetch.Raise(data); }
+void DynamicOnBoardingManager::ForwardGradeData(std::string data) { RootSeam::GradeDataFetch.Raise(data); }
+void DynamicOnBoardingManager::ForwardPlayerInterest(std::string data) { RootSeam::PlayerInterestFetch.Raise(data); }
+void DynamicOnBoardingManager::ForwardTotalSubject(std::string data) { RootSeam::TotalSubjectFetch.Raise(data); }
+void DynamicOnBoardingManager::ForwardPlanScreenData(std::string data) { RootSeam::PlanScreenDataFetch.Raise(data); }
+void DynamicOnBoardingManager::ForwardSignupEmailData(std::string data) { RootSeam::SignupEmailData.Raise(data); }
+
+void DynamicOnBoardingManager::Stopcorousel() {
+    if (DynamicOnBoardingGetStarted* g = DynamicOnBoardingGetStarted::GetStartedInstance()) g->Stopcorousel();
 }
 
 void DynamicOnBoardingManager::Start() { PlayersPreviousInterest = PlayerPrefs::GetString("SelectedInterest"); }
 
 void DynamicOnBoardingManager::OnDestroy() {
+    if (IOnboarding::Current() == this) IOnboarding::SetCurrent(nullptr);
     if (Instance.Get() == this) Instance = {};
 }
 
@@ -371,6 +396,8 @@ void DynamicOnBoardingManager::ClickOnPlanScreen() {
     AccountFlow::Overlay(true);
     RootSeam::DynamicOnboardingCompleted();
     RootSeam::LoadMainMenuPanels();
+    // The home screen's lists release the overlay; without them the new user would wait under it for good.
+    RootSeam::FetchGameRecommendation();
     RootSeam::LoadQuestionsPanel(Subject::GetSubjectType(PlayerPrefs::GetString("GENERIC_SUBJECT")));
     AccountFlow::EndMoment(isShowPlanScreen ? "PlanScreen_Continue" : "OnboardingEmail_Continue");
 }
@@ -387,6 +414,7 @@ void DynamicOnBoardingManager::NotNow() {
     DeleteGeneratedTiles();
     AccountFlow::EndMoment("PlanScreen_NotSure");
     RootSeam::LoadMainMenuPanels();
+    RootSeam::FetchGameRecommendation();
     RootSeam::SetNotSureBtnClick(true);
     RootSeam::LoadQuestionsPanel(Subject::GetSubjectType(PlayerPrefs::GetString("GENERIC_SUBJECT")));
 }

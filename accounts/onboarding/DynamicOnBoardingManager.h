@@ -1,4 +1,5 @@
 #pragma once
+#include "app/seams/IOnboarding.h"
 #include "platform_client/account/InsertOnlyMap.h"
 
 #include "engine/core/GameObject.h"
@@ -20,7 +21,7 @@ class DynamicOnBoardingPanels;
 // A refused registration or default profile ends under no overlay with a pop-up that says why (the
 // server's "Message", else "cannot reach the server"); the grown-up stays on the e-mail panel with the
 // choices kept. The plan panel's own continue ends the onboarding; it never registers a second time.
-class DynamicOnBoardingManager : public engine::MonoBehaviour {
+class DynamicOnBoardingManager : public engine::MonoBehaviour, public IOnboarding {
 public:
     static inline engine::Ref<DynamicOnBoardingManager> Instance;
 
@@ -43,8 +44,10 @@ public:
     static void Reflect(engine::Reflector<DynamicOnBoardingManager>& r);
 
     // --- the root controller and the login screens
-    void ShowOnBoarding();
-    void HandleOnBoardingPanel(bool value);
+    void ShowOnBoarding() override;
+    void HandleOnBoardingPanel(bool value) override;
+    bool OnBoardingStarted() const override { return onBoardingStarted; }
+    void Stopcorousel() override;
     void OnBoardingEvents(const std::string& eventName);
     void OnBoardingEvents(const std::string& eventName, AnalyticsValueMap& eventDict);
     bool IsOnboardingStarted() const { return onBoardingStarted; }
@@ -92,4 +95,11 @@ protected:
 
 private:
     void ShowPlanOrEnd();
+    // The root controller's onboarding data, handed on to the panels.
+    void ForwardGetStarted(std::string data);
+    void ForwardGradeData(std::string data);
+    void ForwardPlayerInterest(std::string data);
+    void ForwardTotalSubject(std::string data);
+    void ForwardPlanScreenData(std::string data);
+    void ForwardSignupEmailData(std::string data);
 };

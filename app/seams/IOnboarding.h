@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Ref.h"
 
-// What the root controller uses of the first-run onboarding until the account screens exist.
+// What the root controller uses of the first-run onboarding.
 class IOnboarding {
 public:
     virtual ~IOnboarding() = default;

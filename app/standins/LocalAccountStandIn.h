@@ -3,7 +3,7 @@
 #include <string>
 
 // The credentials of this device's local family account, from the resource "Tovana/LocalAccount": the
-// local backend makes the account at start, and the stand-in onboarding logs in with it. The password is
+// local backend makes the account at start, and a grown-up signs in with it on the sign-in screen. The password is
 // a secret: never logged.
 struct LocalAccountStandIn {
     std::string email;

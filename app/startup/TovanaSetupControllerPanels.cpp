@@ -6,7 +6,7 @@
 #include "app/seams/IPlayerCreator.h"
 #include "app/seams/IQuestionDriver.h"
 #include "app/seams/IZarorur.h"
-#include "app/seams/RegistrationScreenStandIn.h"
+#include "app/seams/IRegistrationScreen.h"
 
 #include "services/analytics/AnalyticsHandler.h"
 #include "services/overlays/TovanaWorkingScreen.h"
@@ -33,6 +33,19 @@ engine::Transform* CanvasTransform(TovanaSetupController& c) {
     return parent ? parent : c.GetTransform();
 }
 
+// The onboarding and sign-in copies stand just above the menus, so the pop-up and the busy overlay stay
+// in front of them; a copy placed after `above` follows it.
+void PlaceAboveMenus(TovanaSetupController& c, engine::GameObject* copy, engine::GameObject* above = nullptr) {
+    engine::Transform* menus = c._menuPanels.Get();
+    if (!copy || !menus || menus->GetParent() != copy->GetTransform()->GetParent()) return;
+    const bool afterAbove = above && above->GetTransform()->GetParent() == menus->GetParent();
+    engine::Transform* anchor = afterAbove ? above->GetTransform() : menus;
+    const int from = copy->GetTransform()->GetSiblingIndex();
+    int to = anchor->GetSiblingIndex() + 1;
+    if (from < to) --to;
+    copy->GetTransform()->SetSiblingIndex(to);
+}
+
 void DestroyIfAny(engine::Ref<engine::GameObject>& instance) {
     if (engine::GameObject* go = instance.Get()) engine::Destroy(go);
     instance = engine::Ref<engine::GameObject>();
@@ -49,6 +62,7 @@ void TovanaSetupController::LoadOnBoarding() {
         return;
     }
     _tovanaOnboardingInstance = engine::Ref<engine::GameObject>(engine::Instantiate(templ, CanvasTransform(*this)));
+    PlaceAboveMenus(*this, _tovanaOnboardingInstance.Get());
     Debug::LogError("LoadOnBoarding LoadOnBoarding");
 }
 
@@ -57,10 +71,7 @@ void TovanaSetupController::UnloadOnBoarding() { DestroyIfAny(_tovanaOnboardingI
 void TovanaSetupController::LoadRegistrationPanels(bool hideInitScreen, std::function<void()> onLoginUser,
                                                    std::function<void()> onRegisterNewUser,
                                                    std::function<void()> onUpdateUser) {
-    RegistrationScreenStandIn::OnLoginUser = std::move(onLoginUser);
-    RegistrationScreenStandIn::OnRegisterNewUser = std::move(onRegisterNewUser);
-    RegistrationScreenStandIn::OnUpdateUser = std::move(onUpdateUser);
-    if (!RegistrationScreenStandIn::Instance) {
+    if (!IRegistrationScreen::Current()) {
         engine::GameObject* templ = TovanaRegistrationTemplate.Get();
         if (!templ) {
             Debug::LogError("TovanaSetupController: no registration template");
@@ -74,7 +85,9 @@ void TovanaSetupController::LoadRegistrationPanels(bool hideInitScreen, std::fun
                 t->GetGameObject()->SetActive(false);
         }
     }
-    if (engine::GameObject* copy = _tovanaRegistrationInstance.Get()) copy->GetTransform()->SetAsLastSibling();
+    if (IRegistrationScreen* registration = IRegistrationScreen::Current())
+        registration->SetActions(std::move(onLoginUser), std::move(onRegisterNewUser), std::move(onUpdateUser));
+    PlaceAboveMenus(*this, _tovanaRegistrationInstance.Get(), _tovanaOnboardingInstance.Get());
     if (haveNotUpdatedTokens) ShowLogin();
 }
 
@@ -93,8 +106,7 @@ void TovanaSetupController::ShowLogin() {
     }
     if (engine::GameObject* message = tovanaMessageScreen.Get()) message->SetActive(false);
     if (onboarding && onboarding->OnBoardingStarted()) screenNameForLogin = "currentOnBoardingScreen";
-    if (RegistrationScreenStandIn* registration = RegistrationScreenStandIn::Instance.Get())
-        registration->GoToLoginScreen();
+    if (IRegistrationScreen* registration = IRegistrationScreen::Current()) registration->GoToLoginScreen();
 }
 
 // ---------------------------------------------------------------- main menu

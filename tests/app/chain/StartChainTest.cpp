@@ -22,6 +22,7 @@
 #include "engine/net/NetService.h"
 #include "engine/testing/TestRuntime.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,9 @@ void ResetStatics() {
 }
 
 const std::string kResources = std::string(HOSPITAL_SOURCE_DIR) + "/assets/resources";
+const std::string kFirstPage = "Platform/OnboardingPanels(Clone)/GetStarted/Screen";
+const std::string kSignIn = "Platform/RegistrationPanels(Clone)/SignInScreen";
+const std::string kPicker = "Platform/MenuPanels/MainMenuPanelsLandscape(Clone)/Picker/PickPlayerPanel";
 
 backend::ServerOptions Options(const std::string& dataDir) {
     backend::ServerOptions o;
@@ -103,6 +107,35 @@ protected:
     void Press(const std::string& path) {
         engine::device::Later::Post([path] { Obj(path)->GetComponent<engine::Button>()->GetOnClick().Invoke(); });
         rt.Frames(1);
+    }
+    // The sign-in on offer: the onboarding's first page (whose login link opens the sign-in screen), or the
+    // sign-in screen itself, with no busy overlay over them.
+    static bool SignInOffered() {
+        return (Active(kFirstPage) || Active(kSignIn)) && !Active("Platform/Overlay/WorkingScreen");
+    }
+    // The family account signed in through the sign-in screen; its picker plays the first child.
+    void SignIn() {
+        ASSERT_TRUE(RunUntil(SignInOffered)) << rt.LogText();
+        if (!Active(kSignIn)) Press(kFirstPage + "/Login");
+        ASSERT_TRUE(RunUntil([] { return Active(kSignIn); })) << rt.LogText();
+        auto account = LocalAccountStandIn::LoadFrom(kResources);
+        ASSERT_TRUE(account.has_value());
+        Obj(kSignIn + "/EmailField")->GetComponent<engine::InputField>()->SetText(account->email);
+        Obj(kSignIn + "/PasswordField")->GetComponent<engine::InputField>()->SetText(account->password);
+        Press(kSignIn + "/SignIn");
+        ASSERT_TRUE(RunUntil([] { return Active(kPicker) && !Active("Platform/Overlay/WorkingScreen"); })) << rt.LogText();
+        Press(kPicker + "/Continue");
+        ASSERT_TRUE(RunUntil([] { return HomeShown() && !Active("Platform/Overlay/WorkingScreen"); })) << rt.LogText();
+        // The chosen child's requests and downloads end before the test goes on.
+        size_t seen = server->RequestLog().size();
+        for (int quiet = 0, i = 0; quiet < 30 && i < 3000; ++i) {
+            RunUntil([] { return false; }, 1);
+            const size_t now = server->RequestLog().size();
+            const bool running = TovanaDLLManager::Http().GetRunningCount() > 0 ||
+                                 engine::net::NetService::CurrentClient().GetRunningCount() > 0;
+            quiet = now == seen && !running ? quiet + 1 : 0;
+            seen = now;
+        }
     }
     static bool HomeShown() {
         TovanaHomeGameScreen* home = TovanaHomeGameScreen::Instance.Get();
@@ -177,10 +210,9 @@ TEST_F(StartChain, FreshStartAsksInOrderAndOpensHomeWithoutThePasswordInAnyLog) 
     auto account = LocalAccountStandIn::LoadFrom(kResources);
     ASSERT_TRUE(account.has_value());
     Load();
-    ASSERT_TRUE(RunUntil([] { return Active("Platform/PopUp/Root"); })) << rt.LogText();
-    EXPECT_EQ(TextOf("Platform/PopUp/Root/Panel/Header"), "Welcome!");
-    EXPECT_FALSE(Active("Platform/Overlay/WorkingScreen"));
-    Press("Platform/PopUp/Root/Panel/Buttons/One");
+    ASSERT_TRUE(RunUntil(SignInOffered)) << rt.LogText();
+    EXPECT_FALSE(Active("Platform/PopUp/Root"));
+    ASSERT_NO_FATAL_FAILURE(SignIn());
     ASSERT_TRUE(RunUntil(HomeShown)) << rt.LogText();
     ASSERT_TRUE(RunUntil([] { return !Active("Platform/Overlay/WorkingScreen"); }));
 
@@ -225,12 +257,13 @@ TEST_P(StartChainStep, IsReleasedAndRetried) {
     else
         server->ForceStatus(c.path, 500);
     Load();
-    ASSERT_TRUE(RunUntil([] { return Active("Platform/PopUp/Root"); })) << rt.LogText();
+    ASSERT_TRUE(RunUntil([] { return Active("Platform/PopUp/Root") || SignInOffered(); })) << rt.LogText();
     if (!c.stops) {
-        EXPECT_EQ(TextOf("Platform/PopUp/Root/Panel/Header"), "Welcome!");
+        EXPECT_TRUE(SignInOffered());
+        EXPECT_FALSE(Active("Platform/PopUp/Root"));
         return;
     }
-    EXPECT_NE(TextOf("Platform/PopUp/Root/Panel/Header"), "Welcome!");
+    EXPECT_FALSE(SignInOffered());
     // The Retry's own text once the remote texts are in, its built-in one before.
     const std::string retry = TextOf("Platform/PopUp/Root/Panel/Buttons/One/Label");
     EXPECT_TRUE(retry == "Try again" || retry == "Retry") << retry;
@@ -240,7 +273,7 @@ TEST_P(StartChainStep, IsReleasedAndRetried) {
     EXPECT_EQ(FirstAt(Paths(), kLogin), -1);
     server->ClearKnobs();
     Press("Platform/PopUp/Root/Panel/Buttons/One");
-    EXPECT_TRUE(RunUntil([] { return Active("Platform/PopUp/Root") && TextOf("Platform/PopUp/Root/Panel/Header") == "Welcome!"; }))
+    EXPECT_TRUE(RunUntil(SignInOffered))
         << rt.LogText();
 }
 
@@ -262,7 +295,7 @@ TEST_F(StartChain, OfflineAtLaunchGoesOnWhenTheLinkReturns) {
     EXPECT_EQ(FirstAt(Paths(), kStatus), -1);
     EXPECT_FALSE(Active("Platform/Overlay/WorkingScreen"));
     engine::net::NetService::CurrentClient().SetReachabilitySetting(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    EXPECT_TRUE(RunUntil([] { return Active("Platform/PopUp/Root") && TextOf("Platform/PopUp/Root/Panel/Header") == "Welcome!"; }))
+    EXPECT_TRUE(RunUntil(SignInOffered))
         << rt.LogText();
     const std::vector<std::string> paths = Paths();
     EXPECT_EQ(std::count(paths.begin(), paths.end(), kStatus), 1);
@@ -290,7 +323,7 @@ TEST_P(StartChainVersion, DecidesOnce) {
     EXPECT_EQ(FirstAt(Paths(), kInterest), -1);  // the settings step has not run
     if (!c.cancelGoesOn) return;
     Press("Platform/PopUp/Root/Panel/Buttons/Two");
-    EXPECT_TRUE(RunUntil([] { return Active("Platform/PopUp/Root") && TextOf("Platform/PopUp/Root/Panel/Header") == "Welcome!"; }))
+    EXPECT_TRUE(RunUntil(SignInOffered))
         << rt.LogText();
     const std::vector<std::string> paths = Paths();
     EXPECT_EQ(std::count(paths.begin(), paths.end(), kVersion), 1);
@@ -306,8 +339,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, StartChainVersion,
 // settings step again with one onboarding copy, without a second start-up chain.
 TEST_F(StartChain, ResetScenesReloadsOnceWithOneOnboarding) {
     Load();
-    ASSERT_TRUE(RunUntil([] { return Active("Platform/PopUp/Root"); })) << rt.LogText();
-    Press("Platform/PopUp/Root/Panel/Buttons/One");
+    ASSERT_NO_FATAL_FAILURE(SignIn());
     ASSERT_TRUE(RunUntil(HomeShown)) << rt.LogText();
     const auto statusCount = [this] {
         const std::vector<std::string> paths = Paths();
@@ -332,8 +364,8 @@ TEST_F(StartChain, ResetScenesReloadsOnceWithOneOnboarding) {
     rt.Frames(20);  // 0.4 s: not yet
     EXPECT_EQ(engine::SceneManager::GetActiveScene().GetName(), playing);
     EXPECT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene().GetName() == "Start"; }, 10));
-    ASSERT_TRUE(RunUntil([] { return Active("Platform/PopUp/Root") && TextOf("Platform/PopUp/Root/Panel/Header") == "Welcome!"; }))
-        << rt.LogText();
+    // The stored login signs in again by itself and offers the picker; without it the sign-in is offered.
+    ASSERT_TRUE(RunUntil([] { return SignInOffered() || Active(kPicker); })) << rt.LogText();
     EXPECT_EQ(onboardings(), 1);
     EXPECT_EQ(statusCount(), before);
 }
@@ -359,9 +391,10 @@ TEST_P(StartChainStatus, OnlineGoesOnAndAnyOtherWordShowsTheMessage) {
                             R"(","en_us":"Back soon","en_gb":"Back shortly","nl":"Zo terug","da":"Snart tilbage",)"
                             R"("nb":"Snart tilbake","sv":"Snart tillbaka","es":"Volvemos pronto"})");
     Load();
-    ASSERT_TRUE(RunUntil([] { return Active("Platform/PopUp/Root"); })) << rt.LogText();
+    ASSERT_TRUE(RunUntil([] { return Active("Platform/PopUp/Root") || SignInOffered(); })) << rt.LogText();
     if (!c.shown) {
-        EXPECT_EQ(TextOf("Platform/PopUp/Root/Panel/Header"), "Welcome!");
+        EXPECT_TRUE(SignInOffered());
+        EXPECT_FALSE(Active("Platform/PopUp/Root"));
         return;
     }
     engine::GameObject* content = Obj("Platform/PopUp/Root/Panel/Content");
@@ -451,8 +484,7 @@ TEST_P(HomeRoads, SendTheirRequestsAndHandOver) {
     const HomeRoad& c = GetParam();
     const std::string menu = "Platform/MenuPanels/MainMenuPanelsLandscape(Clone)";
     Load();
-    ASSERT_TRUE(RunUntil([] { return Active("Platform/PopUp/Root"); })) << rt.LogText();
-    Press("Platform/PopUp/Root/Panel/Buttons/One");
+    ASSERT_NO_FATAL_FAILURE(SignIn());
     ASSERT_TRUE(RunUntil(HomeShown)) << rt.LogText();
     ASSERT_TRUE(RunUntil([] { return !Active("Platform/Overlay/WorkingScreen"); }));
     if (c.preschool) {
@@ -509,8 +541,7 @@ class StartChainHomeFailure : public StartChain, public ::testing::WithParamInte
 TEST_P(StartChainHomeFailure, AFailedHomeRequestGivesTheScreenBackAndItsRetryArrives) {
     const std::string menu = "Platform/MenuPanels/MainMenuPanelsLandscape(Clone)";
     Load();
-    ASSERT_TRUE(RunUntil([] { return Active("Platform/PopUp/Root"); })) << rt.LogText();
-    Press("Platform/PopUp/Root/Panel/Buttons/One");
+    ASSERT_NO_FATAL_FAILURE(SignIn());
     ASSERT_TRUE(RunUntil(HomeShown)) << rt.LogText();
     ASSERT_TRUE(RunUntil([] { return !Active("Platform/Overlay/WorkingScreen"); }));
     {
@@ -540,8 +571,7 @@ INSTANTIATE_TEST_SUITE_P(Statuses, StartChainHomeFailure, ::testing::Values(400,
 TEST_F(StartChain, ASecondBalloonPressStartsASecondQuestionSet) {
     const std::string menu = "Platform/MenuPanels/MainMenuPanelsLandscape(Clone)";
     Load();
-    ASSERT_TRUE(RunUntil([] { return Active("Platform/PopUp/Root"); })) << rt.LogText();
-    Press("Platform/PopUp/Root/Panel/Buttons/One");
+    ASSERT_NO_FATAL_FAILURE(SignIn());
     ASSERT_TRUE(RunUntil(HomeShown)) << rt.LogText();
     ASSERT_TRUE(RunUntil([] { return !Active("Platform/Overlay/WorkingScreen"); }));
     for (int set = 1; set <= 2; ++set) {
@@ -566,10 +596,8 @@ TEST_F(StartChain, RefusedHomeContentGivesTheScreenBackWithARetry) {
     const std::string menu = "Platform/MenuPanels/MainMenuPanelsLandscape(Clone)";
     server->ForceStatus(kRecommendations, 400);
     Load();
+    ASSERT_NO_FATAL_FAILURE(SignIn());
     ASSERT_TRUE(RunUntil([] { return Active("Platform/PopUp/Root"); })) << rt.LogText();
-    Press("Platform/PopUp/Root/Panel/Buttons/One");  // the login
-    ASSERT_TRUE(RunUntil([] { return Active("Platform/PopUp/Root") && TextOf("Platform/PopUp/Root/Panel/Header") != "Welcome!"; }))
-        << rt.LogText();
     RunUntil([] { return false; }, 30);
     EXPECT_FALSE(Active("Platform/Overlay/WorkingScreen"));
     server->ClearKnobs();

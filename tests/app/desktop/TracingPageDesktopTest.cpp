@@ -29,6 +29,7 @@
 #include "engine/frontend/GtkLoop.h"
 #include "engine/net/NetService.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +144,23 @@ protected:
         ASSERT_NE(go, nullptr) << path;
         go->GetComponent<engine::Button>()->GetOnClick().Invoke();
     }
+    // The family account signed in as a grown-up does: the onboarding's login link, the sign-in screen's
+    // e-mail and password, and the picker's first child.
+    void SignIn() {
+        const std::string firstPage = "Platform/OnboardingPanels(Clone)/GetStarted/Screen";
+        const std::string signIn = "Platform/RegistrationPanels(Clone)/SignInScreen";
+        const std::string picker = "Platform/MenuPanels/MainMenuPanelsLandscape(Clone)/Picker/PickPlayerPanel";
+        ASSERT_TRUE(Until([&] { return Active(firstPage) && !Active("Platform/Overlay/WorkingScreen"); })) << rt->LogText();
+        Press(firstPage + "/Login");
+        ASSERT_TRUE(Until([&] { return Active(signIn); })) << rt->LogText();
+        auto account = LocalAccountStandIn::LoadFrom(kResources);
+        ASSERT_TRUE(account.has_value());
+        Obj(signIn + "/EmailField")->GetComponent<engine::InputField>()->SetText(account->email);
+        Obj(signIn + "/PasswordField")->GetComponent<engine::InputField>()->SetText(account->password);
+        Press(signIn + "/SignIn");
+        ASSERT_TRUE(Until([&] { return Active(picker) && !Active("Platform/Overlay/WorkingScreen"); })) << rt->LogText();
+        Press(picker + "/Continue");
+    }
     static bool HomeShown() {
         TovanaHomeGameScreen* home = TovanaHomeGameScreen::Instance.Get();
         engine::GameObject* screen = home ? home->homeGameScreen.Get() : nullptr;
@@ -156,8 +174,7 @@ protected:
     void ToHome() {
         engine::SceneManager::LoadScene(0);
         rt->Frame();
-        ASSERT_TRUE(Until([] { return Active("Platform/PopUp/Root"); })) << rt->LogText();
-        Press("Platform/PopUp/Root/Panel/Buttons/One");
+        ASSERT_NO_FATAL_FAILURE(SignIn());
         ASSERT_TRUE(Until(HomeShown)) << rt->LogText();
         ASSERT_TRUE(Until([] { return !Active("Platform/Overlay/WorkingScreen"); }));
     }

@@ -21,6 +21,7 @@
 #include "engine/net/NetService.h"
 #include "engine/testing/TestRuntime.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -117,6 +118,23 @@ protected:
         return go && go->IsActiveInHierarchy();
     }
     static void Press(const std::string& path) { Obj(path)->GetComponent<engine::Button>()->GetOnClick().Invoke(); }
+    // The family account signed in as a grown-up does: the onboarding's login link, the sign-in screen's
+    // e-mail and password, and the picker's first child.
+    void SignIn() {
+        const std::string firstPage = "Platform/OnboardingPanels(Clone)/GetStarted/Screen";
+        const std::string signIn = "Platform/RegistrationPanels(Clone)/SignInScreen";
+        const std::string picker = "Platform/MenuPanels/MainMenuPanelsLandscape(Clone)/Picker/PickPlayerPanel";
+        ASSERT_TRUE(RunUntil([&] { return Active(firstPage) && !Active("Platform/Overlay/WorkingScreen"); })) << rt.LogText();
+        Press(firstPage + "/Login");
+        ASSERT_TRUE(RunUntil([&] { return Active(signIn); })) << rt.LogText();
+        auto account = LocalAccountStandIn::LoadFrom(kResources);
+        ASSERT_TRUE(account.has_value());
+        Obj(signIn + "/EmailField")->GetComponent<engine::InputField>()->SetText(account->email);
+        Obj(signIn + "/PasswordField")->GetComponent<engine::InputField>()->SetText(account->password);
+        Press(signIn + "/SignIn");
+        ASSERT_TRUE(RunUntil([&] { return Active(picker) && !Active("Platform/Overlay/WorkingScreen"); })) << rt.LogText();
+        Press(picker + "/Continue");
+    }
     static engine::AudioSource* Prompt() {
         engine::GameObject* go = Obj(kPrompt);
         return go ? go->GetComponent<engine::AudioSource>() : nullptr;
@@ -130,12 +148,11 @@ protected:
     static std::string Stored(const std::string& name) {
         return TovanaMediaDownload::NewVoiceOverAssetsBundlePath() + "/" + name;
     }
-    // A fresh install's login from the welcome pop-up up to the home screen with the package loaded.
+    // A fresh install's login through the sign-in screen up to the home screen with the package loaded.
     void LogInAndLoad() {
         engine::SceneManager::LoadScene(0);
         rt.Frame();
-        ASSERT_TRUE(RunUntil([] { return Active("Platform/PopUp/Root"); })) << rt.LogText();
-        Press("Platform/PopUp/Root/Panel/Buttons/One");
+        ASSERT_NO_FATAL_FAILURE(SignIn());
         ASSERT_TRUE(RunUntil([] { return Prompt() && Prompt()->GetClip(); })) << rt.LogText();
         Settle();
     }
