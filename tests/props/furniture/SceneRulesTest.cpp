@@ -1,89 +1,15 @@
-#include "engine/animation/RegisterAnimationComponents.h"
-#include "engine/audio/AudioComponents.h"
-#include "engine/core/Instantiate.h"
-#include "engine/core/Resources.h"
-#include "engine/core/SceneError.h"
-#include "engine/core/SceneLoader.h"
-#include "engine/core/SceneManager.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/render/Camera.h"
-#include "engine/render/RegisterRenderComponents.h"
-#include "engine/testing/TestRuntime.h"
-#include "props/RegisterPropsComponents.h"
-#include "world/RegisterWorldComponents.h"
-
-#include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
-
-#include <filesystem>
-#include <ostream>
-#include <string>
-
-using namespace engine;
+#include "tests/props/PropSceneRules.h"
 
 namespace {
 
-void RegisterAll(TypeRegistry& types) {
-    RegisterPhysicsComponents(types);
-    RegisterRenderComponents(types);
-    RegisterCameraComponents(types);
-    RegisterAnimationComponents(types);
-    RegisterAudioComponents(types);
-    RegisterWorldComponents(types);
-    RegisterPropsComponents(types);
-}
-
-// One furniture object "Room/Prop" with the given components and children, beside "Room/Thing" (a box
-// collider) for references.
-struct Rule {
-    const char* name;
-    const char* components;  // JSON list items
-    const char* children;    // JSON list items
-    const char* error;
-};
-void PrintTo(const Rule& r, std::ostream* os) { *os << r.name; }
+using prop_rules::Rule;
 
 class SceneRules : public ::testing::TestWithParam<Rule> {};
 
-TEST_P(SceneRules, AMissingPartIsALoadErrorWithThePath) {
-    ResetWorldStatics();
-    engine::testing::TestRuntime rt;
-    RegisterAll(rt.GetRuntime().Types());
-    const Rule& rule = GetParam();
-    std::string text = std::string(R"({"objects":[{"name":"Room","children":[)") +
-                       R"({"name":"Thing","components":[{"type":"BoxCollider2D"}]},)" +
-                       R"({"name":"Prop","components":[)" + rule.components + R"(],"children":[)" + rule.children +
-                       "]}]}]}";
-    Scene scene = SceneManager::CreateScene("Fixture");
-    try {
-        SceneLoader::LoadSceneJson(nlohmann::json::parse(text), "furniture.json", scene);
-        FAIL() << "loaded";
-    } catch (const SceneLoadError& e) {
-        std::string msg = e.what();
-        EXPECT_NE(msg.find("furniture.json: object \"Room/Prop\""), std::string::npos) << msg;
-        EXPECT_NE(msg.find(rule.error), std::string::npos) << msg;
-    }
-    ResetWorldStatics();
-}
+TEST_P(SceneRules, AMissingPartIsALoadErrorWithThePath) { prop_rules::ExpectLoadError(GetParam(), "furniture.json"); }
 
 TEST(FurnitureTemplates, EveryTemplateLoadsCleanAndInstantiates) {
-    ResetWorldStatics();
-    engine::testing::TestRuntime rt;
-    RegisterAll(rt.GetRuntime().Types());
-    int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(rt.AssetRoot() + "/resources/Props/Furniture")) {
-        std::string name = "Props/Furniture/" + entry.path().stem().string();
-        SCOPED_TRACE(name);
-        GameObject* t = Resources::Load(name);
-        ASSERT_NE(t, nullptr) << rt.LogText();
-        EXPECT_NE(Instantiate(t), nullptr);
-        ++count;
-    }
-    EXPECT_GT(count, 0);
-    rt.Frame();
-    EXPECT_FALSE(rt.HasLog("", LogSeverity::Error)) << rt.LogText();
-    ResetWorldStatics();
+    prop_rules::ExpectTemplatesLoadClean("Furniture", false);
 }
 
 INSTANTIATE_TEST_SUITE_P(

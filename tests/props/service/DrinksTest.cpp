@@ -1,5 +1,6 @@
 #include "../../world/characters/CharacterFixture.h"
 
+#include "tests/props/PropSceneRules.h"
 #include "engine/animation/RegisterAnimationComponents.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/core/Instantiate.h"
@@ -416,72 +417,17 @@ TEST_F(DrinksTest, AnEmptiedFoodMachineShowsAFullStockWhenShownAgainAndAPartlyEm
 }
 
 TEST(DrinkTemplates, EveryMachineLoadsCleanAndInstantiates) {
-    ResetWorldStatics();
-    engine::testing::TestRuntime rt;
-    TypeRegistry& types = rt.GetRuntime().Types();
-    RegisterPhysicsComponents(types);
-    RegisterRenderComponents(types);
-    RegisterCameraComponents(types);
-    RegisterAnimationComponents(types);
-    RegisterAudioComponents(types);
-    RegisterWorldComponents(types);
-    RegisterPropsComponents(types);
-    GameObject* floor = rt.Scene().Object("World/Floor0");
-    auto* cam = rt.Scene().Add<CameraControll>("World/Camera", [&](CameraControll& c) {
-        c.m_FloorRects = {Rect{-50, -50, 100, 100}};
-        c.m_FloorObjects = {Ref<GameObject>(floor)};
-    });
-    App* app = rt.Scene().Inactive("World/App")->AddComponent<App>();  // a root without its buttons
-    app->m_Camera = cam;
-    App::_Instance = app;
-    for (const char* name : {"WaterDispenser", "CoffeeMachine", "CoffeeCup", "DrinksMachine", "FoodMachine"}) {
-        SCOPED_TRACE(name);
-        GameObject* t = Resources::Load(std::string("Props/Service/") + name);
-        ASSERT_NE(t, nullptr) << rt.LogText();
-        EXPECT_NE(Instantiate(t, floor->GetTransform()), nullptr);
-    }
-    rt.Frame();
-    EXPECT_FALSE(rt.HasLog("", LogSeverity::Error)) << rt.LogText();
-    ResetWorldStatics();
+    prop_rules::ExpectTemplatesLoadClean("Service", true);
 }
 
 // Load rules: a machine missing a part it needs is a load error naming the file and the object.
-struct Rule {
-    const char* name;
-    const char* components;
-    const char* children;
-    const char* error;
-};
-void PrintTo(const Rule& r, std::ostream* os) { *os << r.name; }
+using prop_rules::Rule;
 
 class DrinkSceneRules : public ::testing::TestWithParam<Rule> {};
 
 TEST_P(DrinkSceneRules, AMissingPartIsALoadErrorWithThePath) {
-    ResetWorldStatics();
-    engine::testing::TestRuntime rt;
-    TypeRegistry& types = rt.GetRuntime().Types();
-    RegisterPhysicsComponents(types);
-    RegisterRenderComponents(types);
-    RegisterCameraComponents(types);
-    RegisterAnimationComponents(types);
-    RegisterAudioComponents(types);
-    RegisterWorldComponents(types);
-    RegisterPropsComponents(types);
-    const Rule& rule = GetParam();
-    std::string text = std::string(R"({"objects":[{"name":"Cafe","children":[)") +
-                       R"({"name":"Drink0"},{"name":"Drink1"},{"name":"Tray"},)" +
-                       R"({"name":"Prop","components":[)" + rule.components + R"(],"children":[)" + rule.children +
-                       "]}]}]}";
-    Scene scene = SceneManager::CreateScene("Fixture");
-    try {
-        SceneLoader::LoadSceneJson(nlohmann::json::parse(text), "cafeteria.json", scene);
-        FAIL() << "loaded";
-    } catch (const SceneLoadError& e) {
-        std::string msg = e.what();
-        EXPECT_NE(msg.find("cafeteria.json: object \"Cafe/Prop\""), std::string::npos) << msg;
-        EXPECT_NE(msg.find(rule.error), std::string::npos) << msg;
-    }
-    ResetWorldStatics();
+    prop_rules::ExpectLoadError(GetParam(), "cafeteria.json", "Cafe",
+                                R"({"name":"Drink0"},{"name":"Drink1"},{"name":"Tray"})");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,64 +1,12 @@
-#include "engine/animation/RegisterAnimationComponents.h"
-#include "engine/audio/AudioComponents.h"
-#include "engine/core/SceneError.h"
-#include "engine/core/SceneLoader.h"
-#include "engine/core/SceneManager.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/render/Camera.h"
-#include "engine/render/RegisterRenderComponents.h"
-#include "engine/testing/TestRuntime.h"
-#include "props/RegisterPropsComponents.h"
-#include "world/RegisterWorldComponents.h"
-
-#include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
-
-#include <ostream>
-#include <string>
-
-using namespace engine;
+#include "tests/props/PropSceneRules.h"
 
 namespace {
 
-// One object "Room/Prop" with the given components and children, beside "Room/Thing" (a box collider).
-struct Rule {
-    const char* name;
-    const char* components;  // JSON list items
-    const char* children;    // JSON list items
-    const char* error;
-};
-void PrintTo(const Rule& r, std::ostream* os) { *os << r.name; }
+using prop_rules::Rule;
 
 class WashroomAndDressingRules : public ::testing::TestWithParam<Rule> {};
 
-TEST_P(WashroomAndDressingRules, AMissingPartIsALoadErrorWithThePath) {
-    ResetWorldStatics();
-    engine::testing::TestRuntime rt;
-    TypeRegistry& types = rt.GetRuntime().Types();
-    RegisterPhysicsComponents(types);
-    RegisterRenderComponents(types);
-    RegisterCameraComponents(types);
-    RegisterAnimationComponents(types);
-    RegisterAudioComponents(types);
-    RegisterWorldComponents(types);
-    RegisterPropsComponents(types);
-    const Rule& rule = GetParam();
-    std::string text = std::string(R"({"objects":[{"name":"Room","children":[)") +
-                       R"({"name":"Thing","components":[{"type":"BoxCollider2D"}]},)" +
-                       R"({"name":"Prop","components":[)" + rule.components + R"(],"children":[)" + rule.children +
-                       "]}]}]}";
-    Scene scene = SceneManager::CreateScene("Fixture");
-    try {
-        SceneLoader::LoadSceneJson(nlohmann::json::parse(text), "rooms.json", scene);
-        FAIL() << "loaded";
-    } catch (const SceneLoadError& e) {
-        std::string msg = e.what();
-        EXPECT_NE(msg.find("rooms.json: object \"Room/Prop\""), std::string::npos) << msg;
-        EXPECT_NE(msg.find(rule.error), std::string::npos) << msg;
-    }
-    ResetWorldStatics();
-}
+TEST_P(WashroomAndDressingRules, AMissingPartIsALoadErrorWithThePath) { prop_rules::ExpectLoadError(GetParam(), "rooms.json"); }
 
 INSTANTIATE_TEST_SUITE_P(
     Props, WashroomAndDressingRules,
