@@ -52,7 +52,7 @@ inline void ExpectLoadError(const Rule& rule, const std::string& file, const std
     ResetWorldStatics();
     engine::testing::TestRuntime rt;
     RegisterLayers(rt.GetRuntime().Types());
-    std::string text = R"({"objects":[{"name":")" + room + R"(","children":[)" + siblings + "," +
+    std::string text = R"({"objects":[{"name":")" + room + R"(","children":[)" + siblings + (siblings.empty() ? "" : ",") +
                        R"({"name":"Prop","components":[)" + rule.components + R"(],"children":[)" + rule.children +
                        "]}]}]}";
     engine::Scene scene = engine::SceneManager::CreateScene("Fixture");

@@ -1,3 +1,4 @@
+#include "tests/props/PropSceneRules.h"
 #include "../../world/characters/CharacterFixture.h"
 
 #include "engine/core/SceneError.h"
@@ -321,35 +322,10 @@ TEST_F(DripTest, DropperTiltsAndDripsOnlyWhileHeld) {
 }
 
 // One laboratory object "Room/Prop" with the given components and children.
-struct Rule {
-    const char* name;
-    const char* components;
-    const char* children;
-    const char* error;
-};
-void PrintTo(const Rule& r, std::ostream* os) { *os << r.name; }
+using prop_rules::Rule;
 class DripRules : public ::testing::TestWithParam<Rule> {};
 
-TEST_P(DripRules, AMissingPartIsALoadErrorWithThePath) {
-    ResetWorldStatics();
-    engine::testing::TestRuntime rt;
-    RegisterPhysicsComponents(rt.GetRuntime().Types());
-    RegisterRenderComponents(rt.GetRuntime().Types());
-    RegisterWorldComponents(rt.GetRuntime().Types());
-    RegisterPropsComponents(rt.GetRuntime().Types());
-    std::string text = std::string(R"({"objects":[{"name":"Room","children":[{"name":"Prop","components":[)") +
-                       GetParam().components + R"(],"children":[)" + GetParam().children + "]}]}]}";
-    Scene scene = SceneManager::CreateScene("Fixture");
-    try {
-        SceneLoader::LoadSceneJson(nlohmann::json::parse(text), "lab.json", scene);
-        FAIL() << "loaded";
-    } catch (const SceneLoadError& e) {
-        std::string msg = e.what();
-        EXPECT_NE(msg.find("lab.json: object \"Room/Prop\""), std::string::npos) << msg;
-        EXPECT_NE(msg.find(GetParam().error), std::string::npos) << msg;
-    }
-    ResetWorldStatics();
-}
+TEST_P(DripRules, AMissingPartIsALoadErrorWithThePath) { prop_rules::ExpectLoadError(GetParam(), "lab.json", "Room", ""); }
 
 #define MONITOR R"("m_HeartBeatLine":{"ref":"Room/Prop"},"m_NumbersTween":{"ref":"Room/Prop"})"
 #define TAIL R"(}})"
