@@ -19,6 +19,7 @@
 #include "engine/net/Request.h"
 #include "engine/testing/TestRuntime.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 
 #include <benchmark/benchmark.h>
 
@@ -103,8 +104,9 @@ struct Launch {
         return s;
     }
     int frames = 0;
-    bool Run(const std::function<bool()>& done, std::vector<std::pair<int, std::string>>* sent = nullptr) {
-        engine::SceneManager::LoadScene(0);
+    bool Run(const std::function<bool()>& done, std::vector<std::pair<int, std::string>>* sent = nullptr,
+             bool fromStart = true) {
+        if (fromStart) engine::SceneManager::LoadScene(0);
         const std::string origin = SetupManager::Roots.localRoot;
         size_t seen = 0;
         for (int frame = 0; frame < 200000; ++frame) {
@@ -126,9 +128,24 @@ Device& StoredTokens() {
     static Device device;
     static bool ready = [] {
         Launch first(device);
-        bool ok = first.Run([] { return Active("Platform/PopUp/Root"); });
-        if (ok) Obj("Platform/PopUp/Root/Panel/Buttons/One")->GetComponent<engine::Button>()->GetOnClick().Invoke();
-        ok = ok && first.Run(HomeUsable);
+        // Signed in as a returning grown-up does: the onboarding's login link, the sign-in screen, the first child.
+        const std::string firstPage = "Platform/OnboardingPanels(Clone)/GetStarted/Screen";
+        const std::string signIn = "Platform/RegistrationPanels(Clone)/SignInScreen";
+        const std::string picker = "Platform/MenuPanels/MainMenuPanelsLandscape(Clone)/Picker/PickPlayerPanel";
+        auto press = [](const std::string& path) { Obj(path)->GetComponent<engine::Button>()->GetOnClick().Invoke(); };
+        auto idle = [] { return !Active("Platform/Overlay/WorkingScreen"); };
+        auto account = LocalAccountStandIn::LoadFrom(std::string(HOSPITAL_SOURCE_DIR) + "/assets/resources");
+        bool ok = account && first.Run([&] { return Active(firstPage) && idle(); });
+        if (ok) press(firstPage + "/Login");
+        ok = ok && first.Run([&] { return Active(signIn); }, nullptr, false);
+        if (ok) {
+            Obj(signIn + "/EmailField")->GetComponent<engine::InputField>()->SetText(account->email);
+            Obj(signIn + "/PasswordField")->GetComponent<engine::InputField>()->SetText(account->password);
+            press(signIn + "/SignIn");
+        }
+        ok = ok && first.Run([&] { return Active(picker) && idle(); }, nullptr, false);
+        if (ok) press(picker + "/Continue");
+        ok = ok && first.Run(HomeUsable, nullptr, false);
         // Lets the splash video finish downloading.
         for (int i = 0; i < 20000 && !std::filesystem::exists(device.data + "/Splash/en_us1.mp4"); ++i) {
             first.rt.Frame();
