@@ -21,7 +21,6 @@
 #include "app/seams/ParentalGateStandIn.h"
 #include "app/seams/PlatformSeams.h"
 #include "app/seams/PlayerCreatorStandIn.h"
-#include "app/seams/ZarorurStandIn.h"
 #include "app/standins/DashboardStandIn.h"
 #include "app/standins/RegistrationStandIn.h"
 #include "app/startup/LevelLoader.h"
@@ -93,7 +92,6 @@ void RegisterAppComponents(engine::TypeRegistry& registry) {
     // Stand-ins of the screens that come later.
     registry.Add<ParentalGateStandIn>("ParentalGateStandIn");
     registry.Add<PlayerCreatorStandIn>("PlayerCreatorStandIn");
-    registry.Add<ZarorurStandIn>("ZarorurStandIn");
     registry.Add<ErrorPopUpOnboardingStandIn>("ErrorPopUpOnboardingStandIn");
     // Earlier stand-ins, kept for the scenes and tests that still name them.
     registry.Add<RegistrationStandIn>("RegistrationStandIn");

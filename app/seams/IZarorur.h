@@ -2,8 +2,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
-// What the root controller and the home screen use of the learning dashboard until it exists. The
-// dashboard is carried by the main-menu template.
+// What the root controller and the home screen use of the learning dashboard, which sits in a layer above
+// them. The dashboard is carried by the main-menu template.
 class IZarorur {
 public:
     virtual ~IZarorur() = default;

@@ -102,6 +102,11 @@ protected:
         LocaliseText* t = go ? go->GetComponent<LocaliseText>() : nullptr;
         return t ? t->GetText() : "<none>";
     }
+    static std::string PlainText(const std::string& path) {
+        engine::GameObject* go = Obj(path);
+        engine::Text* t = go ? go->GetComponent<engine::Text>() : nullptr;
+        return t ? t->GetText() : "<none>";
+    }
     // A click runs inside a frame, as the event system delivers it: one made between frames would have its
     // end-of-frame work (the question panel's rebuild) wait a whole frame, behind a fast loopback answer.
     void Press(const std::string& path) {
@@ -489,7 +494,19 @@ TEST_P(HomeRoads, SendTheirRequestsAndHandOver) {
     ASSERT_TRUE(RunUntil([] { return !Active("Platform/Overlay/WorkingScreen"); }));
     if (c.preschool) {
         ASSERT_NO_FATAL_FAILURE(ToProfiles(menu));
-        Press(menu + "/Dashboard/Profile1");
+        // The panel's player switch opens the picker; its next arrow shows the preschool child.
+        const std::string picker = menu + "/Picker/PickPlayerPanel";
+        Press(menu + "/Dashboard/ChangePlayer");
+        ASSERT_TRUE(RunUntil([&] { return Active(picker) && !Active("Platform/Overlay/WorkingScreen"); }))
+            << rt.LogText();
+        Press(picker + "/Next");
+        ASSERT_EQ(PlainText(picker + "/Name"), "Pip");
+        Press(picker + "/Continue");
+        ASSERT_TRUE(RunUntil([&] {
+            return !Active(picker) && !Active("Platform/Overlay/WorkingScreen") &&
+                   PlainText(menu + "/ParentScreen/PlayerName") == "Pip";
+        })) << rt.LogText();
+        Press(menu + "/Dashboard/Back");
         ASSERT_TRUE(RunUntil(HomeShown));
         RunUntil([] { return false; }, 30);
     }

@@ -31,6 +31,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,11 @@ protected:
         engine::GameObject* go = Obj(path);
         return go && go->IsActiveInHierarchy();
     }
+    static std::string PlainText(const std::string& path) {
+        engine::GameObject* go = Obj(path);
+        engine::Text* t = go ? go->GetComponent<engine::Text>() : nullptr;
+        return t ? t->GetText() : "<none>";
+    }
     static void Press(const std::string& path) {
         engine::GameObject* go = Obj(path);
         ASSERT_NE(go, nullptr) << path;
@@ -211,7 +217,18 @@ TEST_F(HomeDesktop, BalloonOpensTheRealPageWhoseTraceIsRewardedAndHidden) {
         << rt->LogText();
     Press(kMenu + "/ParentScreen/Settings");
     ASSERT_TRUE(Until([] { return Active(kMenu + "/Dashboard"); })) << rt->LogText();
-    Press(kMenu + "/Dashboard/Profile1");
+    // The panel's player switch opens the picker; its next arrow shows the preschool child.
+    const std::string picker = kMenu + "/Picker/PickPlayerPanel";
+    Press(kMenu + "/Dashboard/ChangePlayer");
+    ASSERT_TRUE(Until([&] { return Active(picker) && !Active("Platform/Overlay/WorkingScreen"); })) << rt->LogText();
+    Press(picker + "/Next");
+    ASSERT_EQ(PlainText(picker + "/Name"), "Pip");
+    Press(picker + "/Continue");
+    ASSERT_TRUE(Until([&] {
+        return !Active(picker) && !Active("Platform/Overlay/WorkingScreen") &&
+               PlainText(kMenu + "/ParentScreen/PlayerName") == "Pip";
+    })) << rt->LogText();
+    Press(kMenu + "/Dashboard/Back");
     ASSERT_TRUE(Until(HomeShown));
 
     std::vector<std::pair<std::string, float>> rewards;
