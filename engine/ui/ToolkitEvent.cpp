@@ -22,6 +22,7 @@ void PersistentCall::Call(const Value& eventArgument) const {
     else if (m_ArgumentType == "int") arg = Value(m_IntArgument);
     else if (m_ArgumentType == "float") arg = Value(m_FloatArgument);
     else if (m_ArgumentType == "string") arg = Value(m_StringArgument);
+    else if (m_ArgumentType == "object") arg = Value(m_ObjectArgument.Get());
 
     if (auto* go = dynamic_cast<GameObject*>(target)) {
         // An object target offers its own switch; anything else goes to its components by name.

@@ -22,7 +22,8 @@ struct PersistentCall {
     int m_IntArgument = 0;
     float m_FloatArgument = 0.0f;
     std::string m_StringArgument;
-    std::string m_ArgumentType;  // "", "bool", "int", "float", "string"
+    Ref<Object> m_ObjectArgument;  // an object or a component, for methods that take one
+    std::string m_ArgumentType;  // "", "bool", "int", "float", "string", "object"
 
     static void Reflect(Reflector<PersistentCall>& r) {
         r.Field("m_Target", &PersistentCall::m_Target);
@@ -32,6 +33,7 @@ struct PersistentCall {
         r.Field("m_IntArgument", &PersistentCall::m_IntArgument);
         r.Field("m_FloatArgument", &PersistentCall::m_FloatArgument);
         r.Field("m_StringArgument", &PersistentCall::m_StringArgument);
+        r.Field("m_ObjectArgument", &PersistentCall::m_ObjectArgument);
         r.Field("m_ArgumentType", &PersistentCall::m_ArgumentType);
     }
     // Calls the method; a destroyed target or an unknown method does nothing (a warning names it).

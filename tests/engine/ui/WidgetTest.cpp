@@ -19,8 +19,10 @@ public:
     static void Reflect(Reflector<Pinger>& r) {
         r.Base<MonoBehaviour>();
         r.Method("Ping", &Pinger::Ping);
+        r.Method("Name", &Pinger::Name);
     }
     void Ping() { g_calls.push_back("scene"); }
+    void Name(Component* c) { g_calls.push_back(c ? c->GetGameObject()->GetName() : "none"); }
     void Pong() { g_calls.push_back("member"); }
 };
 
@@ -56,6 +58,23 @@ TEST_F(Widgets, ButtonRunsSceneListenersFirstThenCodeListenersInOrder) {
     b->GetOnClick().RemoveAllListeners();  // the scene-bound one stays
     TapAt({0, 0});
     EXPECT_EQ(g_calls, (std::vector<std::string>{"scene"}));
+}
+
+// A scene-bound call hands its fixed object argument (a component) to a method that takes one; an object of
+// another kind, or none, arrives as none.
+TEST_F(Widgets, SceneListenerPassesItsObjectArgument) {
+    Button* b = MakeButton({0, 0});
+    auto* pinger = b->GetGameObject()->AddComponent<Pinger>();
+    PersistentCall call;
+    call.m_Target = Ref<Object>(pinger);
+    call.m_MethodName = "Name";
+    call.m_ArgumentType = "object";
+    call.m_ObjectArgument = Ref<Object>(b);
+    b->GetOnClick().AddPersistentListener(call);
+    call.m_ObjectArgument = Ref<Object>();
+    b->GetOnClick().AddPersistentListener(call);
+    TapAt({0, 0});
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"Button", "none"}));
 }
 
 TEST_F(Widgets, ListenersMayChangeTheListWhileTheyRun) {
