@@ -205,6 +205,13 @@ void TovanaZarorur::LocalisePanel() {
     SetText(ChangeTopic.Get(), "2." + LocalisationHandler::Localise("Account_Player_KEY_CHANGETOPICS"));
 }
 
+std::function<void(const std::string&, int)> TovanaZarorur::FailureOf(std::string step,
+                                                                       void (TovanaZarorur::*retry)()) {
+    return [self = engine::Ref<TovanaZarorur>(this), step = std::move(step), retry](const std::string& r, int s) {
+        if (TovanaZarorur* z = self.Get()) z->Fail(step, r, s, retry);
+    };
+}
+
 void TovanaZarorur::Fail(const std::string& step, const std::string& response, int status,
                          void (TovanaZarorur::*retry)()) {
     engine::Ref<TovanaZarorur> self(this);
@@ -266,9 +273,7 @@ void TovanaZarorur::FetchCurrentSubtopic() {
         Token(), PlayerIdText(), [self = engine::Ref<TovanaZarorur>(this)](const std::string&) {
             if (TovanaZarorur* z = self.Get()) z->FetchZaroRurData();
         },
-        [self = engine::Ref<TovanaZarorur>(this)](const std::string& r, int s) {
-            if (TovanaZarorur* z = self.Get()) z->Fail("FetchCurrentSubtopic", r, s, &TovanaZarorur::FetchCurrentSubtopic);
-        });
+        FailureOf("FetchCurrentSubtopic", &TovanaZarorur::FetchCurrentSubtopic));
 }
 
 void TovanaZarorur::FetchZaroRurData() {
@@ -282,10 +287,7 @@ void TovanaZarorur::FetchZaroRurData() {
     body.language = facade->ConvertedCurrLang();
     body.subject = PlayerSubject();
     facade->GetZarorurDataV2(body, Token(), AccountFlow::Bind(this, &TovanaZarorur::OnSuccessZaroRurData),
-                             [self = engine::Ref<TovanaZarorur>(this)](const std::string& r, int s) {
-                                 if (TovanaZarorur* z = self.Get())
-                                     z->Fail("FetchZaroRurData", r, s, &TovanaZarorur::FetchZaroRurData);
-                             });
+                             FailureOf("FetchZaroRurData", &TovanaZarorur::FetchZaroRurData));
     if (TovanaZaroRurUIManager* ui = TovanaZaroRurUIManager::instance.Get()) {
         ui->subtopicName = facade->currentSubtopicId ? facade->currentSubtopicId->subtopic_name : std::string();
         ui->operationName = facade->currentSubtopicId ? facade->currentSubtopicId->topic : std::string();
@@ -464,9 +466,7 @@ void TovanaZarorur::StatisticData() {
             z->SetUpAvatarImage();
             AccountFlow::EndMoment("Parent_Success");
         },
-        [self = engine::Ref<TovanaZarorur>(this)](const std::string& r, int s) {
-            if (TovanaZarorur* z = self.Get()) z->Fail("StatisticData", r, s, &TovanaZarorur::StatisticData);
-        });
+        FailureOf("StatisticData", &TovanaZarorur::StatisticData));
 }
 
 void TovanaZarorur::OpenStatistics() {
@@ -662,9 +662,7 @@ void TovanaZarorur::changeSubjectNow() {
             Debug::Log("changeSubjectNow RESPONSE  " + response);
             if (TovanaZarorur* z = self.Get()) z->FetchAllPlayers();
         },
-        [self = engine::Ref<TovanaZarorur>(this)](const std::string& r, int s) {
-            if (TovanaZarorur* z = self.Get()) z->Fail("changeSubjectNow", r, s, &TovanaZarorur::changeSubjectNow);
-        });
+        FailureOf("changeSubjectNow", &TovanaZarorur::changeSubjectNow));
 }
 
 void TovanaZarorur::FetchAllPlayers() {
@@ -729,9 +727,7 @@ void TovanaZarorur::FetchZarorurScreenData() {
             AccountFlow::Screen("HomeScreenParent");
             AccountFlow::Event("ZaroRur_reached");
         },
-        [self = engine::Ref<TovanaZarorur>(this)](const std::string& r, int s) {
-            if (TovanaZarorur* z = self.Get()) z->Fail("FetchZarorurScreenData", r, s, &TovanaZarorur::FetchZarorurScreenData);
-        });
+        FailureOf("FetchZarorurScreenData", &TovanaZarorur::FetchZarorurScreenData));
     if (TovanaZaroRurUIManager* ui = TovanaZaroRurUIManager::instance.Get()) {
         ui->subtopicName = facade->currentSubtopicId ? facade->currentSubtopicId->subtopic_name : std::string();
         ui->operationName = facade->currentSubtopicId ? facade->currentSubtopicId->topic : std::string();

@@ -211,6 +211,8 @@ protected:
 private:
     void MarkTabs(engine::GameObject* chosen);
     void Fail(const std::string& step, const std::string& response, int status, void (TovanaZarorur::*retry)());
+    // The failure answer of a step: Fail with its retry, while the dashboard lives.
+    std::function<void(const std::string&, int)> FailureOf(std::string step, void (TovanaZarorur::*retry)());
     engine::Sequence SaveQuestions(bool showDashboard);
     // A row's "TopicImage": the topic's sprite, or the grade's, raised and enlarged, on a "start here" row.
     void SetRowImage(engine::GameObject* row, bool startHere, const std::string& englishName) const;

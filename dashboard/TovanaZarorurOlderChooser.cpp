@@ -590,9 +590,7 @@ void TovanaZarorur::ChangeSubtopic() {
             z->_allowEditPlayer = true;
             AccountFlow::Event("HomeScreen_parentsReached");
         },
-        [self = engine::Ref<TovanaZarorur>(this)](const std::string& r, int s) {
-            if (TovanaZarorur* z = self.Get()) z->Fail("ChangeSubtopic", r, s, &TovanaZarorur::ChangeSubtopic);
-        });
+        FailureOf("ChangeSubtopic", &TovanaZarorur::ChangeSubtopic));
 }
 
 void TovanaZarorur::DestroyLevelOrSubtopicRows() {
