@@ -9,7 +9,9 @@
 // arrives once the object is gone.
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Rect.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
@@ -25,6 +27,27 @@ namespace panel_tween {
 // The ease the tween library gives a tween whose maker sets none: linear. Fades alongside a show,
 // ScaleUp and the argument-less pulses use it.
 inline constexpr engine::tween::Ease kLibraryDefaultEase = engine::tween::kDefaultEase;
+
+// The fields both TweenPanel members read from a scene, in one order for both.
+template <class P>
+void ReflectFields(engine::Reflector<P>& r) {
+    r.template Base<engine::MonoBehaviour>();
+    r.Field("showEffect", &P::showEffect);
+    r.Field("scaleDimension", &P::scaleDimension);
+    r.Field("timeIndependent", &P::timeIndependent);
+    r.Field("DisabledAnimation", &P::DisabledAnimation);
+    r.Field("showTime", &P::showTime);
+    r.Field("closeTime", &P::closeTime);
+    r.Field("DisabledAfter", &P::DisabledAfter);
+    r.Field("scaleUpDownTime", &P::scaleUpDownTime);
+    r.Field("startPositionCanChange", &P::startPositionCanChange);
+    r.Field("showOnEnable", &P::showOnEnable);
+    r.Field("showDelay", &P::showDelay);
+    r.Field("enableTweenType", &P::enableTweenType);
+    r.Field("enableWithAlpha", &P::enableWithAlpha);
+    r.Field("disableTweenType", &P::disableTweenType);
+    r.Field("disableWithAlpha", &P::disableWithAlpha);
+}
 
 // The body of each member's Init.
 template <class P>

@@ -9,22 +9,7 @@ using namespace engine;
 namespace Tovana::Tween::Utility {
 
 void TweenPanel::Reflect(Reflector<TweenPanel>& r) {
-    r.Base<MonoBehaviour>();
-    r.Field("showEffect", &TweenPanel::showEffect);
-    r.Field("scaleDimension", &TweenPanel::scaleDimension);
-    r.Field("timeIndependent", &TweenPanel::timeIndependent);
-    r.Field("DisabledAnimation", &TweenPanel::DisabledAnimation);
-    r.Field("showTime", &TweenPanel::showTime);
-    r.Field("closeTime", &TweenPanel::closeTime);
-    r.Field("DisabledAfter", &TweenPanel::DisabledAfter);
-    r.Field("scaleUpDownTime", &TweenPanel::scaleUpDownTime);
-    r.Field("startPositionCanChange", &TweenPanel::startPositionCanChange);
-    r.Field("showOnEnable", &TweenPanel::showOnEnable);
-    r.Field("showDelay", &TweenPanel::showDelay);
-    r.Field("enableTweenType", &TweenPanel::enableTweenType);
-    r.Field("enableWithAlpha", &TweenPanel::enableWithAlpha);
-    r.Field("disableTweenType", &TweenPanel::disableTweenType);
-    r.Field("disableWithAlpha", &TweenPanel::disableWithAlpha);
+    panel_tween::ReflectFields(r);
     r.Method("Close", static_cast<void (TweenPanel::*)()>(&TweenPanel::Close));
     r.Method("CloseWrong", &TweenPanel::CloseWrong);
     r.Method("CloseDisable", &TweenPanel::CloseDisable);
