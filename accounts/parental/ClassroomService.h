@@ -18,9 +18,9 @@ class TovanaGoogleClassroom;
 // chosen, for a student's figures and to post an announcement, and hands each answer to the panel. Only the
 // answer to the newest question of each kind is handed on; an unreachable backend shows the panel's
 // no-connection warning.
-class GoogleClassroomService : public engine::MonoBehaviour {
+class ClassroomService : public engine::MonoBehaviour {
 public:
-    static void Reflect(engine::Reflector<GoogleClassroomService>& r) { r.Base<engine::MonoBehaviour>(); }
+    static void Reflect(engine::Reflector<ClassroomService>& r) { r.Base<engine::MonoBehaviour>(); }
 
     void AskCourses();
     void AskStudents(const std::string& courseId);

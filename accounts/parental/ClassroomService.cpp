@@ -1,4 +1,4 @@
-#include "accounts/parental/GoogleClassroomService.h"
+#include "accounts/parental/ClassroomService.h"
 
 #include "accounts/parental/TovanaGoogleClassroom.h"
 #include "accounts/seams/RootSeam.h"
@@ -33,11 +33,11 @@ TovanaGoogleClassroom::Names Names(const json& list) {
 
 }  // namespace
 
-void GoogleClassroomService::Awake() {
+void ClassroomService::Awake() {
     TovanaGoogleClassroom* panel = GetComponent<TovanaGoogleClassroom>();
     if (!panel) return;
     panel_ = engine::Ref<TovanaGoogleClassroom>(panel);
-    engine::Ref<GoogleClassroomService> self(this);
+    engine::Ref<ClassroomService> self(this);
     panel->service.courses = [self] {
         if (auto* s = self.Get()) s->AskCourses();
     };
@@ -52,21 +52,21 @@ void GoogleClassroomService::Awake() {
     };
 }
 
-void GoogleClassroomService::AskCourses() {
+void ClassroomService::AskCourses() {
     Ask(GoogleClassroomManager::Instance().GetGoogleClassroomCourses(RootSeam::DeviceId(), UserId()), &courses_,
         [](TovanaGoogleClassroom& panel, const std::optional<json>& answer) {
             if (answer) panel.GoogleClassroomCoursesRecieved(Names(answer->value("courses", json())));
         });
 }
 
-void GoogleClassroomService::AskStudents(const std::string& courseId) {
+void ClassroomService::AskStudents(const std::string& courseId) {
     Ask(GoogleClassroomManager::Instance().GetGoogleClassroomStudents(RootSeam::DeviceId(), courseId, UserId()),
         &students_, [](TovanaGoogleClassroom& panel, const std::optional<json>& answer) {
             if (answer) panel.GoogleClassroomStudentsRecieved(Names(answer->value("students", json())));
         });
 }
 
-void GoogleClassroomService::AskStudentData(const std::string& studentId) {
+void ClassroomService::AskStudentData(const std::string& studentId) {
     Ask(GoogleClassroomManager::Instance().GetGoogleClassroomStudentStats(studentId), &studentData_,
         [](TovanaGoogleClassroom& panel, const std::optional<json>& answer) {
             if (!answer) return;
@@ -78,7 +78,7 @@ void GoogleClassroomService::AskStudentData(const std::string& studentId) {
         });
 }
 
-void GoogleClassroomService::Announce(const std::string& courseId, const std::string& title, const std::string& text) {
+void ClassroomService::Announce(const std::string& courseId, const std::string& title, const std::string& text) {
     Ask(GoogleClassroomManager::Instance().MakeGoogleClassroomAnnouncement(RootSeam::DeviceId(), courseId, title, text,
                                                                           UserId()),
         &announcements_, [](TovanaGoogleClassroom& panel, const std::optional<json>& answer) {
@@ -89,12 +89,12 @@ void GoogleClassroomService::Announce(const std::string& courseId, const std::st
         });
 }
 
-void GoogleClassroomService::Ask(Request request, int* latest, Answer then) {
+void ClassroomService::Ask(Request request, int* latest, Answer then) {
     if (!request) return;
     StartCoroutine(Await(std::move(request), latest, ++*latest, std::move(then)));
 }
 
-engine::Sequence GoogleClassroomService::Await(Request request, int* latest, int ticket, Answer then) {
+engine::Sequence ClassroomService::Await(Request request, int* latest, int ticket, Answer then) {
     co_await engine::net::WaitForRequest(request);
     if (ticket != *latest) co_return;
     TovanaGoogleClassroom* panel = panel_.Get();
