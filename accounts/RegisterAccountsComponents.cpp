@@ -30,6 +30,7 @@
 #include "accounts/onboarding/TovanaCustomizationManager.h"
 #include "accounts/onboarding/TovanaSelectInterest.h"
 #include "accounts/onboarding/TovanaSelectSubject.h"
+#include "accounts/parental/ClassroomService.h"
 #include "accounts/parental/TovanaGoogleClassroom.h"
 #include "accounts/parental/TovanaParentalControl.h"
 #include "accounts/parental/TovanaParentalLock.h"
@@ -83,6 +84,7 @@ void RegisterAccountsComponents(engine::TypeRegistry& r) {
     r.Add<TovanaPlayerCreator>("TovanaPlayerCreator");
     r.Add<TovanaPickPlayer>("TovanaPickPlayer");
     r.Add<TovanaGoogleClassroom>("TovanaGoogleClassroom");
+    r.Add<ClassroomService>("ClassroomService");
     // The age wheel reads each item's age and reports through the onboarding's road.
     TovanaScrollSnap::AgeOfEntry = [](engine::GameObject* entry) -> std::optional<int> {
         PositionFinder* f = entry ? entry->GetComponentInChildren<PositionFinder>(true) : nullptr;

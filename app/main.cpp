@@ -30,6 +30,8 @@
 #include "engine/render/Camera.h"
 #include "platform_client/requests/SetupManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -165,6 +167,16 @@ int main(int argc, char** argv) {
     if (auto account = LocalAccountStandIn::LoadFrom(o.assets + "/resources")) {
         backendOptions.localAccountEmail = account->email;
         backendOptions.localAccountPassword = account->password;
+    }
+    // The older action road's account headers are the app's own settings record: the in-process backend
+    // accepts what the app sends on that road.
+    if (auto text = engine::Files::ReadFile(o.assets + "/resources/Tovana/TovanaSettings.json")) {
+        const nlohmann::json record = nlohmann::json::parse(*text, nullptr, false);
+        if (record.is_object() && record.value("TovanaAccountName", nlohmann::json()).is_string() &&
+            record.value("TovanaAccountPassword", nlohmann::json()).is_string()) {
+            backendOptions.legacyAccount = record["TovanaAccountName"].get<std::string>();
+            backendOptions.legacyPassword = record["TovanaAccountPassword"].get<std::string>();
+        }
     }
     if (auto bad = PrepareFolder(backendOptions.dataDir))
         return Fail("backend folder " + backendOptions.dataDir + ": " + *bad);

@@ -291,11 +291,55 @@ json OlderActions::CrossPromotionSettings(const Body& b) {
     return c_.content->Get("crosspromotion").at("settings");
 }
 
-json OlderActions::Google(const std::string& action, const Body& b) {
+json OlderActions::CourseOf(int64_t teacher, const std::string& courseId) const {
+    if (c_.coursesOf)
+        for (const json& course : c_.coursesOf(teacher))
+            if (course.value("id", "") == courseId) return course;
+    throw HttpError(404, "No such course");
+}
+
+json OlderActions::Google(const std::string& action, const Body& b, const std::string& accessToken) {
     b.Json();
-    if (action == "getcourses") return {{"courses", json::array()}};
-    if (action == "getstudents") return {{"students", json::array()}};
-    if (action == "getstat") return {{"stats", json::array()}};
+    if (action == "getcourses") {
+        b.Text("deviceId");
+        const int64_t teacher = Owner(accessToken, b.Id("userId"));
+        json courses = json::array();
+        if (c_.coursesOf)
+            for (const json& course : c_.coursesOf(teacher))
+                courses.push_back({{"id", course.value("id", "")}, {"name", course.value("name", "")}});
+        return {{"courses", courses}};
+    }
+    if (action == "getstudents") {
+        b.Text("deviceId");
+        const int64_t teacher = Owner(accessToken, b.Id("userId"));
+        json students = json::array();
+        for (const json& student : CourseOf(teacher, b.Text("courseId")).value("students", json::array()))
+            students.push_back({{"id", student.value("id", "")}, {"name", student.value("name", "")}});
+        return {{"students", students}};
+    }
+    if (action == "getstat") {
+        const std::string studentId = b.Text("playerId");
+        const auto teacher = accessToken.empty() ? std::nullopt : c_.tokenOwner(accessToken);
+        if (!teacher) throw HttpError(401, "Access token expired or invalid");
+        if (c_.coursesOf)
+            for (const json& course : c_.coursesOf(*teacher))
+                for (const json& student : course.value("students", json::array()))
+                    if (student.value("id", "") == studentId)
+                        return {{"stats",
+                                 {{"playerId", studentId},
+                                  {"grade", student.value("grade", 0)},
+                                  {"answersCount", student.value("answers", 0)},
+                                  {"correctAnswersPercent", student.value("correct", 0)}}}};
+        throw HttpError(404, "No such student");
+    }
+    if (action == "makeannouncement") {
+        b.Text("deviceId");
+        const int64_t teacher = Owner(accessToken, b.Id("userId"));
+        const json course = CourseOf(teacher, b.Text("courseId"));
+        if (b.Text("Title").empty() || b.Text("Text").empty()) throw HttpError(400, "Title and Text must not be empty");
+        c_.log("announcement posted to course " + course.value("id", ""));
+        return {{"status", "posted"}};
+    }
     return {{"status", "ok"}};
 }
 

@@ -28,6 +28,9 @@ struct OlderActionContext {
     std::function<std::string(const std::string& password)> hashPassword;
     // The user of a live access token, or nullopt.
     std::function<std::optional<int64_t>(const std::string& accessToken)> tokenOwner;
+    // The classroom courses a user teaches: [{"id", "name", "students": [{"id", "name", "grade", "answers",
+    // "correct"}]}]; empty for a user who teaches none.
+    std::function<nlohmann::json(int64_t userId)> coursesOf;
 };
 
 // An answer other than one JSON object: raw bytes with their content type.
@@ -63,8 +66,10 @@ public:
     nlohmann::json AssetAttributes(const Body& b);
     nlohmann::json CrossPromotionGames(const Body& b);
     nlohmann::json CrossPromotionSettings(const Body& b);
-    // The sign-in-with-Google and classroom actions: accepted, with nothing behind them here.
-    nlohmann::json Google(const std::string& action, const Body& b);
+    // The sign-in-with-Google actions are accepted with nothing behind them. The classroom actions answer the
+    // courses, students, a student's figures and announcements of the teacher whose access token comes in
+    // "auth_token"; another teacher's course or student is a 404.
+    nlohmann::json Google(const std::string& action, const Body& b, const std::string& accessToken = "");
 
     static constexpr const char* kDevicePrefix = "device:";
 
@@ -72,6 +77,7 @@ private:
     int64_t Owner(const std::string& accessToken, int64_t userId);  // 401 unless the token is that user's
     nlohmann::json Subtopics(const std::string& subject) const;
     nlohmann::json PlayerEntries(int64_t userId);
+    nlohmann::json CourseOf(int64_t teacher, const std::string& courseId) const;
     OlderActionContext c_;
 };
 

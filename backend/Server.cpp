@@ -208,6 +208,7 @@ struct Server::Impl {
     std::vector<Route> routes;
     std::set<std::string> knownPaths;
     std::unique_ptr<OlderActions> older;
+    nlohmann::json classroom = nlohmann::json::array();
 
     explicit Impl(ServerOptions o)
         : options(std::move(o)),
@@ -232,8 +233,10 @@ struct Server::Impl {
             },
             [this](const std::optional<UserRow>& u, const std::string& secret) { return CredentialMatches(u, secret); },
             [this](const std::string& password) { return Secrets::HashPassword(password, options.passwordIterations); },
-            [this](const std::string& token) { return store->TokenOwner(Secrets::Sha256Hex(token), "access", Now()); }});
+            [this](const std::string& token) { return store->TokenOwner(Secrets::Sha256Hex(token), "access", Now()); },
+            [this](int64_t userId) { return CoursesOf(userId); }});
         SeedLocalAccount();
+        ReadClassroom();
         DefineRoutes();
         Wire();
     }
@@ -280,6 +283,24 @@ struct Server::Impl {
             store->CreatePlayer(p);
         }
         Log("local account made: user " + std::to_string(u.id));
+    }
+
+    void ReadClassroom() {
+        if (options.localAccountEmail.empty()) return;
+        std::ifstream in(std::filesystem::path(options.seedDir) / "local_account.json");
+        const nlohmann::json seed = nlohmann::json::parse(in, nullptr, false);
+        if (!seed.is_object()) return;
+        const auto room = seed.find("classroom");
+        if (room == seed.end() || !room->is_object()) return;
+        const auto courses = room->find("courses");
+        if (courses != room->end() && courses->is_array()) classroom = *courses;
+    }
+
+    // The local account teaches the seed's "classroom" courses; nobody else teaches any.
+    nlohmann::json CoursesOf(int64_t userId) {
+        const auto user = store->FindUserById(userId);
+        if (!user || !classroom.is_array() || Lower(user->email) != Lower(options.localAccountEmail)) return nlohmann::json::array();
+        return classroom;
     }
 
     int64_t Now() const {
@@ -1127,7 +1148,7 @@ void Server::Impl::DefineLegacyRoutes() {
         [this](Call& c) { return older->CrossPromotionSettings(c.body()); });
     for (const char* action : {"requestPlusAuth", "login", "getcourses", "getstudents", "getstat", "makeannouncement"})
         Add("POST", std::string("/v1.8/test/google/") + action, Auth::Legacy,
-            [this, action](Call& c) { return older->Google(action, c.body()); });
+            [this, action, token](Call& c) { return older->Google(action, c.body(), token(c)); });
 }
 
 // ---- transport ----------------------------------------------------------------------------

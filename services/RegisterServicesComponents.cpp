@@ -53,6 +53,7 @@
 #include "services/uikit/utility/TovanaTweenFollow.h"
 #include "services/uikit/utility/TweenButton.h"
 #include "services/uikit/utility/TweenPanel.h"
+#include "world/core/GrownUps.h"
 
 #include <typeindex>
 
@@ -158,6 +159,9 @@ void RegisterServicesComponents(engine::TypeRegistry& r) {
     RegisterUiKit(r);
     RegisterReviewAndGaming(r);
     RegisterPlatformServices(r);
+    // The title's grown-ups dialog switches the music through the music switch.
+    GrownUps::IsMusicEnabledHook = [] { return MusicEnable::IsEnabled(); };
+    GrownUps::EnableMusicHook = [](bool value) { MusicEnable::Enable(value); };
 }
 
 void ResetServicesStatics() {

@@ -95,6 +95,7 @@ void TovanaGoogleClassroom::OpenGoogleClassroomPanel(bool) {
     Show(NoStudentsFoundText, false);
     if (_courses.empty()) {
         Show(ClassroomWaitingIndicator, true);
+        if (service.courses) service.courses();
     } else {
         Show(ClassroomWaitingIndicator, false);
         const Names kept = _courses;
@@ -136,6 +137,7 @@ void TovanaGoogleClassroom::SelectClassroom(engine::Toggle* toggle, const std::s
     Show(NoStudentsFoundText, false);
     Show(StudentWaitingIndicator, true);
     _selectedClassroomId = classroomId;
+    if (service.students) service.students(classroomId);
 }
 
 void TovanaGoogleClassroom::GoogleClassroomStudentsRecieved(const Names& students) {
@@ -158,12 +160,13 @@ void TovanaGoogleClassroom::GoogleClassroomStudentsRecieved(const Names& student
     if (students.empty()) Show(NoStudentsFoundText, true);
 }
 
-void TovanaGoogleClassroom::SelectStudent(const std::string&, const std::string&) {
+void TovanaGoogleClassroom::SelectStudent(const std::string& studentId, const std::string&) {
     for (engine::GameObject* content : {ClassroomsContent.Get(), StudentsContent.Get()})
         if (content)
             for (engine::Toggle* t : content->GetComponentsInChildren<engine::Toggle>(true)) t->SetInteractable(false);
     for (auto* t : {StudentsToggle.Get(), AnnounmentToggle.Get()})
         if (t) t->SetInteractable(false);
+    if (service.studentData) service.studentData(studentId);
 }
 
 void TovanaGoogleClassroom::GoogleClassroomStudentDataRecieved(const std::map<std::string, std::string>& table) {
@@ -196,7 +199,11 @@ void TovanaGoogleClassroom::ToogleAnnouncementPanel(bool value) {
     Show(StudentProgressPanel, false);
 }
 
-void TovanaGoogleClassroom::MakeAnnouncement() { SetControls(false, false); }
+void TovanaGoogleClassroom::MakeAnnouncement() {
+    SetControls(false, false);
+    auto text = [](const engine::Ref<engine::InputField>& f) { return f ? f->GetText() : std::string(); };
+    if (service.announce) service.announce(_selectedClassroomId, text(AnnouncementTitleText), text(AnnouncementBodyText));
+}
 
 void TovanaGoogleClassroom::AnnouncementResponse(const std::optional<std::string>& result) {
     if (!Open()) return;

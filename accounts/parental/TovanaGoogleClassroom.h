@@ -9,6 +9,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -42,6 +43,15 @@ public:
     Names _courses;
     std::string _selectedClassroomId;
     engine::Ref<engine::Toggle> _lastClickedClassroomToggle;
+
+    // What the classroom service beside the panel is asked for; its answers come back through the receiving
+    // operations. Unset, the panel waits.
+    struct ServiceCalls {
+        std::function<void()> courses;
+        std::function<void(const std::string& courseId)> students;
+        std::function<void(const std::string& studentId)> studentData;
+        std::function<void(const std::string& courseId, const std::string& title, const std::string& text)> announce;
+    } service;
 
     static void Reflect(engine::Reflector<TovanaGoogleClassroom>& r);
 

@@ -377,6 +377,16 @@ const std::map<std::string, std::function<void(Words&, ScriptCommand&)>>& Comman
              c.typed = in.Take("a text");
              in.End();
          }},
+        {"pref",
+         [](Words& in, ScriptCommand& c) {
+             c.op = Op::Pref;
+             c.prefKey = in.Take("a preference key");
+             const std::string n = in.Take("a whole number");
+             const bool negative = !n.empty() && n[0] == '-';
+             c.prefValue = WholeNumber(negative ? n.substr(1) : n, "a whole number");
+             if (negative) c.prefValue = -c.prefValue;
+             in.End();
+         }},
     };
     return table;
 }

@@ -46,6 +46,8 @@
 //                          a message to the app); no frame runs; fails when no web view is alive
 //   type PATH TEXT         the input field on PATH gets TEXT as if typed (its value and end-of-edit events
 //                          fire); one frame; fails when PATH has no input field
+//   pref KEY N             the preference KEY holds the whole number N, as a value an earlier install left in
+//                          the store; saved at once; no frame runs
 //
 // Checks (a failed check ends the run with exit status 1, printing the file, the line, the expected and the
 // found value); "check not ..." inverts any check:
@@ -115,7 +117,7 @@ struct ScriptCheck {
 };
 
 struct ScriptCommand {
-    enum class Op { Wait, Key, Down, Move, Up, Cancel, Tap, Drag, Check, Mark, Backend, Page, Type };
+    enum class Op { Wait, Key, Down, Move, Up, Cancel, Tap, Drag, Check, Mark, Backend, Page, Type, Pref };
     enum class KeyAction { Down, Up, Tap };
     Op op = Op::Wait;
     int line = 0;
@@ -133,6 +135,8 @@ struct ScriptCommand {
     std::string url;         // Page
     std::string path;        // Type: the input field's object
     std::string typed;       // Type
+    std::string prefKey;     // Pref
+    int prefValue = 0;       // Pref
 };
 
 // Reads the format above into commands. Errors name the file and line and quote the line with control bytes

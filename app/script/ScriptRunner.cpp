@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/WebView.h"
@@ -298,6 +299,10 @@ void ScriptRunner::Execute(const ScriptCommand& c) {
         Frame();
         return;
     }
+    case Op::Pref:
+        PlayerPrefs::SetInt(c.prefKey, c.prefValue);
+        PlayerPrefs::Save();
+        return;
     }
 }
 

@@ -24,6 +24,10 @@ public:
     void EnableMusic(bool value);
 
     static void ResetStatics() { m_Instance = engine::Ref<MusicEnable>(); }
+    // The switch as the grown-ups dialog reads and sets it: through the live component when there is one
+    // (it also shows or hides the intro music), else the preference alone.
+    static bool IsEnabled();
+    static void Enable(bool value);
 
 protected:
     // Becomes m_Instance and applies the stored switch.

@@ -138,14 +138,81 @@ TEST_F(OlderActions, ThePackageActionAnswersTheLanguagesPackageAsBytes) {
     EXPECT_EQ(Json(record).at("EventType"), "sounds");
 }
 
-TEST_F(OlderActions, ScreensCrossPromotionAndClassroomAnswer) {
+TEST_F(OlderActions, ScreensCrossPromotionAndGoogleSignInAnswer) {
     EXPECT_EQ(Get("/v1.8/test/settings/apphomescreens?gameId=hospital", Road())->status, 200);
     EXPECT_EQ(Get("/v1.8/test/settings/userflows?gameId=hospital", Road())->status, 200);
     EXPECT_EQ(Get("/v1.8/test/settings/userflows?gameId=", Road())->status, 400);
     EXPECT_EQ(Post("games", json::object())->status, 200);
     EXPECT_EQ(Post("settings/get", {{"game", "hospital"}, {"platform", "android"}})->status, 200);
-    for (const char* action : {"requestPlusAuth", "login", "getcourses", "getstudents", "getstat", "makeannouncement"})
+    for (const char* action : {"requestPlusAuth", "login"})
         EXPECT_EQ(Post(std::string("google/") + action, {{"deviceId", "dev-1"}})->status, 200) << action;
+}
+
+// The local account teaches the seed's classes; the classroom actions answer for the teacher of the token only.
+class Classroom : public OlderActions {
+protected:
+    void SetUp() override {
+        tweak_ = [](backend::ServerOptions& o) {
+            o.localAccountEmail = "teacher@example.org";
+            o.localAccountPassword = "teacher-secret-1";
+        };
+        Boot();
+        auto in = Send("POST", "/apis/userservice/v1/login?l=en_us",
+                       json{{"email", "teacher@example.org"}, {"password", "teacher-secret-1"}});
+        ASSERT_TRUE(in && in->status == 200) << (in ? in->body : "no answer");
+        teacher.access = in->get_header_value("auth_token");
+        teacher.id = Json(in).at("Id").get<int64_t>();
+        user = std::to_string(teacher.id);
+    }
+    Account teacher;
+    std::string user;
+};
+
+TEST_F(Classroom, TheTeacherSeesCoursesStudentsFiguresAndPostsAnnouncements) {
+    auto courses = Post("google/getcourses", {{"deviceId", "dev-1"}, {"userId", user}}, teacher.access);
+    ASSERT_EQ(courses->status, 200) << courses->body;
+    EXPECT_EQ(Json(courses).at("courses"),
+              json::parse(R"([{"id": "course-2b", "name": "Class 2B"}, {"id": "course-3a", "name": "Class 3A"}])"));
+    auto students = Post("google/getstudents", {{"deviceId", "dev-1"}, {"userId", user}, {"courseId", "course-2b"}},
+                         teacher.access);
+    ASSERT_EQ(students->status, 200) << students->body;
+    EXPECT_EQ(Json(students).at("students"),
+              json::parse(R"([{"id": "student-ada", "name": "Ada"}, {"id": "student-ben", "name": "Ben"}])"));
+    auto none = Post("google/getstudents", {{"deviceId", "dev-1"}, {"userId", user}, {"courseId", "course-3a"}},
+                     teacher.access);
+    EXPECT_TRUE(Json(none).at("students").empty());
+    auto stat = Post("google/getstat", {{"playerId", "student-ada"}}, teacher.access);
+    ASSERT_EQ(stat->status, 200) << stat->body;
+    EXPECT_EQ(Json(stat).at("stats").at("answersCount"), 24);
+    EXPECT_EQ(Json(stat).at("stats").at("correctAnswersPercent"), 75);
+    auto posted = Post("google/makeannouncement",
+                       {{"deviceId", "dev-1"}, {"userId", user}, {"courseId", "course-2b"}, {"Title", "Trip"},
+                        {"Text", "Bring a hat."}},
+                       teacher.access);
+    EXPECT_EQ(posted->status, 200) << posted->body;
+    auto empty = Post("google/makeannouncement",
+                      {{"deviceId", "dev-1"}, {"userId", user}, {"courseId", "course-2b"}, {"Title", ""}, {"Text", ""}},
+                      teacher.access);
+    EXPECT_EQ(empty->status, 400);
+}
+
+TEST_F(Classroom, OtherAccountsReachNoClassOfTheTeacher) {
+    Account other = Register("parent@example.org");
+    const std::string otherId = std::to_string(other.id);
+    // no token, or another account's token for the teacher's id
+    EXPECT_EQ(Post("google/getcourses", {{"deviceId", "d"}, {"userId", user}})->status, 401);
+    EXPECT_EQ(Post("google/getcourses", {{"deviceId", "d"}, {"userId", user}}, other.access)->status, 401);
+    EXPECT_EQ(Post("google/getstat", {{"playerId", "student-ada"}})->status, 401);
+    // with its own id it teaches nothing
+    auto own = Post("google/getcourses", {{"deviceId", "d"}, {"userId", otherId}}, other.access);
+    ASSERT_EQ(own->status, 200);
+    EXPECT_TRUE(Json(own).at("courses").empty());
+    EXPECT_EQ(Post("google/getstudents", {{"deviceId", "d"}, {"userId", otherId}, {"courseId", "course-2b"}},
+                   other.access)->status, 404);
+    EXPECT_EQ(Post("google/getstat", {{"playerId", "student-ada"}}, other.access)->status, 404);
+    EXPECT_EQ(Post("google/makeannouncement", {{"deviceId", "d"}, {"userId", otherId}, {"courseId", "course-2b"},
+                                               {"Title", "T"}, {"Text", "x"}},
+                   other.access)->status, 404);
 }
 
 }  // namespace

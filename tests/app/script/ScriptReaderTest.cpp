@@ -60,6 +60,11 @@ TEST(ScriptReader, EveryCommandReads) {
     EXPECT_EQ(c.path, "Menu/Name/Field");
     EXPECT_EQ(c.typed, "Max Two");
 
+    c = One("pref tovana_googleClassroomType -2");
+    EXPECT_EQ(c.op, Op::Pref);
+    EXPECT_EQ(c.prefKey, "tovana_googleClassroomType");
+    EXPECT_EQ(c.prefValue, -2);
+
     c = One("tap 0 @Title/GUI/PlayScale/Play 2");
     EXPECT_EQ(c.op, Op::Tap);
     EXPECT_EQ(c.from.kind, TK::Object);
@@ -150,6 +155,7 @@ TEST(ScriptReader, MalformedLineNamesItsNumber) {
         {"DragWithoutTo", "drag 0 1 2 3 4", "missing \"to\""},
         {"TrailingWords", "up 0 now", "unexpected \"now\""},
         {"TypeWithoutText", "type Menu/Name", "missing a text"},
+        {"PrefNotANumber", "pref key two", "a whole number"},
         {"UnknownKey", "key down meta", "unknown key \"meta\""},
         {"UnknownCheck", "check colour Game red", "unknown check \"colour\""},
         {"FloorOutOfRange", "check floor 7", "a floor must be a whole number from 0 to 3"},
