@@ -27,6 +27,7 @@ struct LifecycleProbe;
 class MonoBehaviour : public Behaviour {
 public:
     static void Reflect(Reflector<MonoBehaviour>&) {}
+    MonoBehaviour() { behaviour_ = true; }
 
     // Runs the sequence at once up to its first wait. On an object inactive in the hierarchy it is dropped
     // with a warning. Sequences stop when the object leaves the active hierarchy or the component is destroyed.
