@@ -81,7 +81,6 @@ private:
     bool destroyed_ = false;       // OnDestroy delivered (or due no more): at most once
     uint8_t hooks_ = 0;
     bool behaviour_ = false;  // a MonoBehaviour (set when made)
-    int listIndex_[3] = {-1, -1, -1};
 };
 
 }  // namespace engine

@@ -73,6 +73,7 @@ protected:
 private:
     friend class Runtime;
     friend struct detail::LifecycleProbe;
+    int listIndex_[3] = {-1, -1, -1};  // places in the runtime's FixedUpdate, Update and LateUpdate lists
 };
 
 namespace detail {

@@ -163,7 +163,7 @@ void Runtime::OnComponentAttached(Component* c) {
         const uint8_t bits[3] = {detail::kHookFixedUpdate, detail::kHookUpdate, detail::kHookLateUpdate};
         for (int k = 0; k < 3; ++k) {
             if (c->hooks_ & bits[k]) {
-                c->listIndex_[k] = int(s_->lists[k].size());
+                mb->listIndex_[k] = int(s_->lists[k].size());
                 s_->lists[k].push_back(mb);
             }
         }
@@ -374,11 +374,13 @@ void Runtime::ProcessDestroyQueue() {
 }
 
 void Runtime::RemoveFromLists(Component* c) {
+    if (!c->behaviour_) return;  // only behaviours are listed
+    auto* mb = static_cast<MonoBehaviour*>(c);
     for (int k = 0; k < 3; ++k) {
-        if (c->listIndex_[k] >= 0) {
-            s_->lists[k][size_t(c->listIndex_[k])] = nullptr;
+        if (mb->listIndex_[k] >= 0) {
+            s_->lists[k][size_t(mb->listIndex_[k])] = nullptr;
             ++s_->listHoles[k];
-            c->listIndex_[k] = -1;
+            mb->listIndex_[k] = -1;
         }
     }
 }
