@@ -31,6 +31,7 @@ bool TaskOwnerUsable(const SequenceTask& t);
 class Component : public Object {
 public:
     static void Reflect(Reflector<Component>&) {}
+    Component() : Object(Kind::Component) {}
     ~Component() override;
 
     GameObject* GetGameObject() const { return gameObject_; }
@@ -66,8 +67,11 @@ private:
     friend detail::OwnerWork* detail::WorkOf(const Component* c, bool create);
     friend bool detail::TaskOwnerUsable(const detail::SequenceTask& t);
     friend class MonoBehaviour;
+    // What the lifecycle walks read, next to the object's flags and handle.
     GameObject* gameObject_ = nullptr;
     const TypeInfo* type_ = nullptr;
+    detail::OwnerWork* work_ = nullptr;  // its scheduler entries, owned here
+    uint32_t sequenceEpoch_ = 0;         // bumped to stop every sequence started before
     bool enabled_ = true;
     bool awoken_ = false;       // Awake has run (or would have, for non-behaviour components)
     bool live_ = false;         // OnEnable delivered and no OnDisable since
@@ -76,10 +80,7 @@ private:
     bool creating_ = false;        // inside its Awake or first OnEnable
     bool destroyed_ = false;       // OnDestroy delivered (or due no more): at most once
     uint8_t hooks_ = 0;
-    bool behaviour_ = false;  // a MonoBehaviour (set when attached)
-    int listIndex_[3] = {-1, -1, -1};
-    detail::OwnerWork* work_ = nullptr;  // its scheduler entries, owned here
-    uint32_t sequenceEpoch_ = 0;         // bumped to stop every sequence started before
+    bool behaviour_ = false;  // a MonoBehaviour (set when made)
 };
 
 }  // namespace engine

@@ -20,7 +20,40 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 
 GameObject::~GameObject() {
     // Components go in reverse order, the transform last.
-    while (!components_.empty()) components_.pop_back();
+    while (!components_.empty()) components_.TakeBack();
+}
+
+// ---- component lists ----
+
+detail::ComponentList::~ComponentList() {
+    while (size_) TakeBack();
+    if (capacity_ > kInline) delete[] heap_;
+}
+
+void detail::ComponentList::PushBack(std::unique_ptr<Component> c) {
+    if (size_ == capacity_) {
+        const uint32_t grown = capacity_ * 2;
+        auto* bigger = new Component*[grown];
+        std::copy(begin(), end(), bigger);
+        if (capacity_ > kInline) delete[] heap_;
+        heap_ = bigger;
+        capacity_ = grown;
+    }
+    Data()[size_++] = c.release();
+}
+
+std::unique_ptr<Component> detail::ComponentList::Take(size_t i) {
+    Component** d = Data();
+    std::unique_ptr<Component> out(d[i]);
+    std::copy(d + i + 1, d + size_, d + i);
+    --size_;
+    return out;
+}
+
+std::unique_ptr<Component> detail::ComponentList::Swap(size_t i, std::unique_ptr<Component> c) {
+    std::unique_ptr<Component> out(Data()[i]);
+    Data()[i] = c.release();
+    return out;
 }
 
 void GameObject::SetLayer(int layer) {
@@ -42,7 +75,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> c, const TypeInfo& type
     Ref<Component> self(p);
     p->gameObject_ = this;
     p->type_ = &type;
-    components_.push_back(std::move(c));
+    components_.PushBack(std::move(c));
     ++componentAdds_;
     detail::RuntimeAccess::OnComponentAttached(Runtime::Current(), p);
     return self ? p : nullptr;
@@ -52,6 +85,8 @@ Component* GameObject::ReplaceTransform(std::unique_ptr<Transform> t, const Type
     Transform* old = transform_;
     Transform* nt = t.get();
     nt->gameObject_ = this;
+    nt->objectSlot_ = RefSlot();
+    nt->objectGeneration_ = RefGeneration();
     nt->type_ = &type;
     nt->CopyStateFrom(*old);
     nt->parent_ = old->parent_;
@@ -63,7 +98,7 @@ Component* GameObject::ReplaceTransform(std::unique_ptr<Transform> t, const Type
     } else if (SceneRecord* r = S().FindScene(sceneHandle_)) {
         r->roots.Replace(old, nt);
     }
-    components_[0] = std::move(t);  // the old transform dies here
+    components_.Swap(0, std::move(t));  // the old transform dies here
     ++componentAdds_;
     transform_ = nt;
     nt->Touch();
@@ -90,19 +125,19 @@ Component* GameObject::AddComponent(const std::string& typeName) {
 std::vector<Component*> GameObject::GetAllComponents() const {
     std::vector<Component*> out;
     out.reserve(components_.size());
-    for (auto& c : components_) out.push_back(c.get());
+    for (Component* c : components_) out.push_back(c);
     return out;
 }
 
 Component* GameObject::GetComponentAt(int index) const {
     if (index < 0 || size_t(index) >= components_.size()) return nullptr;
-    return components_[size_t(index)].get();
+    return components_[size_t(index)];
 }
 
 void GameObject::SendMessage(const std::string& name, Value arg) {
     Runtime& rt = Runtime::Current();
     std::vector<Ref<Component>> comps;
-    for (auto& c : components_) comps.emplace_back(c.get());
+    for (Component* c : components_) comps.emplace_back(c);
     for (auto& r : comps)
         if (Component* c = r.Get())
             if (!c->IsDestroyPending() && c->GetTypeInfo().FindMethod(name)) detail::RuntimeAccess::CallMethod(rt, c, name, arg);

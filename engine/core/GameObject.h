@@ -21,7 +21,41 @@ void SetSceneRecursive(GameObject* go, int handle);
 Component* ReplaceTransformOf(GameObject* go, std::unique_ptr<Transform> t, const TypeInfo& type);
 Component* AttachCopy(GameObject* go, std::unique_ptr<Component> c, const TypeInfo& type);
 void CopyEnabled(const Component* from, Component* to);
-}
+
+// The components of one object in order, owned. The first few sit inside the object itself, so a walk over
+// many objects finds them without reaching into another block.
+class ComponentList {
+public:
+    ComponentList() = default;
+    ~ComponentList();  // frees what is left, last first
+    ComponentList(const ComponentList&) = delete;
+    ComponentList& operator=(const ComponentList&) = delete;
+
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    Component* operator[](size_t i) const { return Data()[i]; }
+    Component* const* begin() const { return Data(); }
+    Component* const* end() const { return Data() + size_; }
+
+    void PushBack(std::unique_ptr<Component> c);
+    // Takes the entry out, keeping the order of the rest; the caller frees it once it is out.
+    std::unique_ptr<Component> Take(size_t i);
+    std::unique_ptr<Component> TakeBack() { return Take(size_ - 1); }
+    // Puts `c` at `i` and hands back what was there.
+    std::unique_ptr<Component> Swap(size_t i, std::unique_ptr<Component> c);
+
+private:
+    static constexpr uint32_t kInline = 3;
+    Component* const* Data() const { return capacity_ > kInline ? heap_ : inline_; }
+    Component** Data() { return capacity_ > kInline ? heap_ : inline_; }
+    uint32_t size_ = 0;
+    uint32_t capacity_ = kInline;
+    union {
+        Component* inline_[kInline] = {};
+        Component** heap_;
+    };
+};
+}  // namespace detail
 
 // A node of the scene: name, tag, layer, active flag, a Transform and ordered components.
 class GameObject : public Object {
@@ -29,6 +63,8 @@ public:
     // A new active object in the active scene, or under `parent` (in the parent's scene).
     static GameObject* Create(std::string name, Transform* parent = nullptr);
 
+    const std::string& GetName() const override { return name_; }
+    void SetName(std::string name) override { name_ = std::move(name); }
     Transform* GetTransform() const { return transform_; }
     const std::string& GetTag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
@@ -89,22 +125,25 @@ private:
     friend void detail::SetSceneRecursive(GameObject* go, int handle);
     friend Component* detail::ReplaceTransformOf(GameObject*, std::unique_ptr<Transform>, const TypeInfo&);
     friend Component* detail::AttachCopy(GameObject*, std::unique_ptr<Component>, const TypeInfo&);
-    GameObject() = default;
+    GameObject() : Object(Kind::GameObject) {}
     Component* Attach(std::unique_ptr<Component> c, const TypeInfo& type);
     Component* ReplaceTransform(std::unique_ptr<Transform> t, const TypeInfo& type);
     static bool Exact(const Component* c, const std::type_info& t) { return typeid(*c) == t; }
     template <class T> static void Collect(const GameObject* go, bool includeInactive, std::vector<T*>& out, bool first);
 
-    std::vector<std::unique_ptr<Component>> components_;
-    // Adds and replacements; removals only shrink the list, so the two together mark every change.
-    uint64_t componentAdds_ = 0;
+    // What walks over many objects read comes first, beside the object's own flags and handle.
     Transform* transform_ = nullptr;
-    std::string tag_ = "Untagged";
-    int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     int sceneHandle_ = 0;
+    detail::ComponentList components_;
+    uint32_t registryIndex_ = 0;  // position in the runtime's list of objects it owns
+    int layer_ = 0;
+    // Adds and replacements; removals only shrink the list, so the two together mark every change.
+    uint64_t componentAdds_ = 0;
     uint64_t teardownPass_ = 0;  // the destroy pass that last collected this object
+    std::string name_;
+    std::string tag_ = "Untagged";
 };
 
 // ---- templates ----
@@ -126,27 +165,27 @@ T* GameObject::AddComponent() {
 template <class T>
 T* GameObject::GetComponent() const {
     if constexpr (std::is_base_of_v<Component, T>) {
-        for (const auto& c : components_)
-            if (Exact(c.get(), typeid(T))) return static_cast<T*>(c.get());
+        for (Component* c : components_)
+            if (Exact(c, typeid(T))) return static_cast<T*>(c);
     }
-    for (const auto& c : components_)
-        if (T* t = dynamic_cast<T*>(c.get())) return t;
+    for (Component* c : components_)
+        if (T* t = dynamic_cast<T*>(c)) return t;
     return nullptr;
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
-    for (const auto& c : components_)
-        if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (Component* c : components_)
+        if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
     return out;
 }
 
 template <class T>
 void GameObject::Collect(const GameObject* go, bool includeInactive, std::vector<T*>& out, bool first) {
     if (!includeInactive && !go->activeInHierarchy_) return;
-    for (const auto& c : go->components_) {
-        if (T* t = dynamic_cast<T*>(c.get())) {
+    for (Component* c : go->components_) {
+        if (T* t = dynamic_cast<T*>(c)) {
             out.push_back(t);
             if (first) return;
         }

@@ -27,6 +27,7 @@ struct LifecycleProbe;
 class MonoBehaviour : public Behaviour {
 public:
     static void Reflect(Reflector<MonoBehaviour>&) {}
+    MonoBehaviour() { behaviour_ = true; }
 
     // Runs the sequence at once up to its first wait. On an object inactive in the hierarchy it is dropped
     // with a warning. Sequences stop when the object leaves the active hierarchy or the component is destroyed.
@@ -72,6 +73,7 @@ protected:
 private:
     friend class Runtime;
     friend struct detail::LifecycleProbe;
+    int listIndex_[3] = {-1, -1, -1};  // places in the runtime's FixedUpdate, Update and LateUpdate lists
 };
 
 namespace detail {

@@ -2,45 +2,135 @@
 
 #include "engine/core/RuntimeState.h"
 
+#include <cstdlib>
+#include <cstring>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ENGINE_OBJECT_POOLS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
+#define ENGINE_OBJECT_POOLS 0
+#endif
+#endif
+#ifndef ENGINE_OBJECT_POOLS
+#define ENGINE_OBJECT_POOLS 1
+#endif
+
 namespace engine {
 
 namespace detail {
-std::vector<ObjectSlot>& ObjectSlots() {
-    // Never freed: objects of a default runtime may die during static destruction.
-    static auto* slots = new std::vector<ObjectSlot>(1);  // slot 0 is the null handle
-    return *slots;
-}
+constinit ObjectSlotTable objectSlots;
 namespace {
-std::vector<uint32_t>& FreeSlots() {
-    static auto* free = new std::vector<uint32_t>();
-    return *free;
-}
+// Slots of dead objects, reused last freed first. Like the table, never freed.
+constinit uint32_t* freeSlots = nullptr;
+constinit uint32_t freeCount = 0, freeCapacity = 0;
 int nextInstanceId = 1;
+
+template <class T>
+void Grow(T*& data, uint32_t& capacity, uint32_t needed) {
+    uint32_t c = capacity ? capacity : 1024;
+    while (c < needed) c *= 2;
+    auto* grown = static_cast<T*>(std::realloc(data, sizeof(T) * c));
+    if (!grown) throw std::bad_alloc();
+    data = grown;
+    capacity = c;
+}
+
+uint32_t TakeSlot() {
+    if (freeCount) return freeSlots[--freeCount];
+    ObjectSlotTable& t = objectSlots;
+    if (t.size == 0) t.size = 1;  // slot 0 stays the null handle
+    if (t.size >= t.capacity) Grow(t.slots, t.capacity, t.size + 1);
+    t.slots[t.size] = ObjectSlot{};
+    return t.size++;
+}
+
+void ReturnSlot(uint32_t slot) {
+    if (freeCount == freeCapacity) Grow(freeSlots, freeCapacity, freeCount + 1);
+    freeSlots[freeCount++] = slot;
+}
+
+#if ENGINE_OBJECT_POOLS
+// One free list per size (16-byte steps); new objects are cut from blocks in order, so objects made together
+// lie together. Blocks are kept for the life of the process: a scene's worth of objects is made again soon
+// after one is freed.
+constexpr size_t kGrain = 16;
+constexpr size_t kLargestPooled = 1024;
+constexpr size_t kBlockBytes = 64 * 1024;
+constexpr size_t PooledBytes(size_t size) { return (size + kGrain - 1) / kGrain * kGrain; }
+struct FreeObject {
+    FreeObject* next;
+};
+struct SizePool {
+    FreeObject* free = nullptr;
+    char* next = nullptr;
+    char* end = nullptr;
+};
+constinit SizePool pools[kLargestPooled / kGrain + 1];
+#endif
 }  // namespace
 }  // namespace detail
 
 Object::Object() {
-    auto& slots = detail::ObjectSlots();
-    auto& free = detail::FreeSlots();
-    if (!free.empty()) {
-        slot_ = free.back();
-        free.pop_back();
-    } else {
-        slot_ = uint32_t(slots.size());
-        slots.push_back({});
-    }
-    slots[slot_].object = this;
-    generation_ = slots[slot_].generation;
+    slot_ = detail::TakeSlot();
+    detail::ObjectSlot& s = detail::objectSlots.slots[slot_];
+    s.object = this;
+    generation_ = s.generation;
     instanceId_ = detail::nextInstanceId++;
 }
 
 Object::~Object() {
-    auto& slots = detail::ObjectSlots();
-    detail::ObjectSlot& s = slots[slot_];
+    detail::ObjectSlot& s = detail::objectSlots.slots[slot_];
     s.object = nullptr;
     if (++s.generation == 0) s.generation = 1;
-    detail::FreeSlots().push_back(slot_);
+    detail::ReturnSlot(slot_);
 }
+
+void* Object::operator new(std::size_t size) {
+#if ENGINE_OBJECT_POOLS
+    using namespace detail;
+    if (size == 0 || size > kLargestPooled) return ::operator new(size);
+    const size_t bytes = PooledBytes(size);
+    SizePool& pool = pools[bytes / kGrain];
+    if (FreeObject* f = pool.free) {
+        pool.free = f->next;
+        return f;
+    }
+    if (size_t(pool.end - pool.next) < bytes) {
+        pool.next = static_cast<char*>(::operator new(kBlockBytes));
+        pool.end = pool.next + kBlockBytes;
+    }
+    void* p = pool.next;
+    pool.next += bytes;
+    return p;
+#else
+    return ::operator new(size);
+#endif
+}
+
+void Object::operator delete(void* p, std::size_t size) noexcept {
+    if (!p) return;
+#if ENGINE_OBJECT_POOLS
+    using namespace detail;
+    if (size == 0 || size > kLargestPooled) {
+        ::operator delete(p, size);
+        return;
+    }
+    SizePool& pool = pools[PooledBytes(size) / kGrain];
+    auto* f = static_cast<FreeObject*>(p);
+    f->next = pool.free;
+    pool.free = f;
+#else
+    ::operator delete(p, size);
+#endif
+}
+
+const std::string& Object::GetName() const {
+    static const std::string none;
+    return none;
+}
+
+void Object::SetName(std::string) {}
 
 void Destroy(Object* object, float delay) {
     if (!object) return;

@@ -22,6 +22,8 @@ std::unique_ptr<Runtime>& DefaultRuntime() {
 constexpr int kMaxFixedStepsPerFrame = 50;
 constexpr int kMaxDestroyRounds = 16;
 constexpr int kListFixed = 0, kListUpdate = 1, kListLate = 2;
+// How many children ahead queueing them fetches their transforms: each step is short, memory is not.
+constexpr size_t kQueueAhead = 64;
 
 std::string Describe(Component* c) {
     std::string path = c->GetGameObject() ? c->GetGameObject()->GetPath() : std::string("?");
@@ -65,8 +67,7 @@ Runtime::~Runtime() {
     for (auto& l : s_->lists) l.clear();
     // Objects next (no callbacks), then services, which objects' destructors may still reach.
     while (!s_->objects.empty()) {
-        auto it = s_->objects.begin();
-        GameObject* root = it->first;
+        GameObject* root = s_->objects.back();
         while (root->GetTransform()->GetParent()) root = root->GetTransform()->GetParent()->GetGameObject();
         Teardown(root, false);
     }
@@ -127,16 +128,18 @@ void Runtime::CallGuarded(Component* c, const char* what, detail::FunctionRef<vo
 // ---- objects ----
 
 GameObject* Runtime::NewGameObject(std::string name, Transform* parent, int sceneHandle, bool activate) {
-    auto owned = std::unique_ptr<GameObject>(new GameObject());
-    GameObject* go = owned.get();
+    auto* go = new GameObject();
     go->name_ = std::move(name);
-    s_->objects.emplace(go, std::move(owned));
+    go->registryIndex_ = uint32_t(s_->objects.size());
+    s_->objects.push_back(go);
     auto t = std::make_unique<Transform>();
     Transform* tp = t.get();
     tp->gameObject_ = go;
+    tp->objectSlot_ = go->RefSlot();
+    tp->objectGeneration_ = go->RefGeneration();
     tp->type_ = &TypeInfoOf<Transform>();
     tp->awoken_ = false;
-    go->components_.push_back(std::move(t));
+    go->components_.PushBack(std::move(t));
     go->transform_ = tp;
     if (parent) {
         go->sceneHandle_ = parent->GetGameObject()->sceneHandle_;
@@ -154,14 +157,13 @@ GameObject* Runtime::NewGameObject(std::string name, Transform* parent, int scen
 }
 
 void Runtime::OnComponentAttached(Component* c) {
-    auto* mb = dynamic_cast<MonoBehaviour*>(c);
-    c->behaviour_ = mb != nullptr;
+    auto* mb = c->behaviour_ ? static_cast<MonoBehaviour*>(c) : nullptr;
     c->hooks_ = c->type_->hooks;
     if (mb) {
         const uint8_t bits[3] = {detail::kHookFixedUpdate, detail::kHookUpdate, detail::kHookLateUpdate};
         for (int k = 0; k < 3; ++k) {
             if (c->hooks_ & bits[k]) {
-                c->listIndex_[k] = int(s_->lists[k].size());
+                mb->listIndex_[k] = int(s_->lists[k].size());
                 s_->lists[k].push_back(mb);
             }
         }
@@ -236,12 +238,17 @@ void Runtime::DeactivateComponent(Component* c) {
 // parent that queued it, and every object re-checks its own state, so a call that deactivates, moves or destroys
 // an object of the walk takes effect for the rest of it.
 void Runtime::RefreshActive(GameObject* top) {
-    struct Visit {
-        Ref<GameObject> object;
-        const Transform* parent;  // the parent that queued it; null for the top
-    };
-    std::vector<Visit> stack{{Ref<GameObject>(top), nullptr}};
-    std::vector<Ref<Component>> comps;
+    if (s_->activationScratch.size() <= s_->activationDepth)
+        s_->activationScratch.push_back(std::make_unique<RuntimeState::ActivationScratch>());
+    RuntimeState::ActivationScratch& scratch = *s_->activationScratch[s_->activationDepth];
+    struct Level {
+        size_t& depth;
+        ~Level() { --depth; }
+    } level{++s_->activationDepth};
+    using Visit = RuntimeState::ActivationScratch::Visit;
+    auto& stack = scratch.stack;
+    auto& comps = scratch.comps;
+    stack.assign(1, Visit{Ref<GameObject>(top), nullptr});
     while (!stack.empty()) {
         Visit v = stack.back();
         stack.pop_back();
@@ -260,7 +267,7 @@ void Runtime::RefreshActive(GameObject* top) {
         go->activeInHierarchy_ = should;
         // Snapshot: calls may add or destroy components.
         comps.clear();
-        for (auto& c : go->components_) comps.emplace_back(c.get());
+        for (Component* c : go->components_) comps.emplace_back(c);
         for (size_t i = 0; i < comps.size(); ++i) {
             if (!v.object || go->activeInHierarchy_ != should) break;  // destroyed, or a call flipped us back
             Component* c = comps[i].Get();
@@ -273,9 +280,12 @@ void Runtime::RefreshActive(GameObject* top) {
             }
         }
         if (!v.object) continue;
-        const auto& children = go->transform_->children_;
-        for (auto it = children.rbegin(); it != children.rend(); ++it)
-            stack.push_back({Ref<GameObject>((*it)->GetGameObject()), go->transform_});
+        const std::vector<Transform*>& children = go->transform_->children_.Items();
+        for (size_t i = children.size(); i-- > 0;) {
+            if (i >= kQueueAhead) __builtin_prefetch(&children[i - kQueueAhead]->objectSlot_);
+            const Transform* t = children[i];
+            stack.push_back({Ref<GameObject>::FromHandle(t->objectSlot_, t->objectGeneration_), go->transform_});
+        }
     }
 }
 
@@ -305,9 +315,10 @@ void Runtime::MarkComponent(Component* c) {
 
 void Runtime::MarkDestroy(Object* o) {
     if (!o || o->destroyPending_) return;
-    if (auto* go = dynamic_cast<GameObject*>(o); go && go->transform_->children_.Empty()) {
+    auto* go = o->kind_ == Object::Kind::GameObject ? static_cast<GameObject*>(o) : nullptr;
+    if (go && go->transform_->children_.Empty()) {
         go->destroyPending_ = true;
-        for (auto& c : go->components_) MarkComponent(c.get());
+        for (Component* c : go->components_) MarkComponent(c);
     } else if (go) {
         std::vector<GameObject*> stack{go};
         while (!stack.empty()) {
@@ -315,10 +326,11 @@ void Runtime::MarkDestroy(Object* o) {
             stack.pop_back();
             if (g->destroyPending_ && g != go) continue;  // marked (and queued) before, with its subtree
             g->destroyPending_ = true;
-            for (auto& c : g->components_) MarkComponent(c.get());
+            for (Component* c : g->components_) MarkComponent(c);
             for (Transform* t : g->transform_->children_) stack.push_back(t->GetGameObject());
         }
-    } else if (auto* c = dynamic_cast<Component*>(o)) {
+    } else if (o->kind_ == Object::Kind::Component) {
+        auto* c = static_cast<Component*>(o);
         if (c == c->gameObject_->transform_) {
             Debug::LogError("Destroy refused: a transform goes only with its game object");
             return;
@@ -339,14 +351,15 @@ void Runtime::OnReparented(GameObject* go) {
 }
 
 void Runtime::DestroyNow(Object* o) {
-    if (auto* c = dynamic_cast<Component*>(o); c && c == c->gameObject_->transform_) {
-        Debug::LogError("Destroy refused: a transform goes only with its game object");
-        return;
-    }
-    if (auto* go = dynamic_cast<GameObject*>(o)) {
-        MarkDestroy(go);
-    } else if (auto* c = dynamic_cast<Component*>(o)) {
+    if (o->kind_ == Object::Kind::Component) {
+        auto* c = static_cast<Component*>(o);
+        if (c == c->gameObject_->transform_) {
+            Debug::LogError("Destroy refused: a transform goes only with its game object");
+            return;
+        }
         MarkComponent(c);
+    } else if (o->kind_ == Object::Kind::GameObject) {
+        MarkDestroy(o);
     }
     Teardown(o, true);
 }
@@ -361,11 +374,13 @@ void Runtime::ProcessDestroyQueue() {
 }
 
 void Runtime::RemoveFromLists(Component* c) {
+    if (!c->behaviour_) return;  // only behaviours are listed
+    auto* mb = static_cast<MonoBehaviour*>(c);
     for (int k = 0; k < 3; ++k) {
-        if (c->listIndex_[k] >= 0) {
-            s_->lists[k][size_t(c->listIndex_[k])] = nullptr;
+        if (mb->listIndex_[k] >= 0) {
+            s_->lists[k][size_t(mb->listIndex_[k])] = nullptr;
             ++s_->listHoles[k];
-            c->listIndex_[k] = -1;
+            mb->listIndex_[k] = -1;
         }
     }
 }
@@ -389,7 +404,8 @@ void Runtime::ReleaseComponent(Component* c) {
 }
 
 void Runtime::Teardown(Object* o, bool callbacks) {
-    if (auto* c = dynamic_cast<Component*>(o)) {
+    if (o->kind_ == Object::Kind::Component) {
+        auto* c = static_cast<Component*>(o);
         Ref<Component> self(c);
         if (callbacks) {
             DeactivateComponent(c);
@@ -399,17 +415,15 @@ void Runtime::Teardown(Object* o, bool callbacks) {
         ReleaseComponent(c);
         auto& comps = c->gameObject_->components_;
         for (size_t i = 0; i < comps.size(); ++i) {
-            if (comps[i].get() == c) {
-                auto owned = std::move(comps[i]);
-                comps.erase(comps.begin() + long(i));
-                owned.reset();
+            if (comps[i] == c) {
+                comps.Take(i).reset();
                 break;
             }
         }
         return;
     }
-    auto* top = dynamic_cast<GameObject*>(o);
-    if (!top) return;
+    if (o->kind_ != Object::Kind::GameObject) return;
+    auto* top = static_cast<GameObject*>(o);
     const uint64_t pass = ++s_->teardownPasses;
     auto collected = [pass](const GameObject* g) { return g->teardownPass_ == pass; };
     if (s_->teardownScratch.size() <= s_->teardownDepth)
@@ -460,7 +474,7 @@ void Runtime::Teardown(Object* o, bool callbacks) {
                     g->destroyPending_ = true;
                     g->activeInHierarchy_ = false;
                     comps.clear();
-                    for (auto& c : g->components_) comps.emplace_back(c.get());
+                    for (Component* c : g->components_) comps.emplace_back(c);
                     for (auto& cr : comps)
                         if (Component* c = cr.Get()) {
                             MarkComponent(c);
@@ -470,7 +484,7 @@ void Runtime::Teardown(Object* o, bool callbacks) {
             for (auto& r : batch)
                 if (GameObject* g = r.Get()) {
                     comps.clear();
-                    for (auto& c : g->components_) comps.emplace_back(c.get());
+                    for (Component* c : g->components_) comps.emplace_back(c);
                     for (auto& cr : comps)
                         if (Component* c = cr.Get()) CallOnDestroy(c);
                 }
@@ -503,13 +517,15 @@ void Runtime::Teardown(Object* o, bool callbacks) {
         }
         for (auto it = order.rbegin(); it != order.rend(); ++it) {
             GameObject* x = *it;
-            for (auto& c : x->components_) ReleaseComponent(c.get());
+            for (Component* c : x->components_) ReleaseComponent(c);
             x->transform_->children_.Clear();
-            auto found = s_->objects.find(x);
-            if (found != s_->objects.end()) {
-                auto owned = std::move(found->second);
-                s_->objects.erase(found);
-                owned.reset();
+            auto& objects = s_->objects;
+            const uint32_t at = x->registryIndex_;
+            if (at < objects.size() && objects[at] == x) {  // not one of another runtime's
+                objects[at] = objects.back();
+                objects[at]->registryIndex_ = at;
+                objects.pop_back();
+                delete x;
             }
         }
         freedAny = true;
@@ -533,32 +549,53 @@ void Runtime::RunList() {
     static constexpr const char* kNames[3] = {"FixedUpdate", "Update", "LateUpdate"};
     RuntimeState& s = *s_;
     auto& list = s.lists[K];
-    size_t n = list.size();
+    const size_t n = list.size();
+    // Once the holes are a good part of the list, the pass closes them up as it goes: it reads every entry
+    // anyway, so the moved ones learn their new index without a second walk over all behaviours.
+    const bool closeUp = s.listDepth == 0 && s.listHoles[K] > 64 && s.listHoles[K] * 8 > n;
+    size_t kept = 0, dropped = 0;
     ++s.listDepth;
     for (size_t i = 0; i < n; ++i) {
         MonoBehaviour* b = list[i];
-        if (!b || !b->runnable_) continue;
+        if (!b) {
+            ++dropped;
+            continue;
+        }
+        size_t at = i;
+        if (closeUp) {
+            at = kept++;
+            if (at != i) {
+                list[at] = b;
+                list[i] = nullptr;
+                b->listIndex_[K] = int(at);
+            }
+        }
+        if (!b->runnable_) continue;
         try {
             if constexpr (K == kListFixed) b->FixedUpdate();
             if constexpr (K == kListUpdate) b->Update();
             if constexpr (K == kListLate) b->LateUpdate();
         } catch (const std::exception& e) {
-            Report(list[i] == b ? b : nullptr, nullptr, kNames[K], e.what());  // a freed one left its slot
+            Report(list[at] == b ? b : nullptr, nullptr, kNames[K], e.what());  // a freed one left its slot
         } catch (...) {
-            Report(list[i] == b ? b : nullptr, nullptr, kNames[K], "unknown exception");
+            Report(list[at] == b ? b : nullptr, nullptr, kNames[K], "unknown exception");
         }
     }
     --s.listDepth;
-    if (s.listDepth == 0 && s.listHoles[K] > 64 && s.listHoles[K] * 8 > list.size()) {
-        size_t w = 0;
-        for (size_t i = 0; i < list.size(); ++i) {
-            if (!list[i]) continue;
-            list[i]->listIndex_[K] = int(w);
-            list[w++] = list[i];
+    if (!closeUp) return;
+    // Only holes are left behind the kept entries; what the calls added moves down after them.
+    for (size_t i = n; i < list.size(); ++i) {
+        MonoBehaviour* b = list[i];
+        if (!b) {
+            ++dropped;
+            continue;
         }
-        list.resize(w);
-        s.listHoles[K] = 0;
+        list[kept] = b;
+        b->listIndex_[K] = int(kept);
+        ++kept;
     }
+    list.resize(kept);
+    s.listHoles[K] -= dropped;
 }
 
 void Runtime::RunUpdates(int k) {

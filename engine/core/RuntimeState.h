@@ -97,7 +97,8 @@ struct RuntimeState {
     bool inFixedStep = false;
 
     // objects and scenes
-    std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects;
+    // Every game object of this runtime, owned here; each knows its position (GameObject::registryIndex_).
+    std::vector<GameObject*> objects;
     std::map<int, SceneRecord> scenes;
     int nextSceneHandle = 1;
     int activeScene = 0;
@@ -121,6 +122,17 @@ struct RuntimeState {
     };
     std::vector<std::unique_ptr<TeardownScratch>> teardownScratch;
     size_t teardownDepth = 0;
+    // Work lists of RefreshActive, one set per nesting level (its calls may change the active state again).
+    struct ActivationScratch {
+        struct Visit {
+            Ref<GameObject> object;
+            const Transform* parent;  // the parent that queued it; null for the top
+        };
+        std::vector<Visit> stack;
+        std::vector<Ref<Component>> comps;
+    };
+    std::vector<std::unique_ptr<ActivationScratch>> activationScratch;
+    size_t activationDepth = 0;
 
     // scheduler: entries in start order; each owner also lists its own (Component::work_)
     uint64_t nextId = 1;

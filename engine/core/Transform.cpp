@@ -80,6 +80,13 @@ void Transform::BumpChangeCount() { ++versionCounter; }
 
 void Transform::Touch() {
     uint64_t v = ++versionCounter;
+    if (children_.Empty()) {  // most transforms: no walk, no list
+        version_ = v;
+        cache_.valid = false;
+        cache_.inverseValid = false;
+        OnTransformChanged();
+        return;
+    }
     std::vector<Transform*> stack{this};
     while (!stack.empty()) {
         Transform* t = stack.back();

@@ -97,6 +97,9 @@ private:
 
     // The hierarchy first: walks over many objects read these beside the component's own flags.
     Transform* parent_ = nullptr;
+    // The game object's handle, so a walk can queue children without reaching each child's game object.
+    uint32_t objectSlot_ = 0;
+    uint32_t objectGeneration_ = 0;
     detail::SiblingList children_;
     size_t siblingSlot_ = 0;  // position in the parent's children, or in the scene's roots
     Vector3 localPosition_{};
