@@ -181,6 +181,15 @@ UiService::Kind UiService::KindOf(Component* c) {
     return k;
 }
 
+uint8_t UiService::LayoutRolesOf(Component* c) {
+    const TypeInfo* type = &c->GetTypeInfo();
+    auto it = layoutRoles_.find(type);
+    if (it != layoutRoles_.end()) return it->second;
+    const uint8_t roles = uint8_t((dynamic_cast<ILayoutElement*>(c) ? 1 : 0) | (dynamic_cast<ILayoutController*>(c) ? 2 : 0));
+    layoutRoles_[type] = roles;
+    return roles;
+}
+
 void UiService::Register(Graphic* g) {
     AddUnique(graphics_, g);
     dirty_ = true;
@@ -352,19 +361,28 @@ void UiService::UpdateCanvases() {
         // Layout: sizes bottom-up, then placement top-down, first along x and then along y.
         std::vector<Transform*> nodes;
         CollectControllers(c->GetTransform(), nodes);
+        // Every frame walks every node: the casts are made only for types that take part.
         for (int axis = 0; axis < 2; ++axis) {
-            for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-                for (ILayoutElement* e : (*it)->GetGameObject()->GetComponents<ILayoutElement>()) {
-                    if (!ControllerEnabled(dynamic_cast<Component*>(e))) continue;
+            for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+                GameObject* go = (*it)->GetGameObject();
+                for (int i = 0; i < go->GetComponentCount(); ++i) {
+                    Component* c = go->GetComponentAt(i);
+                    if (!(LayoutRolesOf(c) & 1) || !ControllerEnabled(c)) continue;
+                    auto* e = dynamic_cast<ILayoutElement*>(c);
                     if (axis == 0) e->CalculateLayoutInputHorizontal();
                     else e->CalculateLayoutInputVertical();
                 }
-            for (Transform* t : nodes)
-                for (ILayoutController* lc : t->GetGameObject()->GetComponents<ILayoutController>()) {
-                    if (!ControllerEnabled(dynamic_cast<Component*>(lc))) continue;
+            }
+            for (Transform* t : nodes) {
+                GameObject* go = t->GetGameObject();
+                for (int i = 0; i < go->GetComponentCount(); ++i) {
+                    Component* c = go->GetComponentAt(i);
+                    if (!(LayoutRolesOf(c) & 2) || !ControllerEnabled(c)) continue;
+                    auto* lc = dynamic_cast<ILayoutController*>(c);
                     if (axis == 0) lc->SetLayoutHorizontal();
                     else lc->SetLayoutVertical();
                 }
+            }
         }
     }
 }

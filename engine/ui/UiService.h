@@ -104,6 +104,8 @@ private:
     enum class Kind : uint8_t { Other, Canvas, Graphic, Mask, RectMask, Group };
     struct Walker;
     Kind KindOf(Component* c);
+    // Bit 1: the type is a layout element, bit 2: a layout controller; kept per type like kinds_.
+    uint8_t LayoutRolesOf(Component* c);
     void Rebuild();
     void RefreshRects();
     // Top-first scan; stops after the first hit when `first`.
@@ -113,6 +115,7 @@ private:
     std::vector<Ref<Canvas>> canvases_;
     std::vector<UiBatch> batches_;
     std::unordered_map<const TypeInfo*, Kind> kinds_;
+    std::unordered_map<const TypeInfo*, uint8_t> layoutRoles_;
     bool dirty_ = true;
     uint64_t builtHierarchy_ = 0;
     uint64_t rectsChangeCount_ = ~uint64_t(0);
