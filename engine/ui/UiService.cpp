@@ -39,10 +39,8 @@ void CollectControllers(Transform* t, std::vector<Transform*>& out) {
     for (int i = 0; i < t->GetChildCount(); ++i) CollectControllers(t->GetChild(i), out);
 }
 
-bool ControllerEnabled(Component* c) {
-    auto* b = dynamic_cast<Behaviour*>(c);
-    return !b || b->IsActiveAndEnabled();
-}
+// Only a behaviour can be switched off.
+bool Enabled(const Behaviour* b) { return !b || b->IsActiveAndEnabled(); }
 
 bool Inside(const Rect& r, Vector2 p) {
     return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
@@ -361,27 +359,36 @@ void UiService::UpdateCanvases() {
         // Layout: sizes bottom-up, then placement top-down, first along x and then along y.
         std::vector<Transform*> nodes;
         CollectControllers(c->GetTransform(), nodes);
-        // Every frame walks every node: the casts are made only for types that take part.
-        for (int axis = 0; axis < 2; ++axis) {
-            for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-                GameObject* go = (*it)->GetGameObject();
-                for (int i = 0; i < go->GetComponentCount(); ++i) {
-                    Component* c = go->GetComponentAt(i);
-                    if (!(LayoutRolesOf(c) & 1) || !ControllerEnabled(c)) continue;
-                    auto* e = dynamic_cast<ILayoutElement*>(c);
-                    if (axis == 0) e->CalculateLayoutInputHorizontal();
-                    else e->CalculateLayoutInputVertical();
-                }
+        // This runs twice a frame over every node: the parts are found once per run (casting only components
+        // of layout types) and then called for both axes; enabled is asked at each call.
+        std::vector<std::pair<ILayoutElement*, Behaviour*>> elements;
+        std::vector<std::pair<ILayoutController*, Behaviour*>> controllers;
+        for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+            GameObject* go = (*it)->GetGameObject();
+            for (int i = 0; i < go->GetComponentCount(); ++i) {
+                Component* part = go->GetComponentAt(i);
+                if (LayoutRolesOf(part) & 1)
+                    elements.emplace_back(dynamic_cast<ILayoutElement*>(part), dynamic_cast<Behaviour*>(part));
             }
-            for (Transform* t : nodes) {
-                GameObject* go = t->GetGameObject();
-                for (int i = 0; i < go->GetComponentCount(); ++i) {
-                    Component* c = go->GetComponentAt(i);
-                    if (!(LayoutRolesOf(c) & 2) || !ControllerEnabled(c)) continue;
-                    auto* lc = dynamic_cast<ILayoutController*>(c);
-                    if (axis == 0) lc->SetLayoutHorizontal();
-                    else lc->SetLayoutVertical();
-                }
+        }
+        for (Transform* t : nodes) {
+            GameObject* go = t->GetGameObject();
+            for (int i = 0; i < go->GetComponentCount(); ++i) {
+                Component* part = go->GetComponentAt(i);
+                if (LayoutRolesOf(part) & 2)
+                    controllers.emplace_back(dynamic_cast<ILayoutController*>(part), dynamic_cast<Behaviour*>(part));
+            }
+        }
+        for (int axis = 0; axis < 2; ++axis) {
+            for (auto [e, b] : elements) {
+                if (!Enabled(b)) continue;
+                if (axis == 0) e->CalculateLayoutInputHorizontal();
+                else e->CalculateLayoutInputVertical();
+            }
+            for (auto [lc, b] : controllers) {
+                if (!Enabled(b)) continue;
+                if (axis == 0) lc->SetLayoutHorizontal();
+                else lc->SetLayoutVertical();
             }
         }
     }
