@@ -23,13 +23,37 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 
 namespace {
+
+// Each run's wall time (ms), to print both medians, their ratio and their difference when the program ends.
+struct Medians {
+    std::vector<double> coldStart, plainReplay;
+    static double Median(std::vector<double> v) {
+        if (v.empty()) return 0;
+        std::sort(v.begin(), v.end());
+        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    }
+    ~Medians() {
+        if (coldStart.empty() || plainReplay.empty()) return;
+        const double cold = Median(coldStart), plain = Median(plainReplay);
+        std::printf("cold start to home: median %.2f ms; plain client replay: median %.2f ms; ratio %.2f (bar 2); "
+                    "difference %.2f ms (bar 300)\n",
+                    cold, plain, plain > 0 ? cold / plain : 0.0, cold - plain);
+    }
+};
+Medians medians;
+
+double MsSince(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
 
 void ResetStatics() {
     ResetPlatformClientStatics();
@@ -164,10 +188,13 @@ void BM_ColdStartToHome(benchmark::State& state) {
         auto launch = std::make_unique<Launch>(device);
         device.server->ClearRequestLog();
         state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
         if (!launch->Run(HomeUsable)) state.SkipWithError("the home screen never became usable");
+        medians.coldStart.push_back(MsSince(t0));
         state.PauseTiming();
         state.counters["requests"] = double(device.server->RequestLog().size());
         state.counters["frames"] = double(launch->frames);
+        state.counters["objects"] = double(launch->rt.GetRuntime().GetObjectCount());
         launch.reset();
         state.ResumeTiming();
     }
@@ -214,6 +241,7 @@ void BM_PlainClientReplay(benchmark::State& state) {
     engine::net::HttpClient& client = engine::net::NetService::CurrentClient();
     const std::string origin = device.server->Origin();
     for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
         for (const auto& group : groups) {
             std::vector<std::shared_ptr<engine::net::Request>> requests;
             for (const backend::LoggedRequest& r : group) {
@@ -237,6 +265,7 @@ void BM_PlainClientReplay(benchmark::State& state) {
                 for (const auto& q : requests) all = all && q->IsDone();
             }
         }
+        medians.plainReplay.push_back(MsSince(t0));
     }
     size_t count = 0;
     for (const auto& g : groups) count += g.size();

@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Files.h"
 #include "engine/core/RuntimeState.h"
+#include "engine/core/SceneLoader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -83,7 +84,8 @@ bool Assets::LoadManifest(const std::string& path) {
         Debug::LogError("Asset manifest " + path + " cannot be read");
         return false;
     }
-    json doc = json::parse(*text, nullptr, false);
+    json doc;
+    if (!detail::ParseJsonQuick(*text, doc)) doc = json::parse(*text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         Debug::LogError("Asset manifest " + path + " is not a JSON object");
         return false;

@@ -1,14 +1,19 @@
 #include "engine/core/SceneLoader.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Resources.h"
 #include "engine/core/RuntimeState.h"
 #include "engine/core/SceneError.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cmath>
+#include <cstring>
 #include <set>
 
 namespace engine {
@@ -52,6 +57,281 @@ void ReadReference(const json& j, LoadContext& ctx, bool wantsGameObject,
         LoadFail(ctx, "expected a reference {\"ref\": \"path\", \"component\": \"Type\"}, got " + std::string(j.type_name()));
     }
     ctx.refs.push_back({ctx.Where(), path, component, ctx.base, ctx.roots, std::move(resolve)});
+}
+
+namespace {
+
+// A recursive reader over one text. It gives up (false) on the first thing it does not accept; the caller then
+// falls back to nlohmann, so every message about a bad file still comes from one place.
+class QuickReader {
+public:
+    QuickReader(const char* begin, const char* end) : p_(begin), end_(end) {}
+
+    bool Document(json& out) {
+        SkipSpace();
+        if (!Value(out, 0)) return false;
+        SkipSpace();
+        return p_ == end_;
+    }
+
+private:
+    // Deeper texts go to nlohmann, which does not recurse.
+    static constexpr int kMaxNesting = 512;
+
+    const char* p_;
+    const char* end_;
+
+    void SkipSpace() {
+        while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+    }
+
+    bool Word(const char* w, size_t n) {
+        if (size_t(end_ - p_) < n || std::memcmp(p_, w, n) != 0) return false;
+        p_ += n;
+        return true;
+    }
+
+    bool Value(json& out, int depth) {
+        if (p_ == end_) return false;
+        switch (*p_) {
+        case '{': return Object(out, depth);
+        case '[': return Array(out, depth);
+        case '"': {
+            std::string s;
+            if (!String(s)) return false;
+            out = std::move(s);
+            return true;
+        }
+        case 't': return Word("true", 4) && (out = true, true);
+        case 'f': return Word("false", 5) && (out = false, true);
+        case 'n': return Word("null", 4) && (out = nullptr, true);
+        default: return Number(out);
+        }
+    }
+
+    bool Object(json& out, int depth) {
+        if (depth >= kMaxNesting) return false;
+        ++p_;
+        out = json::object();
+        json::object_t& members = out.get_ref<json::object_t&>();
+        SkipSpace();
+        if (p_ != end_ && *p_ == '}') {
+            ++p_;
+            return true;
+        }
+        std::string key;
+        while (true) {
+            if (p_ == end_ || *p_ != '"') return false;
+            key.clear();
+            if (!String(key)) return false;
+            SkipSpace();
+            if (p_ == end_ || *p_ != ':') return false;
+            ++p_;
+            SkipSpace();
+            auto [it, fresh] = members.try_emplace(std::move(key));
+            if (!fresh) it->second = nullptr;  // a repeated key: the last value wins
+            if (!Value(it->second, depth + 1)) return false;
+            SkipSpace();
+            if (p_ == end_) return false;
+            if (*p_ == '}') {
+                ++p_;
+                return true;
+            }
+            if (*p_ != ',') return false;
+            ++p_;
+            SkipSpace();
+        }
+    }
+
+    bool Array(json& out, int depth) {
+        if (depth >= kMaxNesting) return false;
+        ++p_;
+        out = json::array();
+        json::array_t& items = out.get_ref<json::array_t&>();
+        SkipSpace();
+        if (p_ != end_ && *p_ == ']') {
+            ++p_;
+            return true;
+        }
+        while (true) {
+            items.emplace_back();
+            if (!Value(items.back(), depth + 1)) return false;
+            SkipSpace();
+            if (p_ == end_) return false;
+            if (*p_ == ']') {
+                ++p_;
+                return true;
+            }
+            if (*p_ != ',') return false;
+            ++p_;
+            SkipSpace();
+        }
+    }
+
+    static bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+    void Digits() {
+        while (p_ != end_ && Digit(*p_)) ++p_;
+    }
+
+    // Integers as unsigned (or signed when negative) while they fit, else as doubles, like nlohmann.
+    bool Number(json& out) {
+        const char* start = p_;
+        const bool negative = *p_ == '-';
+        if (negative) ++p_;
+        if (p_ == end_) return false;
+        if (*p_ == '0') {
+            ++p_;
+        } else if (Digit(*p_)) {
+            Digits();
+        } else {
+            return false;
+        }
+        bool fraction = false;
+        if (p_ != end_ && *p_ == '.') {
+            fraction = true;
+            ++p_;
+            if (p_ == end_ || !Digit(*p_)) return false;
+            Digits();
+        }
+        if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
+            fraction = true;
+            ++p_;
+            if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+            if (p_ == end_ || !Digit(*p_)) return false;
+            Digits();
+        }
+        if (!fraction) {
+            if (negative) {
+                int64_t v = 0;
+                if (auto r = std::from_chars(start, p_, v); r.ec == std::errc() && r.ptr == p_) return out = v, true;
+            } else {
+                uint64_t v = 0;
+                if (auto r = std::from_chars(start, p_, v); r.ec == std::errc() && r.ptr == p_) return out = v, true;
+            }
+        }
+        double d = 0;
+        auto r = std::from_chars(start, p_, d);
+        if (r.ec != std::errc() || r.ptr != p_ || !std::isfinite(d)) return false;
+        out = d;
+        return true;
+    }
+
+    bool Hex4(uint32_t& v) {
+        if (end_ - p_ < 4) return false;
+        v = 0;
+        for (int i = 0; i < 4; ++i) {
+            const char c = *p_++;
+            v <<= 4;
+            if (c >= '0' && c <= '9') v |= uint32_t(c - '0');
+            else if (c >= 'a' && c <= 'f') v |= uint32_t(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F') v |= uint32_t(c - 'A' + 10);
+            else return false;
+        }
+        return true;
+    }
+
+    static void AppendUtf8(std::string& s, uint32_t cp) {
+        if (cp < 0x80) {
+            s.push_back(char(cp));
+        } else if (cp < 0x800) {
+            s.push_back(char(0xC0 | (cp >> 6)));
+            s.push_back(char(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
+            s.push_back(char(0xE0 | (cp >> 12)));
+            s.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
+            s.push_back(char(0x80 | (cp & 0x3F)));
+        } else {
+            s.push_back(char(0xF0 | (cp >> 18)));
+            s.push_back(char(0x80 | ((cp >> 12) & 0x3F)));
+            s.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
+            s.push_back(char(0x80 | (cp & 0x3F)));
+        }
+    }
+
+    bool Escape(std::string& s) {
+        if (p_ == end_) return false;
+        switch (*p_++) {
+        case '"': s.push_back('"'); return true;
+        case '\\': s.push_back('\\'); return true;
+        case '/': s.push_back('/'); return true;
+        case 'b': s.push_back('\b'); return true;
+        case 'f': s.push_back('\f'); return true;
+        case 'n': s.push_back('\n'); return true;
+        case 'r': s.push_back('\r'); return true;
+        case 't': s.push_back('\t'); return true;
+        case 'u': {
+            uint32_t cp = 0;
+            if (!Hex4(cp)) return false;
+            if (cp >= 0xDC00 && cp <= 0xDFFF) return false;
+            if (cp >= 0xD800 && cp <= 0xDBFF) {
+                uint32_t low = 0;
+                if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') return false;
+                p_ += 2;
+                if (!Hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
+                cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+            }
+            AppendUtf8(s, cp);
+            return true;
+        }
+        default: return false;
+        }
+    }
+
+    // Length of the well-formed UTF-8 sequence at p_ (lead byte 0x80 or above), 0 when malformed.
+    size_t Utf8Length() const {
+        const auto b = [&](size_t i) { return i < size_t(end_ - p_) ? static_cast<unsigned char>(p_[i]) : 0u; };
+        const auto in = [](unsigned v, unsigned lo, unsigned hi) { return v >= lo && v <= hi; };
+        const unsigned c = b(0);
+        if (in(c, 0xC2, 0xDF)) return in(b(1), 0x80, 0xBF) ? 2 : 0;
+        unsigned lo = 0x80, hi = 0xBF;
+        if (c == 0xE0) lo = 0xA0;
+        if (c == 0xED) hi = 0x9F;
+        if (in(c, 0xE0, 0xEF)) return in(b(1), lo, hi) && in(b(2), 0x80, 0xBF) ? 3 : 0;
+        if (c == 0xF0) lo = 0x90;
+        if (c == 0xF4) hi = 0x8F;
+        if (in(c, 0xF0, 0xF4)) return in(b(1), lo, hi) && in(b(2), 0x80, 0xBF) && in(b(3), 0x80, 0xBF) ? 4 : 0;
+        return 0;
+    }
+
+    // p_ at the opening quote; appends the decoded text to `s`.
+    bool String(std::string& s) {
+        ++p_;
+        const char* run = p_;
+        while (true) {
+            if (p_ == end_) return false;
+            const auto c = static_cast<unsigned char>(*p_);
+            if (c == '"') {
+                s.append(run, p_);
+                ++p_;
+                return true;
+            }
+            if (c == '\\') {
+                s.append(run, p_);
+                ++p_;
+                if (!Escape(s)) return false;
+                run = p_;
+            } else if (c < 0x20) {
+                return false;
+            } else if (c >= 0x80) {
+                const size_t n = Utf8Length();
+                if (n == 0) return false;
+                p_ += n;
+            } else {
+                ++p_;
+            }
+        }
+    }
+};
+
+}  // namespace
+
+bool ParseJsonQuick(const std::string& text, json& out) {
+    QuickReader reader(text.data(), text.data() + text.size());
+    json doc;
+    if (!reader.Document(doc)) return false;
+    out = std::move(doc);
+    return true;
 }
 }  // namespace detail
 
@@ -163,35 +443,69 @@ struct Loader {
 
     // A key of the object entry itself (not a component field), named in messages as a field.
     template <class T>
-    void ReadKey(const json& j, const char* key, T& v) {
+    void ReadKey(const json& value, const char* key, T& v) {
         ctx.fieldPath = {key};
-        detail::Read(j[key], v, ctx);
+        detail::Read(value, v, ctx);
         ctx.fieldPath.clear();
     }
 
+    // The keys an object entry may have, found in one pass over it.
+    struct EntryKeys {
+        const json* name = nullptr;
+        const json* tag = nullptr;
+        const json* layer = nullptr;
+        const json* active = nullptr;
+        const json* position = nullptr;
+        const json* rotation = nullptr;
+        const json* scale = nullptr;
+        const json* components = nullptr;
+        const json* children = nullptr;
+        const json* templatePath = nullptr;
+        const json* override = nullptr;
+        const std::string* unknown = nullptr;  // the first key that is none of these
+
+        explicit EntryKeys(const json& j) {
+            for (auto it = j.begin(); it != j.end(); ++it) {
+                const std::string& k = it.key();
+                const json* v = &it.value();
+                if (k == "name") name = v;
+                else if (k == "components") components = v;
+                else if (k == "children") children = v;
+                else if (k == "position") position = v;
+                else if (k == "template") templatePath = v;
+                else if (k == "override") override = v;
+                else if (k == "active") active = v;
+                else if (k == "rotation") rotation = v;
+                else if (k == "scale") scale = v;
+                else if (k == "tag") tag = v;
+                else if (k == "layer") layer = v;
+                else if (!unknown) unknown = &k;
+            }
+        }
+    };
+
     // Builds the entry `j` under `parent`; `place` names it in messages until its name is known.
     GameObject* Build(const json& j, Transform* parent, int depth, const std::string& place) {
-        static const std::set<std::string> kKeys{"name",     "tag",        "layer",    "active",  "position", "rotation",
-                                                 "scale",    "components", "children", "template", "override"};
         ctx.component.clear();
         ctx.fieldPath.clear();
         if (depth > SceneLoader::kMaxDepth)
             Fail("objects nested deeper than " + std::to_string(SceneLoader::kMaxDepth) + " levels");
         ctx.objectPath.push_back(place);
         if (!j.is_object()) Fail("an object entry must be a JSON object, got " + std::string(j.type_name()));
+        const EntryKeys keys(j);
         std::string name;
-        if (j.contains("name")) {
-            if (!j["name"].is_string() || j["name"].get<std::string>().empty()) Fail("\"name\" must be a non-empty string");
-            name = j["name"].get<std::string>();
+        if (keys.name) {
+            if (!keys.name->is_string() || keys.name->get_ref<const std::string&>().empty())
+                Fail("\"name\" must be a non-empty string");
+            name = keys.name->get<std::string>();
             ctx.objectPath.back() = name;
         }
-        for (auto it = j.begin(); it != j.end(); ++it)
-            if (!kKeys.count(it.key())) Fail("unknown key " + detail::QuoteForMessage(it.key()));
+        if (keys.unknown) Fail("unknown key " + detail::QuoteForMessage(*keys.unknown));
         GameObject* go = nullptr;
         RuntimeState& s = detail::RuntimeAccess::State(rt);
-        if (j.contains("template")) {
-            if (!j["template"].is_string()) Fail("\"template\" must be a resource path");
-            GameObject* t = detail::LoadTemplateFor(ctx, j["template"].get<std::string>());
+        if (keys.templatePath) {
+            if (!keys.templatePath->is_string()) Fail("\"template\" must be a resource path");
+            GameObject* t = detail::LoadTemplateFor(ctx, keys.templatePath->get<std::string>());
             RemapTable map;
             go = detail::CloneDetached(t, map);
             if (name.empty()) name = t->GetName();
@@ -204,66 +518,74 @@ struct Loader {
         }
         if (!parent && isTemplate) ctx.base = go;
         built.emplace_back(go);
-        if (j.contains("tag")) {
+        if (keys.tag) {
             std::string tag;
-            ReadKey(j, "tag", tag);
+            ReadKey(*keys.tag, "tag", tag);
             go->SetTag(tag);
         }
-        if (j.contains("layer")) {
+        if (keys.layer) {
             int layer = 0;
-            ReadKey(j, "layer", layer);
+            ReadKey(*keys.layer, "layer", layer);
             if (layer < 0 || layer > 31) Fail("\"layer\" must be 0-31");
             go->SetLayer(layer);
         }
-        if (j.contains("active")) {
+        if (keys.active) {
             bool active = true;
-            ReadKey(j, "active", active);
+            ReadKey(*keys.active, "active", active);
             go->SetActive(active);
         }
         Transform* t = go->GetTransform();
-        if (j.contains("position")) {
+        if (keys.position) {
             Vector3 v;
-            ReadKey(j, "position", v);
+            ReadKey(*keys.position, "position", v);
             t->SetLocalPosition(v);
         }
-        if (j.contains("rotation")) {
+        if (keys.rotation) {
             Quaternion q;
-            ReadKey(j, "rotation", q);
+            ReadKey(*keys.rotation, "rotation", q);
             t->SetLocalRotation(q);
         }
-        if (j.contains("scale")) {
+        if (keys.scale) {
             Vector3 v;
-            ReadKey(j, "scale", v);
+            ReadKey(*keys.scale, "scale", v);
             t->SetLocalScale(v);
         }
-        if (j.contains("override")) {
-            if (!j.contains("template")) Fail("\"override\" needs a \"template\"");
-            ApplyOverrides(go, j["override"]);
+        if (keys.override) {
+            if (!keys.templatePath) Fail("\"override\" needs a \"template\"");
+            ApplyOverrides(go, *keys.override);
         }
-        if (j.contains("components")) {
-            const json& comps = j["components"];
+        if (keys.components) {
+            const json& comps = *keys.components;
             if (!comps.is_array()) Fail("\"components\" must be a list");
             for (const json& cj : comps) {
                 ctx.component.clear();
-                if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
-                    Fail("a component entry needs a \"type\"");
+                const json* type = nullptr;
+                const json* fields = nullptr;
+                const json* enabledKey = nullptr;
+                if (cj.is_object())
+                    for (auto it = cj.begin(); it != cj.end(); ++it) {
+                        if (it.key() == "type") type = &it.value();
+                        else if (it.key() == "fields") fields = &it.value();
+                        else if (it.key() == "enabled") enabledKey = &it.value();
+                    }
+                if (!type || !type->is_string()) Fail("a component entry needs a \"type\"");
                 for (auto it = cj.begin(); it != cj.end(); ++it)
                     if (it.key() != "type" && it.key() != "fields" && it.key() != "enabled")
                         Fail("unknown key " + detail::QuoteForMessage(it.key()) + " in component entry");
-                std::string type = cj["type"].get<std::string>();
-                ctx.component = type;
-                Component* c = AddByName(go, type);
-                if (cj.contains("enabled")) {
+                const std::string& typeName = type->get_ref<const std::string&>();
+                ctx.component = typeName;
+                Component* c = AddByName(go, typeName);
+                if (enabledKey) {
                     bool enabled = true;
-                    detail::Read(cj["enabled"], enabled, ctx);
+                    detail::Read(*enabledKey, enabled, ctx);
                     if (auto* b = dynamic_cast<Behaviour*>(c)) b->SetEnabled(enabled);
                 }
-                if (cj.contains("fields")) ApplyFields(c, cj["fields"]);
+                if (fields) ApplyFields(c, *fields);
                 ctx.component.clear();
             }
         }
-        if (j.contains("children")) {
-            const json& ch = j["children"];
+        if (keys.children) {
+            const json& ch = *keys.children;
             if (!ch.is_array()) Fail("\"children\" must be a list");
             // Paths inside a template start below its root.
             std::vector<std::string> outer;
@@ -365,6 +687,7 @@ constexpr size_t kMaxParseMessage = 200;
 
 json ParseText(const std::string& text, const std::string& label) {
     json doc;
+    if (detail::ParseJsonQuick(text, doc)) return doc;
     PlacedReader reader(doc);
     bool ok = json::sax_parse(text, &reader);
     if (ok && !reader.failed) return doc;
@@ -383,8 +706,26 @@ json ParseText(const std::string& text, const std::string& label) {
                          detail::ShortForMessage(what));
 }
 
+// The whole file in one read of its size (a stream copy grows its buffer and copies the text twice).
+std::optional<std::string> ReadWhole(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return std::nullopt;
+    std::string text;
+    struct stat st {};
+    if (::fstat(::fileno(f), &st) == 0 && S_ISREG(st.st_mode)) text.resize(size_t(st.st_size));
+    size_t got = text.empty() ? 0 : std::fread(text.data(), 1, text.size(), f);
+    text.resize(got);
+    // Whatever is left (a file that grew, or one whose size is not known) in chunks.
+    char chunk[16384];
+    while (size_t n = std::fread(chunk, 1, sizeof chunk, f)) text.append(chunk, n);
+    const bool bad = std::ferror(f) != 0;
+    std::fclose(f);
+    if (bad) return std::nullopt;
+    return text;
+}
+
 json ParseFile(const std::string& path) {
-    auto text = Files::ReadFile(path);
+    auto text = ReadWhole(path);
     if (!text) throw SceneLoadError(path + ": file cannot be read");
     return ParseText(*text, path);
 }

@@ -39,6 +39,11 @@ struct LoadContext {
 
     std::string Where() const;
 };
+
+// Reads JSON text into `out` without the general parser's bookkeeping; the same values for every valid text.
+// False when the text is not valid JSON (or is nested too deeply to read here): read it with nlohmann then,
+// which also says where it fails.
+bool ParseJsonQuick(const std::string& text, nlohmann::json& out);
 }  // namespace detail
 
 // Reads scene and template files (JSON). Everything is built in the holder scene first and checked; only a

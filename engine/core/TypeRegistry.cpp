@@ -6,8 +6,8 @@
 namespace engine {
 
 const TypeInfo* TypeRegistry::Find(const std::string& name) const {
-    auto it = types_.find(name);
-    return it == types_.end() ? nullptr : it->second;
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
 }
 
 std::unique_ptr<Component> TypeRegistry::Create(const std::string& name) const {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -19,6 +20,7 @@ public:
         auto& info = const_cast<TypeInfo&>(TypeInfoOf<T>());
         info.name = name;
         types_[name] = &info;
+        byName_[name] = &info;
     }
     // Null when unknown.
     const TypeInfo* Find(const std::string& name) const;
@@ -34,7 +36,8 @@ public:
     const std::vector<SceneCheck>& SceneChecks() const { return sceneChecks_; }
 
 private:
-    std::map<std::string, const TypeInfo*> types_;
+    std::map<std::string, const TypeInfo*> types_;  // in name order, for Names()
+    std::unordered_map<std::string, const TypeInfo*> byName_;  // the loader asks for every component it reads
     std::vector<SceneCheck> sceneChecks_;
 };
 

@@ -39,10 +39,12 @@ void CollectControllers(Transform* t, std::vector<Transform*>& out) {
     for (int i = 0; i < t->GetChildCount(); ++i) CollectControllers(t->GetChild(i), out);
 }
 
-bool ControllerEnabled(Component* c) {
-    auto* b = dynamic_cast<Behaviour*>(c);
-    return !b || b->IsActiveAndEnabled();
-}
+// Passes under way: a layout call that asks for a pass (Canvas::ForceUpdateCanvases) gets one that leaves the
+// kept lists alone, since the outer pass is walking them.
+int layoutPasses = 0;
+
+// Only a behaviour can be switched off.
+bool Enabled(const Behaviour* b) { return !b || b->IsActiveAndEnabled(); }
 
 bool Inside(const Rect& r, Vector2 p) {
     return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
@@ -179,6 +181,15 @@ UiService::Kind UiService::KindOf(Component* c) {
     else if (dynamic_cast<CanvasGroup*>(c)) k = Kind::Group;
     kinds_[type] = k;
     return k;
+}
+
+uint8_t UiService::LayoutRolesOf(Component* c) {
+    const TypeInfo* type = &c->GetTypeInfo();
+    auto it = layoutRoles_.find(type);
+    if (it != layoutRoles_.end()) return it->second;
+    const uint8_t roles = uint8_t((dynamic_cast<ILayoutElement*>(c) ? 1 : 0) | (dynamic_cast<ILayoutController*>(c) ? 2 : 0));
+    layoutRoles_[type] = roles;
+    return roles;
 }
 
 void UiService::Register(Graphic* g) {
@@ -345,26 +356,69 @@ RaycastResult UiService::Raycast(Vector2 screenPoint) {
     return out.empty() ? RaycastResult{} : out.front();
 }
 
+void UiService::FindLayoutParts(const Canvas* canvas, const std::vector<Transform*>& walked, LayoutParts& parts) {
+    const uint64_t hierarchy = GetHierarchyVersion();
+    bool same = parts.canvas == canvas && parts.hierarchy == hierarchy && parts.nodes.size() == walked.size();
+    for (size_t i = 0; same && i < walked.size(); ++i) {
+        GameObject* go = walked[i]->GetGameObject();
+        same = parts.nodes[i].first == go && parts.nodes[i].second == go->GetComponentListVersion();
+    }
+    if (same) return;
+    parts.canvas = canvas;
+    parts.hierarchy = hierarchy;
+    parts.nodes.clear();
+    parts.elements.clear();
+    parts.controllers.clear();
+    for (Transform* t : walked) parts.nodes.emplace_back(t->GetGameObject(), t->GetGameObject()->GetComponentListVersion());
+    for (auto it = walked.rbegin(); it != walked.rend(); ++it) {
+        GameObject* go = (*it)->GetGameObject();
+        for (int i = 0; i < go->GetComponentCount(); ++i) {
+            Component* part = go->GetComponentAt(i);
+            if (LayoutRolesOf(part) & 1)
+                parts.elements.emplace_back(dynamic_cast<ILayoutElement*>(part), dynamic_cast<Behaviour*>(part));
+        }
+    }
+    for (Transform* t : walked) {
+        GameObject* go = t->GetGameObject();
+        for (int i = 0; i < go->GetComponentCount(); ++i) {
+            Component* part = go->GetComponentAt(i);
+            if (LayoutRolesOf(part) & 2)
+                parts.controllers.emplace_back(dynamic_cast<ILayoutController*>(part), dynamic_cast<Behaviour*>(part));
+        }
+    }
+}
+
 void UiService::UpdateCanvases() {
-    for (Canvas* c : Canvases()) {
+    struct Pass {
+        Pass() { ++layoutPasses; }
+        ~Pass() { --layoutPasses; }
+    } pass;
+    const bool inner = layoutPasses > 1;
+    std::vector<Transform*> innerWalk;
+    LayoutParts innerParts;
+    std::vector<Transform*>& walk = inner ? innerWalk : layoutWalk_;
+    const std::vector<Canvas*> canvases = Canvases();
+    if (!inner) layoutParts_.resize(canvases.size());
+    for (size_t ci = 0; ci < canvases.size(); ++ci) {
+        Canvas* c = canvases[ci];
         for (CanvasScaler* s : c->GetGameObject()->GetComponents<CanvasScaler>()) s->Handle();
         c->UpdateRootRect();
         // Layout: sizes bottom-up, then placement top-down, first along x and then along y.
-        std::vector<Transform*> nodes;
-        CollectControllers(c->GetTransform(), nodes);
+        walk.clear();
+        CollectControllers(c->GetTransform(), walk);
+        LayoutParts& parts = inner ? innerParts : layoutParts_[ci];
+        FindLayoutParts(c, walk, parts);
         for (int axis = 0; axis < 2; ++axis) {
-            for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-                for (ILayoutElement* e : (*it)->GetGameObject()->GetComponents<ILayoutElement>()) {
-                    if (!ControllerEnabled(dynamic_cast<Component*>(e))) continue;
-                    if (axis == 0) e->CalculateLayoutInputHorizontal();
-                    else e->CalculateLayoutInputVertical();
-                }
-            for (Transform* t : nodes)
-                for (ILayoutController* lc : t->GetGameObject()->GetComponents<ILayoutController>()) {
-                    if (!ControllerEnabled(dynamic_cast<Component*>(lc))) continue;
-                    if (axis == 0) lc->SetLayoutHorizontal();
-                    else lc->SetLayoutVertical();
-                }
+            for (auto [e, b] : parts.elements) {
+                if (!Enabled(b)) continue;
+                if (axis == 0) e->CalculateLayoutInputHorizontal();
+                else e->CalculateLayoutInputVertical();
+            }
+            for (auto [lc, b] : parts.controllers) {
+                if (!Enabled(b)) continue;
+                if (axis == 0) lc->SetLayoutHorizontal();
+                else lc->SetLayoutVertical();
+            }
         }
     }
 }

@@ -7,10 +7,12 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
+class Behaviour;
 class Camera;
 class Canvas;
 class CanvasGroup;
@@ -18,6 +20,8 @@ class Component;
 class GameObject;
 class Graphic;
 class GraphicRaycaster;
+class ILayoutController;
+class ILayoutElement;
 class Mask;
 class RectTransform;
 class TypeInfo;
@@ -104,6 +108,18 @@ private:
     enum class Kind : uint8_t { Other, Canvas, Graphic, Mask, RectMask, Group };
     struct Walker;
     Kind KindOf(Component* c);
+    // Bit 1: the type is a layout element, bit 2: a layout controller; kept per type like kinds_.
+    uint8_t LayoutRolesOf(Component* c);
+    // One canvas's layout parts in call order, kept while the tree, the walked objects and their component
+    // lists stay the same (the layout pass runs twice a frame over every node).
+    struct LayoutParts {
+        const Canvas* canvas = nullptr;
+        uint64_t hierarchy = 0;
+        std::vector<std::pair<GameObject*, uint64_t>> nodes;  // walk order, with component list versions
+        std::vector<std::pair<ILayoutElement*, Behaviour*>> elements;       // bottom-up
+        std::vector<std::pair<ILayoutController*, Behaviour*>> controllers;  // top-down
+    };
+    void FindLayoutParts(const Canvas* canvas, const std::vector<Transform*>& walked, LayoutParts& parts);
     void Rebuild();
     void RefreshRects();
     // Top-first scan; stops after the first hit when `first`.
@@ -113,6 +129,9 @@ private:
     std::vector<Ref<Canvas>> canvases_;
     std::vector<UiBatch> batches_;
     std::unordered_map<const TypeInfo*, Kind> kinds_;
+    std::unordered_map<const TypeInfo*, uint8_t> layoutRoles_;
+    std::vector<LayoutParts> layoutParts_;  // by canvas, in Canvases() order
+    std::vector<Transform*> layoutWalk_;
     bool dirty_ = true;
     uint64_t builtHierarchy_ = 0;
     uint64_t rectsChangeCount_ = ~uint64_t(0);

@@ -174,4 +174,40 @@ TEST_F(Layout, ContentSizeFitterTakesTheTextsPreferredSize) {
     EXPECT_FLOAT_EQ(r->GetSizeDelta().x, 40);  // four glyphs of half the font size
 }
 
+// A controller that asks for a whole layout pass from inside its first call, as a script may.
+class PassAsker : public MonoBehaviour, public ILayoutController {
+public:
+    static void Reflect(Reflector<PassAsker>& r) { r.Base<MonoBehaviour>(); }
+    void SetLayoutHorizontal() override {
+        if (calls++ == 0) Canvas::ForceUpdateCanvases();
+    }
+    void SetLayoutVertical() override {}
+    int calls = 0;
+};
+
+// The pass keeps each canvas's layout parts from one run to the next; a group removed, a group added and a pass
+// asked for from inside a layout call each take effect at once.
+TEST_F(Layout, PartsChangedBetweenPassesAndPassesWithinPasses) {
+    RectTransform* panel = Panel({500, 100});
+    auto* row = panel->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
+    row->SetChildForceExpandWidth(false);
+    row->SetChildControlWidth(false);
+    RectTransform* a = Rect(panel, "a", {0, 0}, {100, 40});
+    RectTransform* b = Rect(panel, "b", {0, 0}, {100, 40});
+    Canvas::ForceUpdateCanvases();
+    EXPECT_FLOAT_EQ(b->GetAnchoredPosition().x, 150);
+    DestroyImmediate(row);
+    b->SetAnchoredPosition({400, -50});
+    a->SetSizeDelta({200, 40});
+    Canvas::ForceUpdateCanvases();
+    EXPECT_FLOAT_EQ(b->GetAnchoredPosition().x, 400);  // no group: left where it was put
+    auto* again = panel->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
+    again->SetChildForceExpandWidth(false);
+    again->SetChildControlWidth(false);
+    auto* asker = b->GetGameObject()->AddComponent<PassAsker>();
+    Canvas::ForceUpdateCanvases();
+    EXPECT_FLOAT_EQ(b->GetAnchoredPosition().x, 250);  // 200 + 100 / 2
+    EXPECT_EQ(asker->calls, 2);                         // its own call and the inner pass's
+}
+
 }  // namespace
