@@ -267,9 +267,18 @@ struct Run {
     std::deque<AVFrame*> decoded;
     bool decodingOver = false, converterGone = false;
     std::thread converter;
+    // Sound packets waiting for the sound thread, in order (under shared->mutex); a null one is the end.
+    std::deque<AVPacket*> soundPackets;
+    std::condition_variable soundWake;
+    bool soundOver = false;
+    std::thread sounder;
+    AVFrame* soundFrame = nullptr;
+    bool soundGivenUp = false;  // the sound thread's own
 
     ~Run() {
         for (AVFrame* f : decoded) av_frame_free(&f);
+        for (AVPacket* p : soundPackets) av_packet_free(&p);
+        av_frame_free(&soundFrame);
         swr_free(&resample);
         av_frame_free(&frame);
         av_packet_free(&packet);
@@ -340,7 +349,8 @@ struct Run {
         }
         packet = av_packet_alloc();
         frame = av_frame_alloc();
-        return packet && frame;
+        if (audio) soundFrame = av_frame_alloc();
+        return packet && frame && (!audio || soundFrame);
     }
 
     bool OpenCodec(const AVCodec* codec, int index, AVCodecContext*& ctx, std::string& why) {
@@ -436,27 +446,64 @@ struct Run {
         return true;
     }
 
-    void Sound() {
+    // Sound thread: decodes the sound packets as the reader passes them on, beside the pictures.
+    void SoundAll() {
+        for (;;) {
+            AVPacket* p = nullptr;
+            {
+                std::unique_lock lock(shared->mutex);
+                soundWake.wait(lock, [&] { return shared->stop || !soundPackets.empty() || soundOver; });
+                if (shared->stop || soundPackets.empty()) return;
+                p = soundPackets.front();
+                soundPackets.pop_front();
+            }
+            bool last = !p;
+            if (!soundGivenUp && avcodec_send_packet(audio, p) >= 0)
+                while (!soundGivenUp && avcodec_receive_frame(audio, soundFrame) == 0) {
+                    Sound(soundFrame);
+                    av_frame_unref(soundFrame);
+                }
+            av_packet_free(&p);
+            if (last) return;
+        }
+    }
+
+    // Reader thread: passes a sound packet (null: the end) to the sound thread.
+    void PassSound(AVPacket* from) {
+        AVPacket* p = nullptr;
+        if (from) {
+            p = av_packet_alloc();
+            if (!p) return;
+            av_packet_move_ref(p, from);
+        }
+        {
+            std::lock_guard lock(shared->mutex);
+            soundPackets.push_back(p);
+        }
+        soundWake.notify_one();
+    }
+
+    void Sound(AVFrame* f) {
         if (!resample) {
             AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
-            if (swr_alloc_set_opts2(&resample, &mono, AV_SAMPLE_FMT_FLT, settings.soundRate, &frame->ch_layout,
-                                    AVSampleFormat(frame->format), frame->sample_rate, 0, nullptr) < 0 ||
+            if (swr_alloc_set_opts2(&resample, &mono, AV_SAMPLE_FMT_FLT, settings.soundRate, &f->ch_layout,
+                                    AVSampleFormat(f->format), f->sample_rate, 0, nullptr) < 0 ||
                 swr_init(resample) < 0) {
                 swr_free(&resample);
-                audioIndex = -1;  // the sound is given up, the pictures go on
+                soundGivenUp = true;  // the pictures go on without it
                 return;
             }
         }
         if (nextSample < 0) {
-            double t = Seconds(frame->best_effort_timestamp, format->streams[audioIndex]->time_base);
+            double t = Seconds(f->best_effort_timestamp, format->streams[audioIndex]->time_base);
             nextSample = int64_t(std::llround(std::max(0.0, t) * settings.soundRate));
         }
         VideoSoundChunk chunk;
         chunk.first = nextSample;
-        chunk.samples.resize(size_t(swr_get_out_samples(resample, frame->nb_samples)));
+        chunk.samples.resize(size_t(swr_get_out_samples(resample, f->nb_samples)));
         uint8_t* out[1] = {reinterpret_cast<uint8_t*>(chunk.samples.data())};
-        int n = swr_convert(resample, out, int(chunk.samples.size()), const_cast<const uint8_t**>(frame->extended_data),
-                            frame->nb_samples);
+        int n = swr_convert(resample, out, int(chunk.samples.size()), const_cast<const uint8_t**>(f->extended_data),
+                            f->nb_samples);
         if (n <= 0) return;
         chunk.samples.resize(size_t(n));
         nextSample += n;
@@ -464,29 +511,24 @@ struct Run {
         shared->sound.push_back(std::move(chunk));
     }
 
-    // Sends one packet (null: the end) and takes every frame out; false when the run is over.
-    bool Decode(AVCodecContext* ctx, AVPacket* pkt, bool isVideo) {
-        int rc = avcodec_send_packet(ctx, pkt);
+    // Sends one picture packet (null: the end) and hands every picture on; false when the run is over.
+    bool Decode(AVPacket* pkt) {
+        int rc = avcodec_send_packet(video, pkt);
         if (rc < 0 && rc != AVERROR(EAGAIN) && rc != AVERROR_EOF) {
-            if (isVideo && ++decodeErrors > kMaxDecodeErrors)
+            if (++decodeErrors > kMaxDecodeErrors)
                 return Fail("cannot decode the pictures of " + url + ": " + AvError(rc)), false;
             return true;
         }
         for (;;) {
-            rc = avcodec_receive_frame(ctx, frame);
+            rc = avcodec_receive_frame(video, frame);
             if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF) return true;
             if (rc < 0) {
-                if (isVideo && ++decodeErrors > kMaxDecodeErrors)
+                if (++decodeErrors > kMaxDecodeErrors)
                     return Fail("cannot decode the pictures of " + url + ": " + AvError(rc)), false;
                 return true;
             }
-            bool ok = true;
-            if (isVideo) {
-                decodeErrors = 0;
-                ok = Hand();
-            } else {
-                Sound();
-            }
+            decodeErrors = 0;
+            bool ok = Hand();
             av_frame_unref(frame);
             if (!ok) return false;
         }
@@ -495,13 +537,17 @@ struct Run {
     void Go() {
         if (!Open()) return;
         converter = std::thread([this] { ConvertAll(); });
+        if (audio) sounder = std::thread([this] { SoundAll(); });
         bool finished = Demux();
         {
             std::lock_guard lock(shared->mutex);
             decodingOver = true;
+            soundOver = true;
         }
         shared->wake.notify_all();
+        soundWake.notify_all();
         converter.join();
+        if (sounder.joinable()) sounder.join();
         if (!finished || shared->stop) return;
         if (!anyPicture) return Fail("no picture decoded from " + url);
         std::lock_guard lock(shared->mutex);
@@ -529,14 +575,14 @@ struct Run {
             }
             bool ok = true;
             if (packet->stream_index == videoIndex)
-                ok = Decode(video, packet, true);
+                ok = Decode(packet);
             else if (packet->stream_index == audioIndex && audio)
-                ok = Decode(audio, packet, false);
+                PassSound(packet);
             av_packet_unref(packet);
             if (!ok) return false;
         }
-        if (!Decode(video, nullptr, true)) return false;
-        if (audio && audioIndex >= 0) Decode(audio, nullptr, false);
+        if (!Decode(nullptr)) return false;
+        if (audio) PassSound(nullptr);
         return true;
     }
 };
