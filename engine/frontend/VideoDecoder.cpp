@@ -5,6 +5,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/error.h>
+#include <libavutil/imgutils.h>
 #include <libavutil/log.h>
 #include <libavutil/pixdesc.h>
 #include <libswresample/swresample.h>
@@ -16,10 +17,15 @@ extern "C" {
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine::frontend {
 
@@ -95,6 +101,28 @@ constexpr int kMaxDecodeErrors = 12;  // packets in a row that do not decode
 constexpr double kEndTolerance = 0.25;
 // A picture due exactly when the clock gets there is shown, whatever the rounding of either.
 constexpr double kDueSlack = 1e-6;
+
+// Copies `n` bytes with stores that go past the caches, for a reader on another core.
+void StreamCopy(uint8_t* dst, const uint8_t* src, size_t n) {
+#if defined(__SSE2__)
+    size_t i = std::min(n, size_t((16 - (uintptr_t(dst) & 15)) & 15));
+    std::memcpy(dst, src, i);
+    for (; i + 16 <= n; i += 16)
+        _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)));
+    std::memcpy(dst + i, src + i, n - i);
+#else
+    std::memcpy(dst, src, n);
+#endif
+}
+
+// Makes the streamed stores seen by the thread that is handed their data next.
+void EndStreaming() {
+#if defined(__SSE2__)
+    _mm_sfence();
+#endif
+}
+
+char copiedMark;  // the `opaque` of a picture copied for the converter
 
 std::string AvError(int code) {
     char buf[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -265,6 +293,8 @@ struct Run {
     int decodeErrors = 0;
     // Decoded pictures waiting for the converter (under shared->mutex).
     std::deque<AVFrame*> decoded;
+    bool copyPictures = false;          // hand the converter copies (see Hand)
+    std::vector<AVFrame*> spareCopies;  // copies the converter is done with (under shared->mutex)
     bool decodingOver = false, converterGone = false;
     std::thread converter;
     // Sound packets waiting for the sound thread, in order (under shared->mutex); a null one is the end.
@@ -277,6 +307,7 @@ struct Run {
 
     ~Run() {
         for (AVFrame* f : decoded) av_frame_free(&f);
+        for (AVFrame* f : spareCopies) av_frame_free(&f);
         for (AVPacket* p : soundPackets) av_packet_free(&p);
         av_frame_free(&soundFrame);
         swr_free(&resample);
@@ -319,6 +350,7 @@ struct Run {
         if (videoIndex < 0 || !vc) return Fail("no picture track in " + url), false;
         std::string why;
         if (!OpenCodec(vc, videoIndex, video, why)) return Fail(why), false;
+        copyPictures = !(video->active_thread_type & FF_THREAD_FRAME);
         if (settings.sound) {
             const AVCodec* ac = nullptr;
             audioIndex = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, videoIndex, &ac, 0);
@@ -375,21 +407,65 @@ struct Run {
     // The decoded frame into `p` as RGBA, rows from the top as they come (the texture says so).
     bool Convert(VideoPicture& p, AVFrame* f) { return convert.Convert(f, p.rgba.data(), p.width * 4); }
 
-    // Decode thread: hands a decoded picture to the converter, waiting while it has kConvertAhead to do.
+    // Decode thread: hands a decoded picture to the converter, waiting while it has kConvertAhead to do. A codec
+    // that decodes on this thread keeps its pictures in this core's caches, and another core reading them there
+    // slows the decoding down by half: the converter is given a copy then, written past the caches.
     bool Hand() {
-        AVFrame* f = av_frame_alloc();
-        if (!f) return Fail("out of memory decoding " + url), false;
-        av_frame_move_ref(f, frame);
-        std::unique_lock lock(shared->mutex);
-        shared->wake.wait(lock, [&] { return shared->stop || converterGone || int(decoded.size()) < kConvertAhead; });
-        if (shared->stop || converterGone) {
-            av_frame_free(&f);
-            return false;
+        {
+            std::unique_lock lock(shared->mutex);
+            shared->wake.wait(lock, [&] { return shared->stop || converterGone || int(decoded.size()) < kConvertAhead; });
+            if (shared->stop || converterGone) return false;
         }
-        decoded.push_back(f);
-        lock.unlock();
+        AVFrame* f = copyPictures ? CopyOf(frame) : nullptr;
+        if (!f) {
+            if (!(f = av_frame_alloc())) return Fail("out of memory decoding " + url), false;
+            av_frame_move_ref(f, frame);
+        }
+        {
+            std::lock_guard lock(shared->mutex);
+            decoded.push_back(f);
+        }
         shared->wake.notify_all();
         return true;
+    }
+
+    // A copy of `src` in a frame of the run's own, reused once converted; null when the format is not planes of
+    // rows.
+    AVFrame* CopyOf(const AVFrame* src) {
+        const auto format = AVPixelFormat(src->format);
+        const AVPixFmtDescriptor* d = av_pix_fmt_desc_get(format);
+        if (!d || (d->flags & (AV_PIX_FMT_FLAG_PAL | AV_PIX_FMT_FLAG_HWACCEL | AV_PIX_FMT_FLAG_BITSTREAM))) return nullptr;
+        AVFrame* c = nullptr;
+        {
+            std::lock_guard lock(shared->mutex);
+            if (!spareCopies.empty()) {
+                c = spareCopies.back();
+                spareCopies.pop_back();
+            }
+        }
+        if (c && (c->width != src->width || c->height != src->height || c->format != src->format)) av_frame_free(&c);
+        if (!c) {
+            if (!(c = av_frame_alloc())) return nullptr;
+            c->width = src->width;
+            c->height = src->height;
+            c->format = src->format;
+            if (av_frame_get_buffer(c, 0) < 0) {
+                av_frame_free(&c);
+                return nullptr;
+            }
+            c->opaque = &copiedMark;
+        }
+        for (int p = 0; p < 4 && src->data[p]; ++p) {
+            int bytes = av_image_get_linesize(format, src->width, p);
+            int rows = p == 1 || p == 2 ? AV_CEIL_RSHIFT(src->height, d->log2_chroma_h) : src->height;
+            for (int y = 0; y < rows && bytes > 0; ++y)
+                StreamCopy(c->data[p] + ptrdiff_t(y) * c->linesize[p], src->data[p] + ptrdiff_t(y) * src->linesize[p],
+                           size_t(bytes));
+        }
+        EndStreaming();
+        c->best_effort_timestamp = src->best_effort_timestamp;
+        c->pkt_duration = src->pkt_duration;
+        return c;
     }
 
     // Converter thread: converts pictures as they are decoded, until the decoding is over or the run stops.
@@ -405,7 +481,12 @@ struct Run {
             }
             shared->wake.notify_all();
             bool ok = Picture(f);
-            av_frame_free(&f);
+            if (f->opaque == &copiedMark) {
+                std::lock_guard lock(shared->mutex);
+                spareCopies.push_back(f);
+            } else {
+                av_frame_free(&f);
+            }
             if (!ok) break;
         }
         std::lock_guard lock(shared->mutex);

@@ -84,16 +84,19 @@ bool WaitFor(const std::function<bool()>& done, double seconds = 20.0) {
 }
 
 // Large pictures are converted in bands on several threads, small ones whole; the heights leave a last band
-// taller than the others. Decoders let go at once or midway before each row hand their threads and buffers on
-// (the buffers of another size at the last rows).
+// taller than the others. A codec on threads of its own hands its pictures over as they are, one on the reading
+// thread as copies. Decoders let go at once or midway before each row hand their threads and buffers on (the
+// buffers of another size at the last rows).
 TEST(VideoPictures, EveryPictureIsTheClipsOwnConvertedWholeAtEverySize) {
     struct Row {
-        int width, height;
-    } rows[] = {{1280, 722}, {640, 362}, {320, 180}, {1280, 722}};
-    frontend::VideoDecoderSettings settings;
-    settings.sound = false;
+        int width, height, codecThreads;
+    } rows[] = {{1280, 722, 0}, {640, 362, 1}, {320, 180, 1}, {1280, 722, 1}};
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::to_string(row.width) + "x" + std::to_string(row.height));
+        SCOPED_TRACE(std::to_string(row.width) + "x" + std::to_string(row.height) + " on " +
+                     std::to_string(row.codecThreads) + " codec threads");
+        frontend::VideoDecoderSettings settings;
+        settings.sound = false;
+        settings.threads = row.codecThreads;
         backend::ClipSpec spec;
         spec.width = row.width;
         spec.height = row.height;
