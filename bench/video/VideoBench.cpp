@@ -237,7 +237,7 @@ void BM_DecoderAloneDrained(benchmark::State& state) {
         int n = 0;
         double next = 0;
         while (d.GetState() != frontend::VideoDecoder::State::Failed) {
-            if (d.TakeDue(1e9, p)) {
+            if (d.PeekNext(next) && d.TakeDue(next, p)) {  // one at a time: each picture is counted
                 ++n;
                 d.Recycle(std::move(p.rgba));
                 p.rgba = {};
@@ -247,6 +247,7 @@ void BM_DecoderAloneDrained(benchmark::State& state) {
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
         benchmark::DoNotOptimize(n);
+        if (n != kClipPictures) state.SkipWithError("a picture did not come out");
     }
 }
 BENCHMARK(BM_DecoderAloneDrained)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0)->Arg(0)->Arg(1)->Arg(4);
