@@ -124,6 +124,51 @@ void EndStreaming() {
 
 char copiedMark;  // the `opaque` of a picture copied for the converter
 
+// Those copies, kept across videos as the picture buffers are (a new copy's pages fault in one by one).
+class CopyPool {
+public:
+    static CopyPool& Get() {
+        static CopyPool pool;
+        return pool;
+    }
+    ~CopyPool() {
+        for (AVFrame* f : kept_) av_frame_free(&f);
+    }
+    // A kept copy of this size and format; null when none is.
+    AVFrame* Take(int width, int height, int format) {
+        std::lock_guard lock(mutex_);
+        for (auto it = kept_.rbegin(); it != kept_.rend(); ++it)
+            if ((*it)->width == width && (*it)->height == height && (*it)->format == format) {
+                AVFrame* f = *it;
+                kept_.erase(std::next(it).base());
+                return f;
+            }
+        return nullptr;
+    }
+    // Frees the oldest beyond the few kept, on the worker that gives back.
+    void Keep(AVFrame* f) {
+        std::lock_guard lock(mutex_);
+        kept_.push_back(f);
+        while (kept_.size() > kMaxKept) {
+            av_frame_free(&kept_.front());
+            kept_.erase(kept_.begin());
+        }
+    }
+
+private:
+    static constexpr size_t kMaxKept = 6;
+    std::mutex mutex_;
+    std::vector<AVFrame*> kept_;
+};
+
+// A decoded picture the converter is done with.
+void Release(AVFrame* f) {
+    if (f->opaque == &copiedMark)
+        CopyPool::Get().Keep(f);
+    else
+        av_frame_free(&f);
+}
+
 std::string AvError(int code) {
     char buf[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, buf, sizeof buf);
@@ -293,8 +338,7 @@ struct Run {
     int decodeErrors = 0;
     // Decoded pictures waiting for the converter (under shared->mutex).
     std::deque<AVFrame*> decoded;
-    bool copyPictures = false;          // hand the converter copies (see Hand)
-    std::vector<AVFrame*> spareCopies;  // copies the converter is done with (under shared->mutex)
+    bool copyPictures = false;  // hand the converter copies (see Hand)
     bool decodingOver = false, converterGone = false;
     std::thread converter;
     // Sound packets waiting for the sound thread, in order (under shared->mutex); a null one is the end.
@@ -306,8 +350,7 @@ struct Run {
     bool soundGivenUp = false;  // the sound thread's own
 
     ~Run() {
-        for (AVFrame* f : decoded) av_frame_free(&f);
-        for (AVFrame* f : spareCopies) av_frame_free(&f);
+        for (AVFrame* f : decoded) Release(f);
         for (AVPacket* p : soundPackets) av_packet_free(&p);
         av_frame_free(&soundFrame);
         swr_free(&resample);
@@ -429,21 +472,12 @@ struct Run {
         return true;
     }
 
-    // A copy of `src` in a frame of the run's own, reused once converted; null when the format is not planes of
-    // rows.
+    // A copy of `src`, in a frame reused once converted; null when the format is not planes of rows.
     AVFrame* CopyOf(const AVFrame* src) {
         const auto format = AVPixelFormat(src->format);
         const AVPixFmtDescriptor* d = av_pix_fmt_desc_get(format);
         if (!d || (d->flags & (AV_PIX_FMT_FLAG_PAL | AV_PIX_FMT_FLAG_HWACCEL | AV_PIX_FMT_FLAG_BITSTREAM))) return nullptr;
-        AVFrame* c = nullptr;
-        {
-            std::lock_guard lock(shared->mutex);
-            if (!spareCopies.empty()) {
-                c = spareCopies.back();
-                spareCopies.pop_back();
-            }
-        }
-        if (c && (c->width != src->width || c->height != src->height || c->format != src->format)) av_frame_free(&c);
+        AVFrame* c = CopyPool::Get().Take(src->width, src->height, src->format);
         if (!c) {
             if (!(c = av_frame_alloc())) return nullptr;
             c->width = src->width;
@@ -481,12 +515,7 @@ struct Run {
             }
             shared->wake.notify_all();
             bool ok = Picture(f);
-            if (f->opaque == &copiedMark) {
-                std::lock_guard lock(shared->mutex);
-                spareCopies.push_back(f);
-            } else {
-                av_frame_free(&f);
-            }
+            Release(f);
             if (!ok) break;
         }
         std::lock_guard lock(shared->mutex);
@@ -687,8 +716,11 @@ public:
     }
 
 private:
-    // The pool outlives the workers, whose last runs give their buffers back at exit.
-    Workers() { BufferPool::Get(); }
+    // The pools outlive the workers, whose last runs give their buffers back at exit.
+    Workers() {
+        BufferPool::Get();
+        CopyPool::Get();
+    }
     ~Workers() {
         {
             std::lock_guard lock(mutex_);

@@ -182,6 +182,26 @@ TEST(VideoPictures, UploadsAreUprightAndReuseTheTextureOfAGoneVideoOfTheSameSize
     art.DropTextures(renderer);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
+
+    // A picture as large as a video's: every row lands in its place.
+    const int w = 1024, h = 600;
+    SDL_Surface* big = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* bigRenderer = SDL_CreateSoftwareRenderer(big);
+    ASSERT_TRUE(bigRenderer);
+    auto picture = std::make_shared<Texture2D>();
+    picture->width = w;
+    picture->height = h;
+    picture->rowsFromTop = true;
+    picture->rgba.assign(size_t(w) * size_t(h) * 4, 255);
+    for (int y = 0; y < h; ++y) picture->rgba[size_t(y) * size_t(w) * 4 + size_t(w - 1) * 4] = uint8_t(y % 251);
+    SDL_RenderCopy(bigRenderer, art.FromPixels(bigRenderer, picture), nullptr, nullptr);
+    int misplaced = 0;
+    for (int y = 0; y < h; ++y)
+        misplaced += static_cast<const uint8_t*>(big->pixels)[size_t(y) * size_t(big->pitch) + size_t(w - 1) * 4] != y % 251;
+    EXPECT_EQ(misplaced, 0);
+    art.DropTextures(bigRenderer);
+    SDL_DestroyRenderer(bigRenderer);
+    SDL_FreeSurface(big);
 }
 
 }  // namespace
