@@ -29,18 +29,25 @@ using namespace engine;
 
 namespace {
 
+constexpr int kClipPictures = 50;  // 2 s at 25 per second
+
+// The clip, written once per run and removed when the run ends.
 const std::string& Clip() {
-    static const std::string path = [] {
-        backend::ClipSpec spec;
-        spec.width = 1280;
-        spec.height = 720;
-        spec.seconds = 2.0;
-        std::string bytes = backend::VideoMaker::Mp4(spec);
-        std::string p = (std::filesystem::temp_directory_path() / ("hospital-bench-720p-" + std::to_string(getpid()) + ".mp4")).string();
-        std::ofstream(p, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
-        return p;
-    }();
-    return path;
+    struct File {
+        std::string path;
+        File() {
+            backend::ClipSpec spec;
+            spec.width = 1280;
+            spec.height = 720;
+            spec.seconds = 2.0;
+            std::string bytes = backend::VideoMaker::Mp4(spec);
+            path = (std::filesystem::temp_directory_path() / ("hospital-bench-720p-" + std::to_string(getpid()) + ".mp4")).string();
+            std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+        }
+        ~File() { std::filesystem::remove(path); }
+    };
+    static const File file;
+    return file.path;
 }
 
 // An offscreen software renderer and the art library that uploads textures to it, as the front end draws.
@@ -65,7 +72,9 @@ void BM_PlayClipThroughEngine(benchmark::State& state) {
     int64_t frames = 0;
     for (auto _ : state) {
         engine::testing::TestRuntime rt;
-        rt.SetFrameTime(1.0f / 25.0f);
+        // A hair under the clip's 25 per second, so no rounding makes two pictures due in one frame (the first
+        // would be passed over); every picture must reach the texture.
+        rt.SetFrameTime(0.999f / 25.0f);
         frontend::VideoDecoderSettings settings;
         settings.threads = int(state.range(0));
         frontend::DesktopVideo::Install(settings);
@@ -80,6 +89,7 @@ void BM_PlayClipThroughEngine(benchmark::State& state) {
         player->Play();
         uint64_t revision = player->targetTexture->GetRevision();
         bool firstPicture = false;
+        int64_t shownBefore = pictures;
         while (!ended && !failed) {
             bool shown = false;
             auto t0 = std::chrono::steady_clock::now();
@@ -102,6 +112,7 @@ void BM_PlayClipThroughEngine(benchmark::State& state) {
                 std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
         if (failed) state.SkipWithError("the clip did not play");
+        if (pictures - shownBefore != kClipPictures) state.SkipWithError("a picture did not reach the texture");
     }
     state.counters["pictures"] = benchmark::Counter(double(pictures), benchmark::Counter::kAvgIterations);
     state.counters["frames"] = benchmark::Counter(double(frames), benchmark::Counter::kAvgIterations);
@@ -117,6 +128,7 @@ void BM_DecodeClipLibavcodecAlone(benchmark::State& state) {
     int64_t pictures = 0;
     for (auto _ : state) {
         AVFormatContext* format = nullptr;
+        int64_t decodedBefore = pictures;
         if (avformat_open_input(&format, clip.c_str(), nullptr, nullptr) < 0) {
             state.SkipWithError("cannot open the clip");
             break;
@@ -147,6 +159,7 @@ void BM_DecodeClipLibavcodecAlone(benchmark::State& state) {
         av_packet_free(&packet);
         avcodec_free_context(&ctx);
         avformat_close_input(&format);
+        if (pictures - decodedBefore != kClipPictures) state.SkipWithError("the clip did not decode whole");
     }
     state.counters["pictures"] = benchmark::Counter(double(pictures), benchmark::Counter::kAvgIterations);
 }
@@ -170,7 +183,19 @@ void BM_MainThreadFrameWhileVideoPlays(benchmark::State& state) {
         rt.Frame();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    // The first picture makes the renderer's texture for the video, once per texture: timed apart from the frames.
     uint64_t revision = player->targetTexture->GetRevision();
+    double firstUpload = 0;
+    while (player->targetTexture->GetRevision() == revision) {
+        rt.Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    {
+        auto t0 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(up.art.FromPixels(up.renderer, player->targetTexture));
+        firstUpload = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    revision = player->targetTexture->GetRevision();
     std::vector<double> times;
     auto next = std::chrono::steady_clock::now();
     for (auto _ : state) {
@@ -192,6 +217,7 @@ void BM_MainThreadFrameWhileVideoPlays(benchmark::State& state) {
     state.counters["p50_ms"] = at(0.5);
     state.counters["p99_ms"] = at(0.99);
     state.counters["worst_ms"] = at(1.0);
+    state.counters["first_upload_ms"] = firstUpload * 1e3;
 }
 BENCHMARK(BM_MainThreadFrameWhileVideoPlays)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(300);
 
@@ -211,7 +237,7 @@ void BM_DecoderAloneDrained(benchmark::State& state) {
         int n = 0;
         double next = 0;
         while (d.GetState() != frontend::VideoDecoder::State::Failed) {
-            if (d.TakeDue(1e9, p)) {
+            if (d.PeekNext(next) && d.TakeDue(next, p)) {  // one at a time: each picture is counted
                 ++n;
                 d.Recycle(std::move(p.rgba));
                 p.rgba = {};
@@ -221,6 +247,7 @@ void BM_DecoderAloneDrained(benchmark::State& state) {
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
         benchmark::DoNotOptimize(n);
+        if (n != kClipPictures) state.SkipWithError("a picture did not come out");
     }
 }
 BENCHMARK(BM_DecoderAloneDrained)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0)->Arg(0)->Arg(1)->Arg(4);

@@ -141,7 +141,9 @@ SDL_Texture* ArtLibrary::FromPixels(SDL_Renderer* renderer, const std::shared_pt
     if (!tex || tex->width <= 0 || tex->height <= 0 ||
         tex->rgba.size() < size_t(tex->width) * size_t(tex->height) * 4)
         return nullptr;
-    PixelTexture& p = pixels_[{renderer, tex.get()}];
+    auto [slot, added] = pixels_.try_emplace({renderer, tex.get()});
+    PixelTexture& p = slot->second;
+    if (added) TakeOverGone(renderer, p, tex->width, tex->height);
     bool same = p.texture && p.source.lock() == tex && p.revision == tex->GetRevision() && p.width == tex->width &&
                 p.height == tex->height;
     if (same) return p.texture;
@@ -150,31 +152,50 @@ SDL_Texture* ArtLibrary::FromPixels(SDL_Renderer* renderer, const std::shared_pt
         p.texture = nullptr;
     }
     if (!p.texture) {
-        // Streaming: a texture that changes every frame (a video) is written in place, without a copy in between.
+        // Streaming: a texture that changes every frame (a video).
         p.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, tex->width, tex->height);
         if (!p.texture) return nullptr;
         SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
     }
-    // Engine rows run from the bottom unless the texture says otherwise; SDL's from the top.
+    // Engine rows run from the bottom unless the texture says otherwise; SDL's from the top. Rows already from the
+    // top (a video picture) go to the renderer straight from the texture's buffer; a renderer that keeps the pixels
+    // on the graphics card then makes no copy of its own on the way.
     const size_t row = size_t(tex->width) * 4;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(p.texture, nullptr, &pixels, &pitch) == 0) {
-        auto* out = static_cast<uint8_t*>(pixels);
-        if (tex->rowsFromTop && size_t(pitch) == row) {
-            std::memcpy(out, tex->rgba.data(), row * size_t(tex->height));
-        } else {
+    if (tex->rowsFromTop) {
+        SDL_UpdateTexture(p.texture, nullptr, tex->rgba.data(), int(row));
+    } else {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(p.texture, nullptr, &pixels, &pitch) == 0) {
+            auto* out = static_cast<uint8_t*>(pixels);
             for (int y = 0; y < tex->height; ++y)
-                std::memcpy(out + size_t(y) * size_t(pitch),
-                            tex->rgba.data() + size_t(tex->rowsFromTop ? y : tex->height - 1 - y) * row, row);
+                std::memcpy(out + size_t(y) * size_t(pitch), tex->rgba.data() + size_t(tex->height - 1 - y) * row, row);
+            SDL_UnlockTexture(p.texture);
         }
-        SDL_UnlockTexture(p.texture);
     }
     p.source = tex;
     p.revision = tex->GetRevision();
     p.width = tex->width;
     p.height = tex->height;
     return p.texture;
+}
+
+void ArtLibrary::TakeOverGone(SDL_Renderer* renderer, PixelTexture& into, int width, int height) {
+    for (auto it = pixels_.begin(); it != pixels_.end();) {
+        PixelTexture& old = it->second;
+        if (it->first.first != renderer || &old == &into || !old.source.expired()) {
+            ++it;
+            continue;
+        }
+        if (!into.texture && old.texture && old.width == width && old.height == height) {
+            into.texture = old.texture;
+            into.width = width;
+            into.height = height;
+        } else if (old.texture) {
+            SDL_DestroyTexture(old.texture);
+        }
+        it = pixels_.erase(it);
+    }
 }
 
 SDL_Texture* ArtLibrary::ForTexture(SDL_Renderer* renderer, const std::shared_ptr<Texture2D>& tex) {

@@ -60,6 +60,9 @@ private:
         int width = 0, height = 0;
         SDL_Texture* texture = nullptr;
     };
+    // A new pixel texture takes over the texture of one whose source is gone, when their sizes match (a video
+    // screen opened again makes a new texture of the same size); the other gone ones are destroyed.
+    void TakeOverGone(SDL_Renderer* renderer, PixelTexture& into, int width, int height);
     std::map<std::pair<SDL_Renderer*, const Texture2D*>, PixelTexture> pixels_;
     std::map<SDL_Renderer*, SDL_Texture*> dots_;
 };

@@ -29,11 +29,12 @@ struct VideoDecoderSettings {
     bool sound = true;
 };
 
-// Opens and decodes one video on worker threads of its own (FFmpeg), one reading and decoding, one converting
-// pictures to RGBA: local files and http/https addresses only. Pictures come out through a bounded queue; sound as
-// mono float chunks. Every method is for the
-// main thread and returns at once; destroying the decoder asks the worker to stop and leaves it to finish by
-// itself (it is joined later, and at the latest when the program ends), so nothing here waits on decoding or I/O.
+// Opens and decodes one video on worker threads (FFmpeg): one reading and decoding the pictures, one decoding the
+// sound, one converting pictures to RGBA (a large one in bands, with a few helpers): local files and http/https
+// addresses only. Pictures come out through a bounded queue, in buffers that go round between the decoder and the
+// texture; sound as mono float chunks. Every method is for the main thread and returns at once; destroying the
+// decoder asks the worker to stop and leaves it to finish by itself (the reading thread then waits for the next
+// video; all are joined when the program ends), so nothing here waits on decoding or I/O.
 class VideoDecoder {
 public:
     enum class State { Opening, Ready, Finished, Failed };
