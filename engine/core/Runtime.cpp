@@ -238,13 +238,8 @@ void Runtime::DeactivateComponent(Component* c) {
 // parent that queued it, and every object re-checks its own state, so a call that deactivates, moves or destroys
 // an object of the walk takes effect for the rest of it.
 void Runtime::RefreshActive(GameObject* top) {
-    if (s_->activationScratch.size() <= s_->activationDepth)
-        s_->activationScratch.push_back(std::make_unique<RuntimeState::ActivationScratch>());
-    RuntimeState::ActivationScratch& scratch = *s_->activationScratch[s_->activationDepth];
-    struct Level {
-        size_t& depth;
-        ~Level() { --depth; }
-    } level{++s_->activationDepth};
+    PerLevel<RuntimeState::ActivationScratch>::Use level(s_->activationScratch);
+    RuntimeState::ActivationScratch& scratch = *level;
     using Visit = RuntimeState::ActivationScratch::Visit;
     auto& stack = scratch.stack;
     auto& comps = scratch.comps;
@@ -426,13 +421,8 @@ void Runtime::Teardown(Object* o, bool callbacks) {
     auto* top = static_cast<GameObject*>(o);
     const uint64_t pass = ++s_->teardownPasses;
     auto collected = [pass](const GameObject* g) { return g->teardownPass_ == pass; };
-    if (s_->teardownScratch.size() <= s_->teardownDepth)
-        s_->teardownScratch.push_back(std::make_unique<RuntimeState::TeardownScratch>());
-    RuntimeState::TeardownScratch& scratch = *s_->teardownScratch[s_->teardownDepth];
-    struct Level {
-        size_t& depth;
-        ~Level() { --depth; }
-    } level{++s_->teardownDepth};
+    PerLevel<RuntimeState::TeardownScratch>::Use level(s_->teardownScratch);
+    RuntimeState::TeardownScratch& scratch = *level;
     // Objects of this teardown in the order they are told, parents before children, each once.
     auto& told = scratch.told;
     auto& batch = scratch.batch;

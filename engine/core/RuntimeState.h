@@ -86,6 +86,32 @@ struct BuildScene {
     std::function<void(Scene)> build;
 };
 
+// One set of work lists per nesting level of a walk whose calls may start the same walk again; sets are kept for
+// reuse. `Use` takes the set of the level it enters and leaves that level when it ends.
+template <class T>
+class PerLevel {
+public:
+    class Use {
+    public:
+        explicit Use(PerLevel& levels) : levels_(levels) {
+            if (levels.sets_.size() <= levels.depth_) levels.sets_.push_back(std::make_unique<T>());
+            set_ = levels.sets_[levels.depth_++].get();
+        }
+        ~Use() { --levels_.depth_; }
+        Use(const Use&) = delete;
+        Use& operator=(const Use&) = delete;
+        T& operator*() const { return *set_; }
+
+    private:
+        PerLevel& levels_;
+        T* set_;
+    };
+
+private:
+    std::vector<std::unique_ptr<T>> sets_;
+    size_t depth_ = 0;
+};
+
 struct RuntimeState {
     RuntimeSettings settings;
     TypeRegistry types;
@@ -120,8 +146,7 @@ struct RuntimeState {
         std::vector<GameObject*> stack, order;
         std::vector<Ref<Component>> comps;
     };
-    std::vector<std::unique_ptr<TeardownScratch>> teardownScratch;
-    size_t teardownDepth = 0;
+    PerLevel<TeardownScratch> teardownScratch;
     // Work lists of RefreshActive, one set per nesting level (its calls may change the active state again).
     struct ActivationScratch {
         struct Visit {
@@ -131,8 +156,7 @@ struct RuntimeState {
         std::vector<Visit> stack;
         std::vector<Ref<Component>> comps;
     };
-    std::vector<std::unique_ptr<ActivationScratch>> activationScratch;
-    size_t activationDepth = 0;
+    PerLevel<ActivationScratch> activationScratch;
 
     // scheduler: entries in start order; each owner also lists its own (Component::work_)
     uint64_t nextId = 1;
