@@ -1,5 +1,6 @@
 // Costs that must grow with the work and no faster, each beside its bar in the same run:
-//  - deactivating a parent of N children that each run a sequence, at 10k and 40k (per-child time flat);
+//  - deactivating a parent of N children that each run a sequence, at 10k and 40k (per-child time flat), from
+//    memory and warm;
 //  - a frame of 100k root objects (each with an Update) where 1,000 roots are destroyed and 1,000 made, beside
 //    the same frame without churn;
 //  - loading a flat scene of 100k objects, beside a plain parse of the same text.
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <deque>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -28,13 +30,25 @@ protected:
     }
 };
 
-void BM_DeactivateParentOfChildrenWithASequence(benchmark::State& state) {
+// Reads well past the last-level cache, so what the timed work reads next comes from memory.
+void EvictCaches() {
+    static const std::vector<unsigned char> sweep(size_t(96) << 20, 1);
+    unsigned sum = 0;
+    for (size_t i = 0; i < sweep.size(); i += 64) sum += sweep[i];
+    benchmark::DoNotOptimize(sum);
+}
+
+// The bar's pair starts each deactivation from memory at both sizes: a 10k tree with its sequences (about 9 MB)
+// stays in a last-level cache of tens of MB between iterations and a 40k one does not, so warm figures set
+// cache against memory rather than showing how the work grows. The warm pair is kept beside it.
+void DeactivateParent(benchmark::State& state, bool fromMemory) {
     const int n = int(state.range(0));
     engine::testing::TestRuntime rt;
     engine::GameObject* parent = engine::GameObject::Create("Parent");
     for (int i = 0; i < n; ++i) engine::GameObject::Create("Child", parent->GetTransform())->AddComponent<Waiter>();
     rt.Frame();
     for (auto _ : state) {
+        if (fromMemory) EvictCaches();
         auto start = Clock::now();
         parent->SetActive(false);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
@@ -44,7 +58,16 @@ void BM_DeactivateParentOfChildrenWithASequence(benchmark::State& state) {
     state.counters["per_child"] = benchmark::Counter(double(n) * double(state.iterations()),
                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+void BM_DeactivateParentOfChildrenWithASequence(benchmark::State& state) { DeactivateParent(state, true); }
 BENCHMARK(BM_DeactivateParentOfChildrenWithASequence)
+    ->Arg(10000)
+    ->Arg(40000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_DeactivateParentOfChildrenWithASequence_Warm(benchmark::State& state) { DeactivateParent(state, false); }
+BENCHMARK(BM_DeactivateParentOfChildrenWithASequence_Warm)
     ->Arg(10000)
     ->Arg(40000)
     ->UseManualTime()

@@ -20,6 +20,7 @@ namespace detail {
 void CopyEnabled(const Component* from, Component* to);
 struct OwnerWork;
 struct SequenceTask;
+struct LifecycleProbe;
 // The component's sequences and delayed calls (made on first use when `create`).
 OwnerWork* WorkOf(const Component* c, bool create);
 // Whether the task's owner is alive, not dying, and has not stopped its sequences since the task started.
@@ -67,6 +68,7 @@ private:
     friend detail::OwnerWork* detail::WorkOf(const Component* c, bool create);
     friend bool detail::TaskOwnerUsable(const detail::SequenceTask& t);
     friend class MonoBehaviour;
+    friend struct detail::LifecycleProbe;
     // What the lifecycle walks read, next to the object's flags and handle.
     GameObject* gameObject_ = nullptr;
     const TypeInfo* type_ = nullptr;
@@ -80,6 +82,7 @@ private:
     bool creating_ = false;        // inside its Awake or first OnEnable
     bool destroyed_ = false;       // OnDestroy delivered (or due no more): at most once
     uint8_t hooks_ = 0;
+    uint8_t quiet_ = 0;       // lifecycle calls its class leaves empty: skipped
     bool behaviour_ = false;  // a MonoBehaviour (set when made)
 };
 

@@ -19,6 +19,9 @@ struct Coroutine {
 
 namespace detail {
 enum LifecycleHook : uint8_t { kHookFixedUpdate = 1, kHookUpdate = 2, kHookLateUpdate = 4, kHookStart = 8 };
+// Lifecycle calls a class leaves as the empty defaults (in its behaviour hooks and its component
+// notifications alike): the runtime skips them. Zero, the default, skips nothing.
+enum QuietCall : uint8_t { kQuietAwake = 1, kQuietEnable = 2, kQuietDisable = 4, kQuietDestroy = 8 };
 struct LifecycleProbe;
 }  // namespace detail
 
@@ -105,7 +108,44 @@ struct LifecycleProbe {
         }
         return m;
     }
+
+    // Whether T still has Base's empty `name` (not redeclared in T or any class between). A hook that cannot
+    // be named from here (redeclared as protected) counts as redeclared.
+#define ENGINE_KEEPS_DEFAULT(T, name, Base)                                                    \
+    [] {                                                                                       \
+        if constexpr (requires { &T::name; })                                                  \
+            return std::is_same_v<decltype(&T::name), void (Base::*)()>;                       \
+        else                                                                                   \
+            return false;                                                                      \
+    }()
+    template <class T>
+    static constexpr uint8_t Quiet() {
+        uint8_t q = 0;
+        constexpr bool behaviour = std::is_base_of_v<MonoBehaviour, T>;
+        if constexpr (behaviour) {
+            if (ENGINE_KEEPS_DEFAULT(T, Awake, MonoBehaviour)) q |= kQuietAwake;
+        } else {
+            q |= kQuietAwake;  // only behaviours are woken
+        }
+        bool enable = ENGINE_KEEPS_DEFAULT(T, OnComponentEnable, Component);
+        bool disable = ENGINE_KEEPS_DEFAULT(T, OnComponentDisable, Component);
+        bool destroy = ENGINE_KEEPS_DEFAULT(T, OnComponentDestroy, Component);
+        if constexpr (behaviour) {
+            enable = enable && ENGINE_KEEPS_DEFAULT(T, OnEnable, MonoBehaviour);
+            disable = disable && ENGINE_KEEPS_DEFAULT(T, OnDisable, MonoBehaviour);
+            destroy = destroy && ENGINE_KEEPS_DEFAULT(T, OnDestroy, MonoBehaviour);
+        }
+        if (enable) q |= kQuietEnable;
+        if (disable) q |= kQuietDisable;
+        if (destroy) q |= kQuietDestroy;
+        return q;
+    }
+#undef ENGINE_KEEPS_DEFAULT
 };
+template <class T>
+uint8_t QuietCalls() {
+    return LifecycleProbe::Quiet<T>();
+}
 template <class T>
 uint8_t LifecycleHooks() {
     if constexpr (std::is_base_of_v<MonoBehaviour, T>) {

@@ -4,6 +4,10 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <new>
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h>
+#endif
 
 #if defined(__SANITIZE_ADDRESS__)
 #define ENGINE_OBJECT_POOLS 0
@@ -67,6 +71,26 @@ struct SizePool {
     char* end = nullptr;
 };
 constinit SizePool pools[kLargestPooled / kGrain + 1];
+
+// Blocks are cut from large runs the kernel may back with huge pages: a big scene's objects then span a few
+// pages, not thousands, and a walk over them does not miss the address cache at every few objects.
+constexpr size_t kRunBytes = size_t(2) << 20;
+constinit char* runNext = nullptr;
+constinit char* runEnd = nullptr;
+char* TakeBlock() {
+    if (runNext == runEnd) {
+        void* run = std::aligned_alloc(kRunBytes, kRunBytes);
+        if (!run) throw std::bad_alloc();
+#if defined(MADV_HUGEPAGE)
+        madvise(run, kRunBytes, MADV_HUGEPAGE);
+#endif
+        runNext = static_cast<char*>(run);
+        runEnd = runNext + kRunBytes;
+    }
+    char* block = runNext;
+    runNext += kBlockBytes;
+    return block;
+}
 #endif
 }  // namespace
 }  // namespace detail
@@ -97,7 +121,7 @@ void* Object::operator new(std::size_t size) {
         return f;
     }
     if (size_t(pool.end - pool.next) < bytes) {
-        pool.next = static_cast<char*>(::operator new(kBlockBytes));
+        pool.next = TakeBlock();
         pool.end = pool.next + kBlockBytes;
     }
     void* p = pool.next;

@@ -36,6 +36,8 @@ namespace detail {
 struct LoadContext;  // the scene loader's state (file, object path, pending references)
 template <class T>
 uint8_t LifecycleHooks();  // defined in MonoBehaviour.h
+template <class T>
+uint8_t QuietCalls();  // defined in MonoBehaviour.h
 
 struct FieldOps {
     void (*read)(const nlohmann::json& j, void* field, LoadContext& ctx);
@@ -74,6 +76,7 @@ public:
     std::function<Component*()> factory;  // null for abstract classes and records
     void* (*cast)(Object*) = nullptr;      // Object* -> this class, as void*; null when not one
     uint8_t hooks = 0;
+    uint8_t quiet = 0;  // lifecycle calls the class leaves empty (detail::QuietCall)
 
     const FieldInfo* FindField(const std::string& n) const;
     const MethodInfo* FindMethod(const std::string& n) const;
@@ -555,6 +558,7 @@ TypeInfo* detail::BuildTypeInfo() {
             info->factory = []() -> Component* { return new T(); };
         }
         info->hooks = LifecycleHooks<T>();
+        info->quiet = QuietCalls<T>();
     }
     if constexpr (requires { &T::Reflect; }) {
         using R = decltype(ReflectArg(&T::Reflect));

@@ -21,9 +21,9 @@ std::unique_ptr<Runtime>& DefaultRuntime() {
 }
 constexpr int kMaxFixedStepsPerFrame = 50;
 constexpr int kMaxDestroyRounds = 16;
+// How many queued visits (or queued destroys) ahead the walks fetch objects.
+constexpr size_t kVisitAhead = 8;
 constexpr int kListFixed = 0, kListUpdate = 1, kListLate = 2;
-// How many children ahead queueing them fetches their transforms: each step is short, memory is not.
-constexpr size_t kQueueAhead = 64;
 
 std::string Describe(Component* c) {
     std::string path = c->GetGameObject() ? c->GetGameObject()->GetPath() : std::string("?");
@@ -138,6 +138,7 @@ GameObject* Runtime::NewGameObject(std::string name, Transform* parent, int scen
     tp->objectSlot_ = go->RefSlot();
     tp->objectGeneration_ = go->RefGeneration();
     tp->type_ = &TypeInfoOf<Transform>();
+    tp->quiet_ = tp->type_->quiet;
     tp->awoken_ = false;
     go->components_.PushBack(std::move(t));
     go->transform_ = tp;
@@ -159,6 +160,7 @@ GameObject* Runtime::NewGameObject(std::string name, Transform* parent, int scen
 void Runtime::OnComponentAttached(Component* c) {
     auto* mb = c->behaviour_ ? static_cast<MonoBehaviour*>(c) : nullptr;
     c->hooks_ = c->type_->hooks;
+    c->quiet_ = c->type_->quiet;
     if (mb) {
         const uint8_t bits[3] = {detail::kHookFixedUpdate, detail::kHookUpdate, detail::kHookLateUpdate};
         for (int k = 0; k < 3; ++k) {
@@ -192,7 +194,7 @@ void Runtime::ActivateComponent(Component* c) {
     if (creating) {
         c->awoken_ = true;
         c->creating_ = true;
-        if (mb) {
+        if (mb && !(c->quiet_ & detail::kQuietAwake)) {
             CallGuarded(c, "Awake", [mb] { mb->Awake(); });
             if (!self) return;
             if (c->IsDestroyPending()) {
@@ -207,11 +209,13 @@ void Runtime::ActivateComponent(Component* c) {
         return;
     }
     c->live_ = true;
-    CallGuarded(c, "OnEnable", [c, mb] {
-        c->OnComponentEnable();
-        if (mb) mb->OnEnable();
-    });
-    if (!self) return;
+    if (!(c->quiet_ & detail::kQuietEnable)) {
+        CallGuarded(c, "OnEnable", [c, mb] {
+            c->OnComponentEnable();
+            if (mb) mb->OnEnable();
+        });
+        if (!self) return;
+    }
     c->creating_ = false;
     if (c->IsDestroyPending()) {
         if (creating) c->diedInCreation_ = true;
@@ -227,7 +231,7 @@ void Runtime::DeactivateComponent(Component* c) {
     c->live_ = false;
     c->runnable_ = false;
     auto* mb = c->behaviour_ ? static_cast<MonoBehaviour*>(c) : nullptr;
-    if (c->diedInCreation_) return;
+    if (c->diedInCreation_ || (c->quiet_ & detail::kQuietDisable)) return;
     CallGuarded(c, "OnDisable", [c, mb, self = Ref<Component>(c)] {
         if (mb) mb->OnDisable();
         if (self) c->OnComponentDisable();
@@ -243,10 +247,27 @@ void Runtime::RefreshActive(GameObject* top) {
     using Visit = RuntimeState::ActivationScratch::Visit;
     auto& stack = scratch.stack;
     auto& comps = scratch.comps;
-    stack.assign(1, Visit{Ref<GameObject>(top), nullptr});
+    stack.assign(1, Visit{Ref<GameObject>(top), nullptr, nullptr});
     while (!stack.empty()) {
         Visit v = stack.back();
         stack.pop_back();
+        // Wide trees outgrow the caches: fetch the objects of the next visits ahead, their game objects and
+        // transforms first, then (once the game object is in) their other components.
+        if (stack.size() >= 2 * kVisitAhead) {
+            const Visit& a = stack[stack.size() - 2 * kVisitAhead];
+            const auto* g = reinterpret_cast<const char*>(
+                detail::LookupObject(a.object.RefSlot(), a.object.RefGeneration()));
+            const auto* t = reinterpret_cast<const char*>(a.ahead);
+            for (int line = 0; line < 3; ++line) {
+                __builtin_prefetch(g + 64 * line);
+                __builtin_prefetch(t + 64 * line);
+            }
+        }
+        if (stack.size() >= kVisitAhead) {
+            const Visit& a = stack[stack.size() - kVisitAhead];
+            if (const GameObject* g = a.object.Get())
+                for (const Component* c : g->components_) __builtin_prefetch(c);
+        }
         GameObject* go = v.object.Get();
         if (!go || (v.parent && go->transform_->parent_ != v.parent)) continue;
         Transform* parent = go->transform_->parent_;
@@ -275,12 +296,12 @@ void Runtime::RefreshActive(GameObject* top) {
             }
         }
         if (!v.object) continue;
-        const std::vector<Transform*>& children = go->transform_->children_.Items();
-        for (size_t i = children.size(); i-- > 0;) {
-            if (i >= kQueueAhead) __builtin_prefetch(&children[i - kQueueAhead]->objectSlot_);
-            const Transform* t = children[i];
-            stack.push_back({Ref<GameObject>::FromHandle(t->objectSlot_, t->objectGeneration_), go->transform_});
-        }
+        const auto& list = go->transform_->children_;
+        const auto& handles = list.Handles();
+        const auto& children = list.Items();
+        for (size_t i = handles.size(); i-- > 0;)
+            stack.push_back({Ref<GameObject>::FromHandle(handles[i].slot, handles[i].generation), go->transform_,
+                             children[i]});
     }
 }
 
@@ -363,8 +384,28 @@ void Runtime::ProcessDestroyQueue() {
     for (int round = 0; round < kMaxDestroyRounds && !s_->destroyQueue.empty(); ++round) {
         auto queue = std::move(s_->destroyQueue);
         s_->destroyQueue.clear();
-        for (auto& r : queue)
-            if (Object* o = r.Get()) Teardown(o, true);
+        for (size_t i = 0; i < queue.size(); ++i) {
+            // What dies at the end of a frame was mostly made long ago and has left the caches: fetch the next
+            // few ahead, the objects first, then (once those are in) a game object's transform and components.
+            if (i + 2 * kVisitAhead < queue.size()) {
+                const auto& a = queue[i + 2 * kVisitAhead];
+                const auto* o = reinterpret_cast<const char*>(detail::LookupObject(a.RefSlot(), a.RefGeneration()));
+                __builtin_prefetch(o);
+                __builtin_prefetch(o + 64);
+                __builtin_prefetch(o + 128);
+            }
+            if (i + kVisitAhead < queue.size()) {
+                const Object* o = queue[i + kVisitAhead].Get();
+                if (o && o->kind_ == Object::Kind::GameObject) {
+                    const auto* g = static_cast<const GameObject*>(o);
+                    const auto* t = reinterpret_cast<const char*>(g->transform_);
+                    __builtin_prefetch(t + 64);
+                    __builtin_prefetch(t + 128);
+                    for (const Component* c : g->components_) __builtin_prefetch(c);
+                }
+            }
+            if (Object* o = queue[i].Get()) Teardown(o, true);
+        }
     }
 }
 
@@ -383,6 +424,7 @@ void Runtime::RemoveFromLists(Component* c) {
 void Runtime::CallOnDestroy(Component* c) {
     if (!c->awoken_ || c->diedInCreation_ || c->destroyed_) return;
     c->destroyed_ = true;
+    if (c->quiet_ & detail::kQuietDestroy) return;
     auto* mb = c->behaviour_ ? static_cast<MonoBehaviour*>(c) : nullptr;
     CallGuarded(c, "OnDestroy", [c, mb, self = Ref<Component>(c)] {
         if (mb) mb->OnDestroy();

@@ -152,6 +152,7 @@ struct RuntimeState {
         struct Visit {
             Ref<GameObject> object;
             const Transform* parent;  // the parent that queued it; null for the top
+            const Transform* ahead;   // its transform when queued: only fetched ahead, never read through
         };
         std::vector<Visit> stack;
         std::vector<Ref<Component>> comps;

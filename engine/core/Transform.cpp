@@ -21,56 +21,84 @@ Vector3 Div(Vector3 a, Vector3 b) { return {a.x * SafeInv(b.x), a.y * SafeInv(b.
 
 // ---- sibling lists ----
 
+size_t detail::SiblingList::PlaceOf(const Transform* t) const { return t->siblingSlot_ - base_; }
+
 void detail::SiblingList::PushBack(Transform* t) {
-    t->siblingSlot_ = items_.size();
+    t->siblingSlot_ = items_.size() + base_;
     items_.push_back(t);
+    handles_.push_back({t->objectSlot_, t->objectGeneration_});
 }
 
 void detail::SiblingList::Remove(Transform* t) {
-    size_t i = t->siblingSlot_;
+    size_t i = PlaceOf(t);
     if (i >= items_.size() || items_[i] != t) return;
     items_[i] = nullptr;
     ++holes_;
-    while (!items_.empty() && !items_.back()) {  // holes at the end close at once
+    while (items_.size() > head_ && !items_.back()) {  // holes at the end close at once
         items_.pop_back();
+        handles_.pop_back();
         --holes_;
     }
+    while (head_ < items_.size() && !items_[head_]) {  // so do holes at the front
+        ++head_;
+        --holes_;
+    }
+    if (head_ == items_.size()) {
+        Clear();
+    } else if (head_ > 64 && head_ * 2 > items_.size()) {
+        DropHead();
+    }
+}
+
+void detail::SiblingList::DropHead() const {
+    items_.erase(items_.begin(), items_.begin() + long(head_));
+    handles_.erase(handles_.begin(), handles_.begin() + long(head_));
+    base_ += head_;
+    head_ = 0;
 }
 
 void detail::SiblingList::Compact() const {
     size_t w = 0;
-    for (Transform* t : items_) {
+    for (size_t r = head_; r < items_.size(); ++r) {
+        Transform* t = items_[r];
         if (!t) continue;
         t->siblingSlot_ = w;
+        handles_[w] = handles_[r];
         items_[w++] = t;
     }
     items_.resize(w);
-    holes_ = 0;
+    handles_.resize(w);
+    holes_ = head_ = base_ = 0;
 }
 
 void detail::SiblingList::Replace(Transform* old, Transform* now) {
-    size_t i = old->siblingSlot_;
+    size_t i = PlaceOf(old);
     if (i >= items_.size() || items_[i] != old) return;
     items_[i] = now;
-    now->siblingSlot_ = i;
+    handles_[i] = {now->objectSlot_, now->objectGeneration_};
+    now->siblingSlot_ = old->siblingSlot_;
 }
 
 int detail::SiblingList::IndexOf(const Transform* t) const {
     Items();
-    return int(t->siblingSlot_);
+    return int(PlaceOf(t));
 }
 
 void detail::SiblingList::Move(Transform* t, int index) {
     Items();
-    size_t from = t->siblingSlot_;
+    size_t from = PlaceOf(t);
     if (from >= items_.size() || items_[from] != t) return;
     size_t to = size_t(std::clamp(index, 0, int(items_.size()) - 1));
-    if (from < to) {
-        std::rotate(items_.begin() + long(from), items_.begin() + long(from) + 1, items_.begin() + long(to) + 1);
-    } else if (to < from) {
-        std::rotate(items_.begin() + long(to), items_.begin() + long(from), items_.begin() + long(from) + 1);
-    }
-    for (size_t i = std::min(from, to); i <= std::max(from, to); ++i) items_[i]->siblingSlot_ = i;
+    auto rotate = [&](auto& v) {
+        if (from < to) {
+            std::rotate(v.begin() + long(from), v.begin() + long(from) + 1, v.begin() + long(to) + 1);
+        } else if (to < from) {
+            std::rotate(v.begin() + long(to), v.begin() + long(from), v.begin() + long(from) + 1);
+        }
+    };
+    rotate(items_);
+    rotate(handles_);
+    for (size_t i = std::min(from, to); i <= std::max(from, to); ++i) items_[i]->siblingSlot_ = i + base_;
 }
 
 // ---- transform ----

@@ -67,6 +67,44 @@ TEST_F(Lifecycle, AddStartUpdateDestroyInFrameOrder) {
     EXPECT_FALSE(ref.IsValid());
 }
 
+// The runtime skips lifecycle calls a class leaves empty; a hook declared anywhere on the way (public, in a
+// middle class, or as a plain component's notification) still arrives.
+class PublicDisable : public MonoBehaviour {
+public:
+    void OnDisable() override { journal->push_back(GetGameObject()->GetName() + ".OnDisable"); }
+};
+class MiddleHooks : public MonoBehaviour {
+protected:
+    void Awake() override { journal->push_back(GetGameObject()->GetName() + ".Awake"); }
+    void OnDestroy() override { journal->push_back(GetGameObject()->GetName() + ".OnDestroy"); }
+};
+class FromMiddle : public MiddleHooks {};
+class Noted : public engine::Component {
+protected:
+    void OnComponentEnable() override { journal->push_back(GetGameObject()->GetName() + ".enable"); }
+    void OnComponentDisable() override { journal->push_back(GetGameObject()->GetName() + ".disable"); }
+};
+
+TEST_F(Lifecycle, HooksDeclaredAnywhereArriveAndEmptyOnesAreSkipped) {
+    GameObject* a = rt.Scene().Object("A");
+    a->AddComponent<PublicDisable>();
+    a->AddComponent<FromMiddle>();
+    a->AddComponent<Noted>();
+    EXPECT_EQ(Take(), (V{"A.Awake", "A.enable"}));
+    a->SetActive(false);
+    EXPECT_EQ(Take(), (V{"A.OnDisable", "A.disable"}));
+    a->SetActive(true);
+    EXPECT_EQ(Take(), (V{"A.enable"}));
+    engine::Destroy(a);
+    rt.Frame();
+    EXPECT_EQ(Take(), (V{"A.OnDisable", "A.disable", "A.OnDestroy"}));
+    static_assert(engine::detail::LifecycleProbe::Quiet<FromMiddle>() ==
+                  (engine::detail::kQuietEnable | engine::detail::kQuietDisable));
+    static_assert(engine::detail::LifecycleProbe::Quiet<engine::Transform>() ==
+                  (engine::detail::kQuietAwake | engine::detail::kQuietEnable | engine::detail::kQuietDisable |
+                   engine::detail::kQuietDestroy));
+}
+
 TEST_F(Lifecycle, FixtureFieldsAreSetBeforeAwake) {
     rt.Scene().Add<Probe>("A");
     Take();

@@ -149,3 +149,47 @@ TEST(Transform, SiblingOrderSurvivesRemovalsMovesAndReplacementsOfChildrenAndRoo
 }
 
 }  // namespace
+
+namespace {
+
+// The oldest roots leaving first (a scene's churn) closes the list from the front; positions stay right after
+// the front is dropped, across moves, replacements and removals from the middle.
+TEST(Transform, SiblingPositionsHoldWhileTheOldestLeaveFirst) {
+    engine::testing::TestRuntime rt;
+    std::vector<engine::Ref<engine::GameObject>> alive;
+    int made = 0;
+    auto make = [&] { alive.emplace_back(engine::GameObject::Create("n" + std::to_string(made++))); };
+    for (int i = 0; i < 300; ++i) make();
+    for (int round = 0; round < 5; ++round) {
+        for (int i = 0; i < 100; ++i) {
+            engine::DestroyImmediate(alive.front().Get());
+            alive.erase(alive.begin());
+            make();
+        }
+        rt.Frame();
+        ASSERT_EQ(alive.size(), 300u);
+        EXPECT_EQ(alive.back()->GetTransform()->GetSiblingIndex(), 299) << "round " << round;
+        EXPECT_EQ(alive[0]->GetTransform()->GetSiblingIndex(), 0) << "round " << round;
+    }
+    for (int i = 0; i < 200; ++i) {  // no read in between: the removals drop the front themselves
+        engine::DestroyImmediate(alive.front().Get());
+        alive.erase(alive.begin());
+    }
+    make();
+    EXPECT_EQ(alive[0]->GetTransform()->GetSiblingIndex(), 0);
+    EXPECT_EQ(alive.back()->GetTransform()->GetSiblingIndex(), 100);
+    engine::Scene scene = engine::SceneManager::GetActiveScene();
+    engine::GameObject* last = alive.back().Get();
+    last->GetTransform()->SetSiblingIndex(0);
+    EXPECT_EQ(scene.GetRootGameObjects().front(), last);
+    engine::Destroy(alive[50].Get());
+    rt.Frame();
+    struct Wide : engine::Transform {};
+    alive[10]->AddComponent<Wide>();
+    auto roots = scene.GetRootGameObjects();
+    ASSERT_EQ(roots.size(), 100u);
+    for (size_t i = 0; i < roots.size(); ++i) ASSERT_EQ(roots[i]->GetTransform()->GetSiblingIndex(), int(i));
+    EXPECT_EQ(roots[11], alive[10].Get()) << "the replaced transform kept its place after the moved one";
+}
+
+}  // namespace
