@@ -132,7 +132,8 @@ GameObject* Runtime::NewGameObject(std::string name, Transform* parent, int scen
     go->name_ = std::move(name);
     go->registryIndex_ = uint32_t(s_->objects.size());
     s_->objects.push_back(go);
-    auto t = std::make_unique<Transform>();
+    // Every member has its own initializer: no zero fill first, as make_unique's value-initialisation would do.
+    std::unique_ptr<Transform> t(new Transform);
     Transform* tp = t.get();
     tp->gameObject_ = go;
     tp->objectSlot_ = go->RefSlot();
@@ -242,6 +243,29 @@ void Runtime::DeactivateComponent(Component* c) {
 // parent that queued it, and every object re-checks its own state, so a call that deactivates, moves or destroys
 // an object of the walk takes effect for the rest of it.
 void Runtime::RefreshActive(GameObject* top) {
+    // An object with nothing under it and no component but a transform that takes no calls (every new object):
+    // nothing can run in between, so no walk state is needed.
+    if (top->components_.size() == 1 && top->transform_->children_.Empty() &&
+        (top->transform_->quiet_ & (detail::kQuietEnable | detail::kQuietDisable)) ==
+            (detail::kQuietEnable | detail::kQuietDisable)) {
+        Transform* parent = top->transform_->parent_;
+        bool should = top->activeSelf_;
+        if (parent) {
+            should = should && parent->GetGameObject()->activeInHierarchy_;
+        } else {
+            SceneRecord* r = s_->FindScene(top->sceneHandle_);
+            should = should && r && r->live;
+        }
+        if (top->IsDestroyPending() && should) should = top->activeInHierarchy_;
+        if (should == top->activeInHierarchy_) return;
+        top->activeInHierarchy_ = should;
+        if (should) {
+            ActivateComponent(top->transform_);
+        } else {
+            DeactivateComponent(top->transform_);
+        }
+        return;
+    }
     PerLevel<RuntimeState::ActivationScratch>::Use level(s_->activationScratch);
     RuntimeState::ActivationScratch& scratch = *level;
     using Visit = RuntimeState::ActivationScratch::Visit;
@@ -332,6 +356,15 @@ void Runtime::MarkComponent(Component* c) {
 void Runtime::MarkDestroy(Object* o) {
     if (!o || o->destroyPending_) return;
     auto* go = o->kind_ == Object::Kind::GameObject ? static_cast<GameObject*>(o) : nullptr;
+    if (go) {
+        // What is destroyed has often not been touched for long: ask for all of it at once, not line by line.
+        const auto* g = reinterpret_cast<const char*>(go);
+        const auto* t = reinterpret_cast<const char*>(go->transform_);
+        for (int line = 0; line < 3; ++line) {
+            __builtin_prefetch(g + 64 * line);
+            __builtin_prefetch(t + 64 * line);
+        }
+    }
     if (go && go->transform_->children_.Empty()) {
         go->destroyPending_ = true;
         for (Component* c : go->components_) MarkComponent(c);
@@ -383,6 +416,7 @@ void Runtime::DestroyNow(Object* o) {
 void Runtime::ProcessDestroyQueue() {
     for (int round = 0; round < kMaxDestroyRounds && !s_->destroyQueue.empty(); ++round) {
         auto queue = std::move(s_->destroyQueue);
+        s_->destroyQueue = std::move(s_->spareDestroyQueue);
         s_->destroyQueue.clear();
         for (size_t i = 0; i < queue.size(); ++i) {
             // What dies at the end of a frame was mostly made long ago and has left the caches: fetch the next
@@ -406,6 +440,8 @@ void Runtime::ProcessDestroyQueue() {
             }
             if (Object* o = queue[i].Get()) Teardown(o, true);
         }
+        queue.clear();
+        s_->spareDestroyQueue = std::move(queue);
     }
 }
 
@@ -461,6 +497,54 @@ void Runtime::Teardown(Object* o, bool callbacks) {
     }
     if (o->kind_ != Object::Kind::GameObject) return;
     auto* top = static_cast<GameObject*>(o);
+    // Takes a told object out of its parent or scene, before its tree is freed.
+    auto detach = [](GameObject* g) {
+        Transform* t = g->transform_;
+        if (t->parent_) {
+            t->parent_->children_.Remove(t);
+            t->parent_ = nullptr;
+        } else {
+            detail::DetachFromScene(g);
+        }
+    };
+    // Frees one object whose children are gone already.
+    auto free = [this](GameObject* x) {
+        for (Component* c : x->components_) ReleaseComponent(c);
+        x->transform_->children_.Clear();
+        auto& objects = s_->objects;
+        const uint32_t at = x->registryIndex_;
+        if (at < objects.size() && objects[at] == x) {  // not one of another runtime's
+            objects[at] = objects.back();
+            objects[at]->registryIndex_ = at;
+            objects.pop_back();
+            delete x;
+        }
+    };
+    // A leaf whose components all leave OnDisable and OnDestroy empty: no call can run, so nothing can be
+    // added, moved or destroyed meanwhile, and the object goes at once with the same marks a full pass sets.
+    const bool quietLeaf = top->transform_->children_.Empty() && [top] {
+        for (const Component* c : top->components_)
+            if ((c->quiet_ & (detail::kQuietDisable | detail::kQuietDestroy)) !=
+                (detail::kQuietDisable | detail::kQuietDestroy))
+                return false;
+        return true;
+    }();
+    if (quietLeaf) {
+        top->destroyPending_ = true;
+        top->activeInHierarchy_ = false;
+        for (Component* c : top->components_) {
+            MarkComponent(c);
+            if (callbacks) {
+                DeactivateComponent(c);
+                CallOnDestroy(c);
+            }
+        }
+        detach(top);
+        free(top);
+        Transform::BumpChangeCount();
+        BumpHierarchyVersion();
+        return;
+    }
     const uint64_t pass = ++s_->teardownPasses;
     auto collected = [pass](const GameObject* g) { return g->teardownPass_ == pass; };
     PerLevel<RuntimeState::TeardownScratch>::Use level(s_->teardownScratch);
@@ -532,13 +616,7 @@ void Runtime::Teardown(Object* o, bool callbacks) {
     // children before parents.
     bool freedAny = false;
     forEachTop([&](GameObject* g) {
-        Transform* t = g->transform_;
-        if (t->parent_) {
-            t->parent_->children_.Remove(t);
-            t->parent_ = nullptr;
-        } else {
-            detail::DetachFromScene(g);
-        }
+        detach(g);
         order.clear();
         stack.assign(1, g);
         while (!stack.empty()) {
@@ -547,19 +625,7 @@ void Runtime::Teardown(Object* o, bool callbacks) {
             order.push_back(x);
             for (Transform* ch : x->transform_->children_) stack.push_back(ch->GetGameObject());
         }
-        for (auto it = order.rbegin(); it != order.rend(); ++it) {
-            GameObject* x = *it;
-            for (Component* c : x->components_) ReleaseComponent(c);
-            x->transform_->children_.Clear();
-            auto& objects = s_->objects;
-            const uint32_t at = x->registryIndex_;
-            if (at < objects.size() && objects[at] == x) {  // not one of another runtime's
-                objects[at] = objects.back();
-                objects[at]->registryIndex_ = at;
-                objects.pop_back();
-                delete x;
-            }
-        }
+        for (auto it = order.rbegin(); it != order.rend(); ++it) free(*it);
         freedAny = true;
     });
     if (freedAny) {
@@ -639,6 +705,7 @@ void Runtime::RunUpdates(int k) {
 void Runtime::RunStarts() {
     if (s_->pendingStart.empty()) return;
     auto pending = std::move(s_->pendingStart);
+    s_->pendingStart = std::move(s_->spareStart);
     s_->pendingStart.clear();
     for (auto& r : pending) {
         Component* c = r.Get();
@@ -650,6 +717,8 @@ void Runtime::RunStarts() {
             CallGuarded(c, "Start", [mb] { mb->Start(); });
         }
     }
+    pending.clear();
+    s_->spareStart = std::move(pending);
 }
 
 void Runtime::Frame(float realSeconds) {

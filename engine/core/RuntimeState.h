@@ -137,8 +137,10 @@ struct RuntimeState {
     size_t listHoles[3] = {0, 0, 0};
     int listDepth = 0;
     std::vector<Ref<Component>> pendingStart;
+    std::vector<Ref<Component>> spareStart;  // the last pass's buffer, so the next list starts with room
     int activationSuspended = 0;
     std::vector<Ref<Object>> destroyQueue;
+    std::vector<Ref<Object>> spareDestroyQueue;  // as spareStart
     uint64_t teardownPasses = 0;
     // Work lists of Teardown, one set per nesting level (a call inside a teardown may start another).
     struct TeardownScratch {
