@@ -38,9 +38,9 @@ void EvictCaches() {
     benchmark::DoNotOptimize(sum);
 }
 
-// The bar's pair starts each deactivation from memory at both sizes: a 10k tree with its sequences (about 9 MB)
-// stays in a last-level cache of tens of MB between iterations and a 40k one does not, so warm figures set
-// cache against memory rather than showing how the work grows. The warm pair is kept beside it.
+// Two pairs: each deactivation starting from memory at both sizes, and warm. A 10k tree with its sequences
+// (about 9 MB) stays in a last-level cache of tens of MB between iterations and a 40k one does not, so the warm
+// pair also sets cache against memory; the pair from memory shows how the work itself grows.
 void DeactivateParent(benchmark::State& state, bool fromMemory) {
     const int n = int(state.range(0));
     engine::testing::TestRuntime rt;
