@@ -33,6 +33,7 @@ void DesktopVideo::Open(const std::string& url, double startSeconds) {
     start_ = std::max(0.0, startSeconds);
     shownUntil_ = start_;
     shownAny_ = false;
+    sizeGiven_ = false;
     sound_.clear();
     base_ = int64_t(std::llround(start_ * settings_.soundRate));
     time_ = start_;
@@ -48,7 +49,16 @@ void DesktopVideo::Close() {
 device::VideoBackendStatus DesktopVideo::Poll() {
     device::VideoBackendStatus s;
     if (!decoder_) return s;
-    switch (decoder_->GetState()) {
+    VideoDecoder::State state = decoder_->GetState();
+    if (state != VideoDecoder::State::Failed && !sizeGiven_ && decoder_->GetWidth() > 0 && decoder_->GetHeight() > 0) {
+        // The size goes out while the video still opens, at least one poll before it is prepared: the front end
+        // then makes the picture's renderer texture before the first picture comes.
+        sizeGiven_ = true;
+        s.width = decoder_->GetWidth();
+        s.height = decoder_->GetHeight();
+        return s;
+    }
+    switch (state) {
         case VideoDecoder::State::Opening:
             return s;
         case VideoDecoder::State::Failed:
