@@ -14,6 +14,7 @@ namespace {
 constexpr double kKeptSoundSeconds = 0.1;  // sound before the position is kept this long, then dropped
 constexpr double kMaxSoundSeconds = 10.0;  // at most this much sound waits ahead of the position
 constexpr double kHoldShort = 1e-4;        // seconds
+constexpr double kDueSlack = 1e-6;         // as the decoder counts a picture due
 }  // namespace
 
 void DesktopVideo::Install(VideoDecoderSettings settings) {
@@ -99,16 +100,16 @@ device::VideoAdvance DesktopVideo::Advance(double time, bool playing, const std:
             picture_.rgba = {};
         }
         double next = 0.0;
-        if (!decoder_->PeekNext(next)) {
-            if (state == VideoDecoder::State::Finished) {
-                double end = std::max(decoder_->GetLength(), decoder_->GetEndTime());
-                a.ended = time >= end;
-                a.time = std::min(time, end);
-            } else {
-                // Still decoding: the clock waits just short of the next picture's time, so that picture is
-                // shown when it comes rather than skipped.
-                a.time = std::min(time, std::max(shownUntil_ - kHoldShort, start_));
-            }
+        const bool queued = decoder_->PeekNext(next);
+        if (!queued && state == VideoDecoder::State::Finished) {
+            double end = std::max(decoder_->GetLength(), decoder_->GetEndTime());
+            a.ended = time >= end;
+            a.time = std::min(time, end);
+        } else if (!queued || next <= time + kDueSlack) {
+            // Still decoding, or the next picture came just after the take above (it was due and is still
+            // queued): the clock waits just short of the next picture's time, so that picture is shown when it
+            // comes rather than passed over.
+            a.time = std::min(time, std::max(shownUntil_ - kHoldShort, start_));
         }
     } else {
         a.time = time;
