@@ -46,14 +46,14 @@ public:
         lock.unlock();
         wake_.notify_all();
         lock.lock();
-        while (next_ < count_) {  // the helpers that are slow to wake leave their bands to this thread
+        while (next_ < kBands) {  // the helpers that are slow to wake leave their bands to this thread
             int i = next_++;
             lock.unlock();
             CopyBand(job_, i);
             lock.lock();
             ++finished_;
         }
-        done_.wait(lock, [&] { return finished_ == count_; });
+        done_.wait(lock, [&] { return finished_ == kBands; });
     }
 
 private:
@@ -66,7 +66,7 @@ private:
     };
 
     void CopyBand(const Job& j, int band) const {
-        int per = (j.rows + count_ - 1) / count_;
+        int per = (j.rows + kBands - 1) / kBands;
         int y0 = std::min(j.rows, band * per), y1 = std::min(j.rows, y0 + per);
         if (j.pitch == j.row)
             std::memcpy(j.dst + size_t(y0) * j.row, j.src + size_t(y0) * j.row, size_t(y1 - y0) * j.row);
@@ -78,18 +78,22 @@ private:
         std::unique_lock lock(mutex_);
         uint64_t seen = 0;
         for (;;) {
-            wake_.wait(lock, [&] { return stop_ || (generation_ != seen && next_ < count_); });
+            wake_.wait(lock, [&] { return stop_ || (generation_ != seen && next_ < kBands); });
             if (stop_) return;
             seen = generation_;
-            int i = next_++;
-            Job j = job_;
-            lock.unlock();
-            CopyBand(j, i);
-            lock.lock();
-            if (++finished_ == count_) done_.notify_all();
+            while (next_ < kBands) {
+                int i = next_++;
+                Job j = job_;
+                lock.unlock();
+                CopyBand(j, i);
+                lock.lock();
+                if (++finished_ == kBands) done_.notify_all();
+            }
         }
     }
 
+    // Bands several times the threads: a helper that is slow to wake, or loses its core, holds up little.
+    static constexpr int kBands = 16;
     int count_ = 1;
     std::vector<std::thread> helpers_;
     std::mutex mutex_;
