@@ -63,6 +63,11 @@ struct Upload {
     }
 };
 
+// The texture holds a picture (before the first one it may be sized, with no pixels yet).
+bool HasPicture(const Texture2D& t) {
+    return t.width > 0 && t.height > 0 && t.rgba.size() >= size_t(t.width) * size_t(t.height) * 4;
+}
+
 // The whole clip through a video player, one picture per engine frame, as fast as the pictures come.
 void BM_PlayClipThroughEngine(benchmark::State& state) {
     const std::string& clip = Clip();
@@ -87,7 +92,7 @@ void BM_PlayClipThroughEngine(benchmark::State& state) {
         player->errorReceived.Add([&](device::VideoPlayer*, const std::string&) { failed = true; });
         auto opened = std::chrono::steady_clock::now();
         player->Play();
-        uint64_t revision = player->targetTexture->GetRevision();
+        uint64_t revision = player->targetTexture->GetRevision(), shownRevision = revision;
         bool firstPicture = false;
         int64_t shownBefore = pictures;
         while (!ended && !failed) {
@@ -100,6 +105,9 @@ void BM_PlayClipThroughEngine(benchmark::State& state) {
                 revision = player->targetTexture->GetRevision();
                 benchmark::DoNotOptimize(up.art.FromPixels(up.renderer, player->targetTexture));
                 uploadSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - tf).count();
+            }
+            if (HasPicture(*player->targetTexture) && player->targetTexture->GetRevision() != shownRevision) {
+                shownRevision = player->targetTexture->GetRevision();
                 ++pictures;
                 if (!firstPicture) {
                     firstPicture = true;
@@ -165,8 +173,10 @@ void BM_DecodeClipLibavcodecAlone(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeClipLibavcodecAlone)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0)->Arg(0)->Arg(1)->Arg(4);
 
-// A game frame (60 per second of real time) while the clip plays at its own pace: the engine's frame and the
-// texture's upload, the main thread's whole share of a video.
+// A game frame (60 per second of real time) from Play() on while the clip plays at its own pace: the engine's frame
+// and the front end's share of the video's texture (asked for every frame, as the painter does, and uploaded when
+// a picture comes), the main thread's whole share of a video. Every frame from the first picture on counts, the
+// first picture's own included; the frames while the video prepares are reported apart (prepare_worst_ms).
 void BM_MainThreadFrameWhileVideoPlays(benchmark::State& state) {
     const std::string& clip = Clip();
     Upload up;
@@ -178,35 +188,28 @@ void BM_MainThreadFrameWhileVideoPlays(benchmark::State& state) {
     player->isLooping = true;
     player->url = clip;
     player->targetTexture = std::make_shared<Texture2D>();
-    player->Play();
-    while (!player->IsPlaying()) {  // prepared
-        rt.Frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    // The first picture makes the renderer's texture for the video, once per texture: timed apart from the frames.
-    uint64_t revision = player->targetTexture->GetRevision();
-    double firstUpload = 0;
-    while (player->targetTexture->GetRevision() == revision) {
-        rt.Frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    {
+    auto frame = [&] {
         auto t0 = std::chrono::steady_clock::now();
+        rt.Frame();
         benchmark::DoNotOptimize(up.art.FromPixels(up.renderer, player->targetTexture));
-        firstUpload = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    }
-    revision = player->targetTexture->GetRevision();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    };
+    player->Play();
+    double prepareWorst = 0;
     std::vector<double> times;
     auto next = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        rt.Frame();
-        if (player->targetTexture->GetRevision() != revision) {
-            revision = player->targetTexture->GetRevision();
-            benchmark::DoNotOptimize(up.art.FromPixels(up.renderer, player->targetTexture));
+    for (;;) {
+        double s = frame();
+        next += std::chrono::microseconds(16667);
+        std::this_thread::sleep_until(next);
+        if (HasPicture(*player->targetTexture)) {  // the first picture's frame: a playing frame
+            times.push_back(s);
+            break;
         }
-        auto t1 = std::chrono::steady_clock::now();
-        double s = std::chrono::duration<double>(t1 - t0).count();
+        prepareWorst = std::max(prepareWorst, s);
+    }
+    for (auto _ : state) {
+        double s = frame();
         times.push_back(s);
         state.SetIterationTime(s);
         next += std::chrono::microseconds(16667);
@@ -217,7 +220,7 @@ void BM_MainThreadFrameWhileVideoPlays(benchmark::State& state) {
     state.counters["p50_ms"] = at(0.5);
     state.counters["p99_ms"] = at(0.99);
     state.counters["worst_ms"] = at(1.0);
-    state.counters["first_upload_ms"] = firstUpload * 1e3;
+    state.counters["prepare_worst_ms"] = prepareWorst * 1e3;
 }
 BENCHMARK(BM_MainThreadFrameWhileVideoPlays)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(300);
 

@@ -95,6 +95,7 @@ void VideoPlayer::PollBackend(uint64_t ticket) {
     if (!backend_ || !preparing_ || prepareTicket_ != ticket) return;
     VideoBackendStatus status = backend_->Poll();
     if (status.kind == VideoBackendStatus::Kind::Opening) {
+        if (status.width > 0 && status.height > 0) SizeTexture(status.width, status.height);
         Ref<VideoPlayer> self(this);
         Later::Post([self, ticket] {
             if (VideoPlayer* p = self.Get()) p->PollBackend(ticket);
@@ -107,6 +108,17 @@ void VideoPlayer::PollBackend(uint64_t ticket) {
         return;
     }
     FinishPrepare(status.length);
+}
+
+void VideoPlayer::SizeTexture(int width, int height) {
+    // A texture with no picture yet is given the video's size, so the front end makes its own texture for the
+    // pictures before the first comes; one that shows a picture keeps it until the next.
+    std::shared_ptr<Texture2D> tex = GetTexture();
+    if (!tex || !tex->rgba.empty() || (tex->width == width && tex->height == height)) return;
+    tex->width = width;
+    tex->height = height;
+    tex->rowsFromTop = true;
+    tex->Apply();
 }
 
 void VideoPlayer::FinishPrepare(double length) {

@@ -104,6 +104,7 @@ protected:
 private:
     void PrepareWithBackend();
     void PollBackend(uint64_t ticket);
+    void SizeTexture(int width, int height);
     void FinishPrepare(double length);
     void Fail(const std::string& reason);
     void ReachEnd();

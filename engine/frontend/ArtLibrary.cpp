@@ -8,10 +8,110 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace engine::frontend {
+
+// Copies a large picture's rows in bands, one on the calling thread and the others on a few helpers: a single core
+// copies a video picture in about a third of a millisecond, which the main thread would pay for every picture.
+class RowCopier {
+public:
+    RowCopier() {
+        unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        count_ = int(std::min(4u, cores));
+        for (int i = 1; i < count_; ++i) helpers_.emplace_back([this] { Help(); });
+    }
+    ~RowCopier() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        for (auto& t : helpers_) t.join();
+    }
+    RowCopier(const RowCopier&) = delete;
+    RowCopier& operator=(const RowCopier&) = delete;
+
+    // `rows` rows of `row` bytes from `src` (rows packed) to `dst` (rows `pitch` apart); returns once all are copied.
+    void Copy(uint8_t* dst, size_t pitch, const uint8_t* src, size_t row, int rows) {
+        std::unique_lock lock(mutex_);
+        job_ = {dst, pitch, src, row, rows};
+        next_ = 0;
+        finished_ = 0;
+        ++generation_;
+        lock.unlock();
+        wake_.notify_all();
+        lock.lock();
+        while (next_ < kBands) {  // the helpers that are slow to wake leave their bands to this thread
+            int i = next_++;
+            lock.unlock();
+            CopyBand(job_, i);
+            lock.lock();
+            ++finished_;
+        }
+        done_.wait(lock, [&] { return finished_ == kBands; });
+    }
+
+private:
+    struct Job {
+        uint8_t* dst = nullptr;
+        size_t pitch = 0;
+        const uint8_t* src = nullptr;
+        size_t row = 0;
+        int rows = 0;
+    };
+
+    void CopyBand(const Job& j, int band) const {
+        int per = (j.rows + kBands - 1) / kBands;
+        int y0 = std::min(j.rows, band * per), y1 = std::min(j.rows, y0 + per);
+        if (j.pitch == j.row)
+            std::memcpy(j.dst + size_t(y0) * j.row, j.src + size_t(y0) * j.row, size_t(y1 - y0) * j.row);
+        else
+            for (int y = y0; y < y1; ++y) std::memcpy(j.dst + size_t(y) * j.pitch, j.src + size_t(y) * j.row, j.row);
+    }
+
+    void Help() {
+        std::unique_lock lock(mutex_);
+        uint64_t seen = 0;
+        for (;;) {
+            wake_.wait(lock, [&] { return stop_ || (generation_ != seen && next_ < kBands); });
+            if (stop_) return;
+            seen = generation_;
+            while (next_ < kBands) {
+                int i = next_++;
+                Job j = job_;
+                lock.unlock();
+                CopyBand(j, i);
+                lock.lock();
+                if (++finished_ == kBands) done_.notify_all();
+            }
+        }
+    }
+
+    // Bands several times the threads: a helper that is slow to wake, or loses its core, holds up little.
+    static constexpr int kBands = 16;
+    int count_ = 1;
+    std::vector<std::thread> helpers_;
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    Job job_;  // the copy under way, its bands claimed and finished (under mutex_)
+    uint64_t generation_ = 0;
+    int next_ = 0, finished_ = 0;
+    bool stop_ = false;
+};
+
 namespace {
+
+constexpr size_t kBandedCopyBytes = 512 * 1024;  // smaller pictures copy quickly enough on one thread
+
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 uint32_t Hash(const std::string& s) {
     uint32_t h = 2166136261u;
@@ -138,12 +238,30 @@ SDL_Texture* ArtLibrary::ByName(SDL_Renderer* renderer, const std::string& name,
 }
 
 SDL_Texture* ArtLibrary::FromPixels(SDL_Renderer* renderer, const std::shared_ptr<Texture2D>& tex) {
-    if (!tex || tex->width <= 0 || tex->height <= 0 ||
-        tex->rgba.size() < size_t(tex->width) * size_t(tex->height) * 4)
-        return nullptr;
+    if (!tex || tex->width <= 0 || tex->height <= 0) return nullptr;
+    const bool hasPixels = tex->rgba.size() >= size_t(tex->width) * size_t(tex->height) * 4;
+    // A video's texture is sized before its first picture comes: its renderer texture is made then, so the frame
+    // that shows the first picture does not pay for it. Nothing is drawn until the pixels come.
+    if (!hasPixels && !tex->rowsFromTop) return nullptr;
     auto [slot, added] = pixels_.try_emplace({renderer, tex.get()});
     PixelTexture& p = slot->second;
     if (added) TakeOverGone(renderer, p, tex->width, tex->height);
+    if (!hasPixels) {
+        if (p.texture && (p.width != tex->width || p.height != tex->height)) {
+            SDL_DestroyTexture(p.texture);
+            p.texture = nullptr;
+        }
+        if (!p.texture) {
+            p.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, tex->width,
+                                          tex->height);
+            if (p.texture) SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+        }
+        p.source = tex;
+        p.revision = 0;  // uploaded once the pixels come
+        p.width = tex->width;
+        p.height = tex->height;
+        return nullptr;
+    }
     bool same = p.texture && p.source.lock() == tex && p.revision == tex->GetRevision() && p.width == tex->width &&
                 p.height == tex->height;
     if (same) return p.texture;
@@ -161,7 +279,16 @@ SDL_Texture* ArtLibrary::FromPixels(SDL_Renderer* renderer, const std::shared_pt
     // top (a video picture) go to the renderer straight from the texture's buffer; a renderer that keeps the pixels
     // on the graphics card then makes no copy of its own on the way.
     const size_t row = size_t(tex->width) * 4;
-    if (tex->rowsFromTop) {
+    const size_t bytes = row * size_t(tex->height);
+    void* locked = nullptr;
+    int lockedPitch = 0;
+    if (tex->rowsFromTop && bytes >= kBandedCopyBytes && IsSoftware(renderer) &&
+        SDL_LockTexture(p.texture, nullptr, &locked, &lockedPitch) == 0) {
+        // A software renderer's streaming texture is its own pixels: copied into in bands, on a few cores.
+        if (!copier_) copier_ = std::make_unique<RowCopier>();
+        copier_->Copy(static_cast<uint8_t*>(locked), size_t(lockedPitch), tex->rgba.data(), row, tex->height);
+        SDL_UnlockTexture(p.texture);
+    } else if (tex->rowsFromTop) {
         SDL_UpdateTexture(p.texture, nullptr, tex->rgba.data(), int(row));
     } else {
         void* pixels = nullptr;

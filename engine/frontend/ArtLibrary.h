@@ -13,6 +13,7 @@
 namespace engine::frontend {
 
 class Fonts;
+class RowCopier;
 
 // Pictures by art name. `<art folder>/<name>.png` is drawn when it exists and loads; otherwise a placeholder made
 // from the name: a colour from the name's hash, a darker border and the name as a label. A missing art folder is
@@ -65,6 +66,7 @@ private:
     void TakeOverGone(SDL_Renderer* renderer, PixelTexture& into, int width, int height);
     std::map<std::pair<SDL_Renderer*, const Texture2D*>, PixelTexture> pixels_;
     std::map<SDL_Renderer*, SDL_Texture*> dots_;
+    std::unique_ptr<RowCopier> copier_;  // made on the first large upload
 };
 
 }  // namespace engine::frontend

@@ -14,6 +14,7 @@ namespace {
 constexpr double kKeptSoundSeconds = 0.1;  // sound before the position is kept this long, then dropped
 constexpr double kMaxSoundSeconds = 10.0;  // at most this much sound waits ahead of the position
 constexpr double kHoldShort = 1e-4;        // seconds
+constexpr double kDueSlack = 1e-6;         // as the decoder counts a picture due
 }  // namespace
 
 void DesktopVideo::Install(VideoDecoderSettings settings) {
@@ -33,6 +34,7 @@ void DesktopVideo::Open(const std::string& url, double startSeconds) {
     start_ = std::max(0.0, startSeconds);
     shownUntil_ = start_;
     shownAny_ = false;
+    sizeGiven_ = false;
     sound_.clear();
     base_ = int64_t(std::llround(start_ * settings_.soundRate));
     time_ = start_;
@@ -48,7 +50,16 @@ void DesktopVideo::Close() {
 device::VideoBackendStatus DesktopVideo::Poll() {
     device::VideoBackendStatus s;
     if (!decoder_) return s;
-    switch (decoder_->GetState()) {
+    VideoDecoder::State state = decoder_->GetState();
+    if (state != VideoDecoder::State::Failed && !sizeGiven_ && decoder_->GetWidth() > 0 && decoder_->GetHeight() > 0) {
+        // The size goes out while the video still opens, at least one poll before it is prepared: the front end
+        // then makes the picture's renderer texture before the first picture comes.
+        sizeGiven_ = true;
+        s.width = decoder_->GetWidth();
+        s.height = decoder_->GetHeight();
+        return s;
+    }
+    switch (state) {
         case VideoDecoder::State::Opening:
             return s;
         case VideoDecoder::State::Failed:
@@ -89,16 +100,16 @@ device::VideoAdvance DesktopVideo::Advance(double time, bool playing, const std:
             picture_.rgba = {};
         }
         double next = 0.0;
-        if (!decoder_->PeekNext(next)) {
-            if (state == VideoDecoder::State::Finished) {
-                double end = std::max(decoder_->GetLength(), decoder_->GetEndTime());
-                a.ended = time >= end;
-                a.time = std::min(time, end);
-            } else {
-                // Still decoding: the clock waits just short of the next picture's time, so that picture is
-                // shown when it comes rather than skipped.
-                a.time = std::min(time, std::max(shownUntil_ - kHoldShort, start_));
-            }
+        const bool queued = decoder_->PeekNext(next);
+        if (!queued && state == VideoDecoder::State::Finished) {
+            double end = std::max(decoder_->GetLength(), decoder_->GetEndTime());
+            a.ended = time >= end;
+            a.time = std::min(time, end);
+        } else if (!queued || next <= time + kDueSlack) {
+            // Still decoding, or the next picture came just after the take above (it was due and is still
+            // queued): the clock waits just short of the next picture's time, so that picture is shown when it
+            // comes rather than passed over.
+            a.time = std::min(time, std::max(shownUntil_ - kHoldShort, start_));
         }
     } else {
         a.time = time;

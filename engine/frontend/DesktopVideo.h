@@ -36,6 +36,7 @@ private:
     double start_ = 0.0;
     double shownUntil_ = 0.0;  // the end of the picture on screen
     bool shownAny_ = false;
+    bool sizeGiven_ = false;  // the picture size has gone out in a poll
     // Sound kept for the mixer: samples from index base_ on.
     std::vector<float> sound_;
     int64_t base_ = 0;

@@ -183,8 +183,9 @@ TEST(VideoPictures, UploadsAreUprightAndReuseTheTextureOfAGoneVideoOfTheSameSize
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
 
-    // A picture as large as a video's: every row lands in its place.
-    const int w = 1024, h = 600;
+    // A picture as large as a video's, copied in bands (a row count that leaves the last band short): every row
+    // lands in its place. Sized before its pixels come, as a video's texture is while it prepares, it draws nothing.
+    const int w = 1024, h = 601;
     SDL_Surface* big = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* bigRenderer = SDL_CreateSoftwareRenderer(big);
     ASSERT_TRUE(bigRenderer);
@@ -192,8 +193,11 @@ TEST(VideoPictures, UploadsAreUprightAndReuseTheTextureOfAGoneVideoOfTheSameSize
     picture->width = w;
     picture->height = h;
     picture->rowsFromTop = true;
+    picture->Apply();
+    EXPECT_EQ(art.FromPixels(bigRenderer, picture), nullptr);
     picture->rgba.assign(size_t(w) * size_t(h) * 4, 255);
     for (int y = 0; y < h; ++y) picture->rgba[size_t(y) * size_t(w) * 4 + size_t(w - 1) * 4] = uint8_t(y % 251);
+    picture->Apply();
     SDL_RenderCopy(bigRenderer, art.FromPixels(bigRenderer, picture), nullptr, nullptr);
     int misplaced = 0;
     for (int y = 0; y < h; ++y)

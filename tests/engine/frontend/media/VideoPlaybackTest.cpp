@@ -136,6 +136,10 @@ TEST(VideoPlayback, GeneratedClipPlaysToItsEndWithPicturesInTheTextureAndSoundIn
         ASSERT_TRUE(media::FramesUntil(rt, [&] { return ev.prepared > 0 || !ev.errors.empty(); }));
         ASSERT_TRUE(ev.errors.empty()) << ev.errors[0];
         EXPECT_NEAR(player->GetLength(), 2.0, 0.1);
+        // Sized while it prepared, before any picture is shown, so the front end makes its texture then.
+        EXPECT_EQ(player->targetTexture->width, spec.width);
+        EXPECT_EQ(player->targetTexture->height, spec.height);
+        EXPECT_TRUE(player->targetTexture->rgba.empty());
         player->Play();
 
         bool compared = false;
