@@ -82,7 +82,6 @@ private:
     bool creating_ = false;        // inside its Awake or first OnEnable
     bool destroyed_ = false;       // OnDestroy delivered (or due no more): at most once
     uint8_t hooks_ = 0;
-    uint8_t quiet_ = 0;       // lifecycle calls its class leaves empty: skipped
     bool behaviour_ = false;  // a MonoBehaviour (set when made)
 };
 

@@ -88,7 +88,6 @@ Component* GameObject::ReplaceTransform(std::unique_ptr<Transform> t, const Type
     nt->objectSlot_ = RefSlot();
     nt->objectGeneration_ = RefGeneration();
     nt->type_ = &type;
-    nt->quiet_ = type.quiet;
     nt->CopyStateFrom(*old);
     nt->parent_ = old->parent_;
     nt->children_ = std::move(old->children_);

@@ -83,32 +83,6 @@ namespace detail {
 // Which per-frame hooks a class overrides, so the frame only visits those. A hook redeclared in T or in any
 // class between T and MonoBehaviour counts as overridden.
 struct LifecycleProbe {
-    template <class T>
-    static constexpr uint8_t Hooks() {
-        uint8_t m = 0;
-        if constexpr (requires { &T::FixedUpdate; }) {
-            if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (MonoBehaviour::*)()>) m |= kHookFixedUpdate;
-        } else {
-            m |= kHookFixedUpdate;
-        }
-        if constexpr (requires { &T::Update; }) {
-            if constexpr (!std::is_same_v<decltype(&T::Update), void (MonoBehaviour::*)()>) m |= kHookUpdate;
-        } else {
-            m |= kHookUpdate;
-        }
-        if constexpr (requires { &T::LateUpdate; }) {
-            if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (MonoBehaviour::*)()>) m |= kHookLateUpdate;
-        } else {
-            m |= kHookLateUpdate;
-        }
-        if constexpr (requires { &T::Start; }) {
-            if constexpr (!std::is_same_v<decltype(&T::Start), void (MonoBehaviour::*)()>) m |= kHookStart;
-        } else {
-            m |= kHookStart;
-        }
-        return m;
-    }
-
     // Whether T still has Base's empty `name` (not redeclared in T or any class between). A hook that cannot
     // be named from here (redeclared as protected) counts as redeclared.
 #define ENGINE_KEEPS_DEFAULT(T, name, Base)                                                    \
@@ -118,6 +92,16 @@ struct LifecycleProbe {
         else                                                                                   \
             return false;                                                                      \
     }()
+    template <class T>
+    static constexpr uint8_t Hooks() {
+        uint8_t m = 0;
+        if (!ENGINE_KEEPS_DEFAULT(T, FixedUpdate, MonoBehaviour)) m |= kHookFixedUpdate;
+        if (!ENGINE_KEEPS_DEFAULT(T, Update, MonoBehaviour)) m |= kHookUpdate;
+        if (!ENGINE_KEEPS_DEFAULT(T, LateUpdate, MonoBehaviour)) m |= kHookLateUpdate;
+        if (!ENGINE_KEEPS_DEFAULT(T, Start, MonoBehaviour)) m |= kHookStart;
+        return m;
+    }
+
     template <class T>
     static constexpr uint8_t Quiet() {
         uint8_t q = 0;

@@ -29,6 +29,29 @@ std::string Describe(Component* c) {
     std::string path = c->GetGameObject() ? c->GetGameObject()->GetPath() : std::string("?");
     return c->GetTypeName() + " on " + path;
 }
+
+// Whether the component's class leaves every one of `calls` (detail::QuietCall) as the empty default.
+bool LeavesEmpty(const Component* c, uint8_t calls) { return (c->GetTypeInfo().quiet & calls) == calls; }
+
+// Asks for the first `lines` cache lines of an object; a null or stale address is harmless.
+void FetchLines(const void* p, int lines) {
+    for (int line = 0; line < lines; ++line) __builtin_prefetch(static_cast<const char*>(p) + 64 * line);
+}
+
+// A list is taken to be worked through while calls may fill it anew: the new one starts in the buffer given back
+// by the last pass (KeepBuffer), so neither grows from nothing every frame.
+template <class T>
+std::vector<T> TakeList(std::vector<T>& list, std::vector<T>& spare) {
+    std::vector<T> taken = std::move(list);
+    list = std::move(spare);
+    list.clear();
+    return taken;
+}
+template <class T>
+void KeepBuffer(std::vector<T>& taken, std::vector<T>& spare) {
+    taken.clear();
+    spare = std::move(taken);
+}
 }  // namespace
 
 Runtime::Runtime(RuntimeSettings settings) : s_(std::make_unique<RuntimeState>()) {
@@ -139,7 +162,6 @@ GameObject* Runtime::NewGameObject(std::string name, Transform* parent, int scen
     tp->objectSlot_ = go->RefSlot();
     tp->objectGeneration_ = go->RefGeneration();
     tp->type_ = &TypeInfoOf<Transform>();
-    tp->quiet_ = tp->type_->quiet;
     tp->awoken_ = false;
     go->components_.PushBack(std::move(t));
     go->transform_ = tp;
@@ -161,7 +183,6 @@ GameObject* Runtime::NewGameObject(std::string name, Transform* parent, int scen
 void Runtime::OnComponentAttached(Component* c) {
     auto* mb = c->behaviour_ ? static_cast<MonoBehaviour*>(c) : nullptr;
     c->hooks_ = c->type_->hooks;
-    c->quiet_ = c->type_->quiet;
     if (mb) {
         const uint8_t bits[3] = {detail::kHookFixedUpdate, detail::kHookUpdate, detail::kHookLateUpdate};
         for (int k = 0; k < 3; ++k) {
@@ -195,7 +216,7 @@ void Runtime::ActivateComponent(Component* c) {
     if (creating) {
         c->awoken_ = true;
         c->creating_ = true;
-        if (mb && !(c->quiet_ & detail::kQuietAwake)) {
+        if (mb && !LeavesEmpty(c, detail::kQuietAwake)) {
             CallGuarded(c, "Awake", [mb] { mb->Awake(); });
             if (!self) return;
             if (c->IsDestroyPending()) {
@@ -210,7 +231,7 @@ void Runtime::ActivateComponent(Component* c) {
         return;
     }
     c->live_ = true;
-    if (!(c->quiet_ & detail::kQuietEnable)) {
+    if (!LeavesEmpty(c, detail::kQuietEnable)) {
         CallGuarded(c, "OnEnable", [c, mb] {
             c->OnComponentEnable();
             if (mb) mb->OnEnable();
@@ -232,7 +253,7 @@ void Runtime::DeactivateComponent(Component* c) {
     c->live_ = false;
     c->runnable_ = false;
     auto* mb = c->behaviour_ ? static_cast<MonoBehaviour*>(c) : nullptr;
-    if (c->diedInCreation_ || (c->quiet_ & detail::kQuietDisable)) return;
+    if (c->diedInCreation_ || LeavesEmpty(c, detail::kQuietDisable)) return;
     CallGuarded(c, "OnDisable", [c, mb, self = Ref<Component>(c)] {
         if (mb) mb->OnDisable();
         if (self) c->OnComponentDisable();
@@ -243,20 +264,22 @@ void Runtime::DeactivateComponent(Component* c) {
 // parent that queued it, and every object re-checks its own state, so a call that deactivates, moves or destroys
 // an object of the walk takes effect for the rest of it.
 void Runtime::RefreshActive(GameObject* top) {
+    auto shouldBeActive = [this](const GameObject* go) {
+        bool should = go->activeSelf_;
+        if (Transform* parent = go->transform_->parent_) {
+            should = should && parent->GetGameObject()->activeInHierarchy_;
+        } else {
+            SceneRecord* r = s_->FindScene(go->sceneHandle_);
+            should = should && r && r->live;
+        }
+        if (go->IsDestroyPending() && should) should = go->activeInHierarchy_;  // a dying object is not woken
+        return should;
+    };
     // An object with nothing under it and no component but a transform that takes no calls (every new object):
     // nothing can run in between, so no walk state is needed.
     if (top->components_.size() == 1 && top->transform_->children_.Empty() &&
-        (top->transform_->quiet_ & (detail::kQuietEnable | detail::kQuietDisable)) ==
-            (detail::kQuietEnable | detail::kQuietDisable)) {
-        Transform* parent = top->transform_->parent_;
-        bool should = top->activeSelf_;
-        if (parent) {
-            should = should && parent->GetGameObject()->activeInHierarchy_;
-        } else {
-            SceneRecord* r = s_->FindScene(top->sceneHandle_);
-            should = should && r && r->live;
-        }
-        if (top->IsDestroyPending() && should) should = top->activeInHierarchy_;
+        LeavesEmpty(top->transform_, detail::kQuietEnable | detail::kQuietDisable)) {
+        const bool should = shouldBeActive(top);
         if (should == top->activeInHierarchy_) return;
         top->activeInHierarchy_ = should;
         if (should) {
@@ -279,30 +302,17 @@ void Runtime::RefreshActive(GameObject* top) {
         // transforms first, then (once the game object is in) their other components.
         if (stack.size() >= 2 * kVisitAhead) {
             const Visit& a = stack[stack.size() - 2 * kVisitAhead];
-            const auto* g = reinterpret_cast<const char*>(
-                detail::LookupObject(a.object.RefSlot(), a.object.RefGeneration()));
-            const auto* t = reinterpret_cast<const char*>(a.ahead);
-            for (int line = 0; line < 3; ++line) {
-                __builtin_prefetch(g + 64 * line);
-                __builtin_prefetch(t + 64 * line);
-            }
+            FetchLines(detail::LookupObject(a.object.RefSlot(), a.object.RefGeneration()), 3);
+            FetchLines(a.ahead, 3);
         }
         if (stack.size() >= kVisitAhead) {
             const Visit& a = stack[stack.size() - kVisitAhead];
             if (const GameObject* g = a.object.Get())
-                for (const Component* c : g->components_) __builtin_prefetch(c);
+                for (const Component* c : g->components_) FetchLines(c, 1);
         }
         GameObject* go = v.object.Get();
         if (!go || (v.parent && go->transform_->parent_ != v.parent)) continue;
-        Transform* parent = go->transform_->parent_;
-        bool should;
-        if (parent) {
-            should = go->activeSelf_ && parent->GetGameObject()->activeInHierarchy_;
-        } else {
-            SceneRecord* r = s_->FindScene(go->sceneHandle_);
-            should = go->activeSelf_ && r && r->live;
-        }
-        if (go->IsDestroyPending() && should) should = go->activeInHierarchy_;  // a dying object is not woken
+        const bool should = shouldBeActive(go);
         if (should == go->activeInHierarchy_) continue;
         go->activeInHierarchy_ = should;
         // Snapshot: calls may add or destroy components.
@@ -358,12 +368,8 @@ void Runtime::MarkDestroy(Object* o) {
     auto* go = o->kind_ == Object::Kind::GameObject ? static_cast<GameObject*>(o) : nullptr;
     if (go) {
         // What is destroyed has often not been touched for long: ask for all of it at once, not line by line.
-        const auto* g = reinterpret_cast<const char*>(go);
-        const auto* t = reinterpret_cast<const char*>(go->transform_);
-        for (int line = 0; line < 3; ++line) {
-            __builtin_prefetch(g + 64 * line);
-            __builtin_prefetch(t + 64 * line);
-        }
+        FetchLines(go, 3);
+        FetchLines(go->transform_, 3);
     }
     if (go && go->transform_->children_.Empty()) {
         go->destroyPending_ = true;
@@ -415,33 +421,25 @@ void Runtime::DestroyNow(Object* o) {
 
 void Runtime::ProcessDestroyQueue() {
     for (int round = 0; round < kMaxDestroyRounds && !s_->destroyQueue.empty(); ++round) {
-        auto queue = std::move(s_->destroyQueue);
-        s_->destroyQueue = std::move(s_->spareDestroyQueue);
-        s_->destroyQueue.clear();
+        auto queue = TakeList(s_->destroyQueue, s_->spareDestroyQueue);
         for (size_t i = 0; i < queue.size(); ++i) {
             // What dies at the end of a frame was mostly made long ago and has left the caches: fetch the next
             // few ahead, the objects first, then (once those are in) a game object's transform and components.
             if (i + 2 * kVisitAhead < queue.size()) {
                 const auto& a = queue[i + 2 * kVisitAhead];
-                const auto* o = reinterpret_cast<const char*>(detail::LookupObject(a.RefSlot(), a.RefGeneration()));
-                __builtin_prefetch(o);
-                __builtin_prefetch(o + 64);
-                __builtin_prefetch(o + 128);
+                FetchLines(detail::LookupObject(a.RefSlot(), a.RefGeneration()), 3);
             }
             if (i + kVisitAhead < queue.size()) {
                 const Object* o = queue[i + kVisitAhead].Get();
                 if (o && o->kind_ == Object::Kind::GameObject) {
                     const auto* g = static_cast<const GameObject*>(o);
-                    const auto* t = reinterpret_cast<const char*>(g->transform_);
-                    __builtin_prefetch(t + 64);
-                    __builtin_prefetch(t + 128);
-                    for (const Component* c : g->components_) __builtin_prefetch(c);
+                    FetchLines(g->transform_, 3);
+                    for (const Component* c : g->components_) FetchLines(c, 1);
                 }
             }
             if (Object* o = queue[i].Get()) Teardown(o, true);
         }
-        queue.clear();
-        s_->spareDestroyQueue = std::move(queue);
+        KeepBuffer(queue, s_->spareDestroyQueue);
     }
 }
 
@@ -460,7 +458,7 @@ void Runtime::RemoveFromLists(Component* c) {
 void Runtime::CallOnDestroy(Component* c) {
     if (!c->awoken_ || c->diedInCreation_ || c->destroyed_) return;
     c->destroyed_ = true;
-    if (c->quiet_ & detail::kQuietDestroy) return;
+    if (LeavesEmpty(c, detail::kQuietDestroy)) return;
     auto* mb = c->behaviour_ ? static_cast<MonoBehaviour*>(c) : nullptr;
     CallGuarded(c, "OnDestroy", [c, mb, self = Ref<Component>(c)] {
         if (mb) mb->OnDestroy();
@@ -522,13 +520,10 @@ void Runtime::Teardown(Object* o, bool callbacks) {
     };
     // A leaf whose components all leave OnDisable and OnDestroy empty: no call can run, so nothing can be
     // added, moved or destroyed meanwhile, and the object goes at once with the same marks a full pass sets.
-    const bool quietLeaf = top->transform_->children_.Empty() && [top] {
-        for (const Component* c : top->components_)
-            if ((c->quiet_ & (detail::kQuietDisable | detail::kQuietDestroy)) !=
-                (detail::kQuietDisable | detail::kQuietDestroy))
-                return false;
-        return true;
-    }();
+    const bool quietLeaf = top->transform_->children_.Empty() &&
+                           std::all_of(top->components_.begin(), top->components_.end(), [](const Component* c) {
+                               return LeavesEmpty(c, detail::kQuietDisable | detail::kQuietDestroy);
+                           });
     if (quietLeaf) {
         top->destroyPending_ = true;
         top->activeInHierarchy_ = false;
@@ -704,9 +699,7 @@ void Runtime::RunUpdates(int k) {
 
 void Runtime::RunStarts() {
     if (s_->pendingStart.empty()) return;
-    auto pending = std::move(s_->pendingStart);
-    s_->pendingStart = std::move(s_->spareStart);
-    s_->pendingStart.clear();
+    auto pending = TakeList(s_->pendingStart, s_->spareStart);
     for (auto& r : pending) {
         Component* c = r.Get();
         if (!c || c->started_ || c->IsDestroyPending() || !c->live_) continue;
@@ -717,8 +710,7 @@ void Runtime::RunStarts() {
             CallGuarded(c, "Start", [mb] { mb->Start(); });
         }
     }
-    pending.clear();
-    s_->spareStart = std::move(pending);
+    KeepBuffer(pending, s_->spareStart);
 }
 
 void Runtime::Frame(float realSeconds) {

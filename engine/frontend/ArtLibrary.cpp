@@ -246,24 +246,8 @@ SDL_Texture* ArtLibrary::FromPixels(SDL_Renderer* renderer, const std::shared_pt
     auto [slot, added] = pixels_.try_emplace({renderer, tex.get()});
     PixelTexture& p = slot->second;
     if (added) TakeOverGone(renderer, p, tex->width, tex->height);
-    if (!hasPixels) {
-        if (p.texture && (p.width != tex->width || p.height != tex->height)) {
-            SDL_DestroyTexture(p.texture);
-            p.texture = nullptr;
-        }
-        if (!p.texture) {
-            p.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, tex->width,
-                                          tex->height);
-            if (p.texture) SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
-        }
-        p.source = tex;
-        p.revision = 0;  // uploaded once the pixels come
-        p.width = tex->width;
-        p.height = tex->height;
-        return nullptr;
-    }
-    bool same = p.texture && p.source.lock() == tex && p.revision == tex->GetRevision() && p.width == tex->width &&
-                p.height == tex->height;
+    bool same = hasPixels && p.texture && p.source.lock() == tex && p.revision == tex->GetRevision() &&
+                p.width == tex->width && p.height == tex->height;
     if (same) return p.texture;
     if (p.texture && (p.width != tex->width || p.height != tex->height)) {
         SDL_DestroyTexture(p.texture);
@@ -274,6 +258,13 @@ SDL_Texture* ArtLibrary::FromPixels(SDL_Renderer* renderer, const std::shared_pt
         p.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, tex->width, tex->height);
         if (!p.texture) return nullptr;
         SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+    }
+    if (!hasPixels) {
+        p.source = tex;
+        p.revision = 0;  // uploaded once the pixels come
+        p.width = tex->width;
+        p.height = tex->height;
+        return nullptr;
     }
     // Engine rows run from the bottom unless the texture says otherwise; SDL's from the top. Rows already from the
     // top (a video picture) go to the renderer straight from the texture's buffer; a renderer that keeps the pixels

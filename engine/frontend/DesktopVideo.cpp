@@ -14,7 +14,6 @@ namespace {
 constexpr double kKeptSoundSeconds = 0.1;  // sound before the position is kept this long, then dropped
 constexpr double kMaxSoundSeconds = 10.0;  // at most this much sound waits ahead of the position
 constexpr double kHoldShort = 1e-4;        // seconds
-constexpr double kDueSlack = 1e-6;         // as the decoder counts a picture due
 }  // namespace
 
 void DesktopVideo::Install(VideoDecoderSettings settings) {
@@ -105,7 +104,7 @@ device::VideoAdvance DesktopVideo::Advance(double time, bool playing, const std:
             double end = std::max(decoder_->GetLength(), decoder_->GetEndTime());
             a.ended = time >= end;
             a.time = std::min(time, end);
-        } else if (!queued || next <= time + kDueSlack) {
+        } else if (!queued || next <= time + kPictureDueSlack) {
             // Still decoding, or the next picture came just after the take above (it was due and is still
             // queued): the clock waits just short of the next picture's time, so that picture is shown when it
             // comes rather than passed over.

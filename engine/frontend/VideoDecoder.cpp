@@ -99,8 +99,6 @@ constexpr int kConvertAhead = 2;  // decoded pictures that may wait for the conv
 constexpr int kMaxDecodeErrors = 12;  // packets in a row that do not decode
 // A video whose pictures end this much before its declared length was cut short.
 constexpr double kEndTolerance = 0.25;
-// A picture due exactly when the clock gets there is shown, whatever the rounding of either.
-constexpr double kDueSlack = 1e-6;
 
 // Copies `n` bytes with stores that go past the caches, for a reader on another core.
 void StreamCopy(uint8_t* dst, const uint8_t* src, size_t n) {
@@ -820,7 +818,7 @@ bool VideoDecoder::TakeDue(double time, VideoPicture& out) {
     {
         std::lock_guard lock(shared_->mutex);
         auto& q = shared_->pictures;
-        while (!q.empty() && q.front().time <= time + kDueSlack) {
+        while (!q.empty() && q.front().time <= time + kPictureDueSlack) {
             if (any) dropped.push_back(std::move(out.rgba));
             out = std::move(q.front());
             q.pop_front();

@@ -21,6 +21,9 @@ struct VideoSoundChunk {
     std::vector<float> samples;
 };
 
+// A picture due exactly when the clock gets there is shown, whatever the rounding of either.
+inline constexpr double kPictureDueSlack = 1e-6;
+
 struct VideoDecoderSettings {
     int maxPictures = 4;            // pictures decoded ahead; the worker waits while that many are queued
     double ioTimeoutSeconds = 5.0;  // a network read or connect that takes longer fails the video
