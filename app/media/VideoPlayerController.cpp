@@ -380,7 +380,10 @@ void VideoPlayerController::ResetVideoPlayer() {
     PauseBool = false;
     totalWatchTime = 0;
     videoURL.clear();
-    if (videoTexture) videoTexture->rgba.clear();
+    if (videoTexture) {
+        videoTexture->rgba.clear();
+        videoTexture->heldPicture = 0;  // a picture the front end holds goes too
+    }
     if (engine::Image* button = VideoButton.Get()) button->SetSprite(PauseBtn);
 }
 

@@ -65,7 +65,7 @@ struct Upload {
 
 // The texture holds a picture (before the first one it may be sized, with no pixels yet).
 bool HasPicture(const Texture2D& t) {
-    return t.width > 0 && t.height > 0 && t.rgba.size() >= size_t(t.width) * size_t(t.height) * 4;
+    return t.width > 0 && t.height > 0 && (t.heldPicture != 0 || t.rgba.size() >= size_t(t.width) * size_t(t.height) * 4);
 }
 
 // The whole clip through a video player, one picture per engine frame, as fast as the pictures come.
@@ -74,7 +74,7 @@ void BM_PlayClipThroughEngine(benchmark::State& state) {
     Upload up;
     int64_t pictures = 0;
     double prepareSeconds = 0, engineSeconds = 0, uploadSeconds = 0;
-    int64_t frames = 0;
+    int64_t frames = 0, held = 0;
     for (auto _ : state) {
         engine::testing::TestRuntime rt;
         // A hair under the clip's 25 per second, so no rounding makes two pictures due in one frame (the first
@@ -109,6 +109,7 @@ void BM_PlayClipThroughEngine(benchmark::State& state) {
             if (HasPicture(*player->targetTexture) && player->targetTexture->GetRevision() != shownRevision) {
                 shownRevision = player->targetTexture->GetRevision();
                 ++pictures;
+                if (player->targetTexture->heldPicture != 0) ++held;  // converted straight into the renderer's memory
                 if (!firstPicture) {
                     firstPicture = true;
                     prepareSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count();
@@ -124,6 +125,7 @@ void BM_PlayClipThroughEngine(benchmark::State& state) {
     }
     state.counters["pictures"] = benchmark::Counter(double(pictures), benchmark::Counter::kAvgIterations);
     state.counters["frames"] = benchmark::Counter(double(frames), benchmark::Counter::kAvgIterations);
+    state.counters["held"] = benchmark::Counter(double(held), benchmark::Counter::kAvgIterations);
     state.counters["engine_ms"] = benchmark::Counter(engineSeconds * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["upload_ms"] = benchmark::Counter(uploadSeconds * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["first_picture_ms"] = benchmark::Counter(prepareSeconds * 1e3, benchmark::Counter::kAvgIterations);

@@ -14,6 +14,12 @@ namespace engine {
 // Pixels in RGBA8, row by row from the bottom (from the top when `rowsFromTop`: video pictures as decoded). A
 // texture from a manifest is art by name (`byName`): the front end draws the art file or placeholder of that name;
 // any other texture is drawn from its pixels, uploaded again whenever its revision changes.
+// Memory a front end keeps a texture's pictures in rather than in `rgba` (a video's, converted straight into the
+// renderer's own textures); what it is, only the front end knows.
+struct HeldPictures {
+    virtual ~HeldPictures() = default;
+};
+
 struct Texture2D {
     std::string name;
     int width = 0;
@@ -21,6 +27,10 @@ struct Texture2D {
     std::vector<uint8_t> rgba;
     bool byName = false;
     bool rowsFromTop = false;
+    // Set by the front end: while `heldPicture` is not 0 the picture shown is that one of `held`, and `rgba` is
+    // empty (engine code reading pixels finds none).
+    std::shared_ptr<HeldPictures> held;
+    uint64_t heldPicture = 0;
 
     // Transparent black outside the texture or when it has no pixels.
     Color GetPixel(int x, int y) const;

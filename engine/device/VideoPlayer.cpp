@@ -114,7 +114,8 @@ void VideoPlayer::SizeTexture(int width, int height) {
     // A texture with no picture yet is given the video's size, so the front end makes its own texture for the
     // pictures before the first comes; one that shows a picture keeps it until the next.
     std::shared_ptr<Texture2D> tex = GetTexture();
-    if (!tex || !tex->rgba.empty() || (tex->width == width && tex->height == height)) return;
+    if (backend_ && tex) backend_->WillShowIn(tex);
+    if (!tex || !tex->rgba.empty() || tex->heldPicture != 0 || (tex->width == width && tex->height == height)) return;
     tex->width = width;
     tex->height = height;
     tex->rowsFromTop = true;

@@ -48,6 +48,8 @@ public:
     // pictures after the last one shown are still being decoded (the clock then waits), and whether it ended.
     virtual VideoAdvance Advance(double time, bool playing, const std::shared_ptr<Texture2D>& target,
                                  const VideoSoundRoute& route) = 0;
+    // The texture the pictures will go to, told once the video's size is known (before its first picture).
+    virtual void WillShowIn(const std::shared_ptr<Texture2D>& /*target*/) {}
 };
 
 }  // namespace engine::device

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/frontend/Fonts.h"
+#include "engine/frontend/PictureSlots.h"
 
 #include <SDL2/SDL_image.h>
 
@@ -149,9 +150,73 @@ ArtLibrary::ArtLibrary(std::string artFolder, Fonts& fonts) : folder_(std::move(
 
 ArtLibrary::~ArtLibrary() {
     for (auto& [k, t] : named_) SDL_DestroyTexture(t);
-    for (auto& [k, p] : pixels_)
-        if (p.texture) SDL_DestroyTexture(p.texture);
+    for (auto& [k, p] : pixels_) Destroy(p);
     for (auto& [k, t] : dots_) SDL_DestroyTexture(t);
+}
+
+void ArtLibrary::EndLending(PixelTexture& p, bool keep) {
+    auto* slots = dynamic_cast<PictureSlots*>(p.lentTo.get());
+    for (size_t i = 0; i < p.slots.size(); ++i) {
+        auto& s = p.slots[i];
+        if (s.lent) {
+            if (slots) slots->Reclaim(int(i));
+            SDL_UnlockTexture(s.texture);
+            s.lent = false;
+        }
+        if (!keep && s.texture) SDL_DestroyTexture(s.texture);
+    }
+    if (!keep) {
+        p.slots.clear();
+        p.shown = -1;
+        p.shownTicket = 0;
+    }
+    p.lentTo.reset();
+}
+
+void ArtLibrary::Destroy(PixelTexture& p) {
+    EndLending(p, false);
+    if (p.texture) SDL_DestroyTexture(p.texture);
+    p.texture = nullptr;
+}
+
+SDL_Texture* ArtLibrary::FromLent(SDL_Renderer* renderer, PixelTexture& p, const Texture2D& tex) {
+    auto& slots = static_cast<PictureSlots&>(*tex.held);
+    const bool resized = p.slotWidth != tex.width || p.slotHeight != tex.height;
+    if (p.lentTo != tex.held || resized) {
+        EndLending(p, !resized);
+        p.lentTo = tex.held;
+        p.slotWidth = tex.width;
+        p.slotHeight = tex.height;
+        p.slots.resize(kLentSlots);
+    }
+    if (tex.heldPicture != 0 && tex.heldPicture != p.shownTicket) {
+        int id = slots.TakeShown(tex.heldPicture);
+        if (id >= 0 && id < int(p.slots.size()) && p.slots[size_t(id)].lent) {
+            SDL_UnlockTexture(p.slots[size_t(id)].texture);  // written: drawn from now on
+            p.slots[size_t(id)].lent = false;
+            p.shown = id;
+            p.shownTicket = tex.heldPicture;
+        }
+    }
+    // The slots not drawn go (back) to the decoder; a missing one is made, one a call, so no frame makes them all.
+    bool made = false;
+    for (size_t i = 0; i < p.slots.size(); ++i) {
+        auto& s = p.slots[i];
+        if (!s.texture) {
+            if (made) continue;
+            made = true;
+            s.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, tex.width, tex.height);
+            if (!s.texture) continue;
+            SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
+        }
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (!s.lent && int(i) != p.shown && SDL_LockTexture(s.texture, nullptr, &pixels, &pitch) == 0) {
+            s.lent = true;
+            slots.Lend(int(i), static_cast<uint8_t*>(pixels), size_t(pitch), tex.width, tex.height);
+        }
+    }
+    return p.shown >= 0 ? p.slots[size_t(p.shown)].texture : nullptr;
 }
 
 SDL_Color ArtLibrary::FillColour(const std::string& name) {
@@ -246,6 +311,15 @@ SDL_Texture* ArtLibrary::FromPixels(SDL_Renderer* renderer, const std::shared_pt
     auto [slot, added] = pixels_.try_emplace({renderer, tex.get()});
     PixelTexture& p = slot->second;
     if (added) TakeOverGone(renderer, p, tex->width, tex->height);
+    if (tex->rowsFromTop && dynamic_cast<PictureSlots*>(tex->held.get())) {
+        p.source = tex;
+        SDL_Texture* lent = FromLent(renderer, p, *tex);
+        // A held picture is drawn from its slot; pixels of the texture's own (a picture the decoder wrote into
+        // a buffer when no slot was free) are uploaded as below.
+        if (tex->heldPicture != 0 || !hasPixels) return lent;
+    } else if (p.lentTo) {
+        EndLending(p, false);
+    }
     bool same = hasPixels && p.texture && p.source.lock() == tex && p.revision == tex->GetRevision() &&
                 p.width == tex->width && p.height == tex->height;
     if (same) return p.texture;
@@ -309,9 +383,16 @@ void ArtLibrary::TakeOverGone(SDL_Renderer* renderer, PixelTexture& into, int wi
             into.texture = old.texture;
             into.width = width;
             into.height = height;
-        } else if (old.texture) {
-            SDL_DestroyTexture(old.texture);
+            old.texture = nullptr;
         }
+        if (into.slots.empty() && !old.slots.empty() && old.slotWidth == width && old.slotHeight == height) {
+            EndLending(old, true);
+            into.slots = std::move(old.slots);
+            old.slots.clear();
+            into.slotWidth = width;
+            into.slotHeight = height;
+        }
+        Destroy(old);
         it = pixels_.erase(it);
     }
 }
@@ -356,7 +437,7 @@ void ArtLibrary::DropTextures(SDL_Renderer* renderer) {
     }
     for (auto it = pixels_.begin(); it != pixels_.end();) {
         if (it->first.first == renderer) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            Destroy(it->second);
             it = pixels_.erase(it);
         } else {
             ++it;

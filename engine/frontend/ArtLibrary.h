@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace engine::frontend {
 
@@ -60,9 +61,28 @@ private:
         uint64_t revision = 0;
         int width = 0, height = 0;
         SDL_Texture* texture = nullptr;
+        // Streaming textures lent, locked, to a video's decoder through the texture's held pictures (PictureSlots)
+        // while they are not drawn; `shown` is the one drawn, holding the picture of `shownTicket`.
+        struct Slot {
+            SDL_Texture* texture = nullptr;
+            bool lent = false;
+        };
+        std::shared_ptr<HeldPictures> lentTo;
+        std::vector<Slot> slots;
+        int slotWidth = 0, slotHeight = 0;
+        int shown = -1;
+        uint64_t shownTicket = 0;
     };
-    // A new pixel texture takes over the texture of one whose source is gone, when their sizes match (a video
-    // screen opened again makes a new texture of the same size); the other gone ones are destroyed.
+    static constexpr int kLentSlots = 3;  // one drawn, two for the decoder to write ahead
+    // The texture of the held picture `tex` shows (the last one drawn while the next is not in yet), lending the
+    // other slots; null when none is drawn yet.
+    SDL_Texture* FromLent(SDL_Renderer* renderer, PixelTexture& p, const Texture2D& tex);
+    // Takes every slot back from the decoder (waiting for a picture being written) and unlocks it; destroys the
+    // slots' textures unless `keep`.
+    static void EndLending(PixelTexture& p, bool keep);
+    static void Destroy(PixelTexture& p);
+    // A new pixel texture takes over the texture (and lent slots) of one whose source is gone, when their sizes
+    // match (a video screen opened again makes a new texture of the same size); the other gone ones are destroyed.
     void TakeOverGone(SDL_Renderer* renderer, PixelTexture& into, int width, int height);
     std::map<std::pair<SDL_Renderer*, const Texture2D*>, PixelTexture> pixels_;
     std::map<SDL_Renderer*, SDL_Texture*> dots_;

@@ -29,7 +29,7 @@ DesktopVideo::DesktopVideo(VideoDecoderSettings settings) : settings_(settings) 
 DesktopVideo::~DesktopVideo() { streams_->Remove(this); }
 
 void DesktopVideo::Open(const std::string& url, double startSeconds) {
-    decoder_ = std::make_unique<VideoDecoder>(url, startSeconds, settings_);
+    decoder_ = std::make_unique<VideoDecoder>(url, startSeconds, settings_, slots_);
     start_ = std::max(0.0, startSeconds);
     shownUntil_ = start_;
     shownAny_ = false;
@@ -88,15 +88,30 @@ device::VideoAdvance DesktopVideo::Advance(double time, bool playing, const std:
         if (decoder_->TakeDue(time, picture_)) {
             shownUntil_ = picture_.time + picture_.duration;
             shownAny_ = true;
+            uint64_t shown = 0;
             if (target) {
                 target->width = picture_.width;
                 target->height = picture_.height;
                 target->rowsFromTop = true;
-                target->rgba.swap(picture_.rgba);
+                if (picture_.ticket) {
+                    // The picture is in the renderer's memory, lent through the texture: it follows this player.
+                    target->held = slots_;
+                    decoder_->Recycle(std::move(target->rgba));
+                    target->rgba = {};
+                    shown = picture_.ticket;
+                } else {
+                    target->rgba.swap(picture_.rgba);
+                }
+                target->heldPicture = shown;
                 target->Apply();
+            } else if (picture_.ticket) {
+                slots_->GiveBack(picture_.ticket);
             }
+            if (shownTicket_ && shownTicket_ != shown) slots_->GiveBack(shownTicket_);  // unless drawn meanwhile
+            shownTicket_ = shown;
             decoder_->Recycle(std::move(picture_.rgba));
             picture_.rgba = {};
+            picture_.ticket = 0;
         }
         double next = 0.0;
         const bool queued = decoder_->PeekNext(next);
@@ -118,6 +133,12 @@ device::VideoAdvance DesktopVideo::Advance(double time, bool playing, const std:
     volume_ = route.volume;
     KeepSound(time_);
     return a;
+}
+
+void DesktopVideo::WillShowIn(const std::shared_ptr<Texture2D>& target) {
+    // A texture that shows another player's held picture stays with that player until this one shows its own.
+    if (!target->held || target->heldPicture == 0) target->held = slots_;
+    slots_->Expect();
 }
 
 void DesktopVideo::KeepSound(double time) {

@@ -25,6 +25,7 @@ public:
     device::VideoBackendStatus Poll() override;
     device::VideoAdvance Advance(double time, bool playing, const std::shared_ptr<Texture2D>& target,
                                  const device::VideoSoundRoute& route) override;
+    void WillShowIn(const std::shared_ptr<Texture2D>& target) override;
     void MixInto(std::vector<float>& acc) const override;
 
 private:
@@ -44,6 +45,9 @@ private:
     bool sounding_ = false;
     float volume_ = 1.0f;
     VideoPicture picture_;
+    // Renderer memory lent for this player's pictures (through its texture), and the ticket of the one it shows.
+    std::shared_ptr<PictureSlots> slots_ = std::make_shared<PictureSlots>();
+    uint64_t shownTicket_ = 0;
 };
 
 }  // namespace engine::frontend

@@ -77,7 +77,10 @@ private:
 
 struct VideoDecoder::Shared {
     ~Shared() {
-        for (auto& p : pictures) BufferPool::Get().Keep(std::move(p.rgba));
+        for (auto& p : pictures) {
+            if (slots && p.ticket) slots->GiveBack(p.ticket);
+            BufferPool::Get().Keep(std::move(p.rgba));
+        }
         for (auto& b : spare) BufferPool::Get().Keep(std::move(b));
     }
     mutable std::mutex mutex;
@@ -90,6 +93,7 @@ struct VideoDecoder::Shared {
     std::deque<VideoPicture> pictures;
     std::vector<VideoSoundChunk> sound;
     std::vector<std::vector<uint8_t>> spare;  // buffers to fill again
+    std::shared_ptr<PictureSlots> slots;      // renderer memory lent for the pictures, when any
 };
 
 namespace {
@@ -533,6 +537,18 @@ struct Run {
         p.duration = d;
         p.width = f->width;
         p.height = f->height;
+        if (PictureSlots* slots = shared->slots.get()) {
+            // Waits a little for a slot: one comes back each time a picture is shown, and a slot saves the copy.
+            auto wait = std::chrono::milliseconds(std::clamp(int(d * 3000.0) + 10, 20, 500));
+            PictureSlots::Lent lent;
+            if (slots->Take(p.width, p.height, wait, lent)) {
+                bool ok = convert.Convert(f, lent.pixels, int(lent.pitch));
+                slots->Written(lent.ticket, ok);
+                if (!ok) return Fail("cannot convert the pictures of " + url), false;
+                p.ticket = lent.ticket;
+                return Queue(std::move(p), t + d);
+            }
+        }
         const size_t size = size_t(p.width) * 4 * size_t(p.height);
         {
             std::lock_guard lock(shared->mutex);
@@ -546,7 +562,11 @@ struct Run {
         else
             p.rgba = BufferPool::Get().Take(size);
         if (!Convert(p, f)) return Fail("cannot convert the pictures of " + url), false;
-        lastEnd = std::max(lastEnd, t + d);
+        return Queue(std::move(p), t + d);
+    }
+
+    bool Queue(VideoPicture&& p, double end) {
+        lastEnd = std::max(lastEnd, end);
         std::lock_guard lock(shared->mutex);
         shared->pictures.push_back(std::move(p));
         if (!anyPicture && shared->state == VideoDecoder::State::Opening) shared->state = VideoDecoder::State::Ready;
@@ -764,8 +784,10 @@ private:
 
 }  // namespace
 
-VideoDecoder::VideoDecoder(std::string url, double startSeconds, VideoDecoderSettings settings)
+VideoDecoder::VideoDecoder(std::string url, double startSeconds, VideoDecoderSettings settings,
+                           std::shared_ptr<PictureSlots> slots)
     : shared_(std::make_shared<Shared>()) {
+    shared_->slots = std::move(slots);
     static std::once_flag quiet;
     std::call_once(quiet, [] { av_log_set_level(AV_LOG_ERROR); });  // the reasons reach the engine's log instead
     auto run = std::make_unique<Run>();
@@ -814,12 +836,16 @@ double VideoDecoder::GetEndTime() const {
 
 bool VideoDecoder::TakeDue(double time, VideoPicture& out) {
     std::vector<std::vector<uint8_t>> dropped;
+    std::vector<uint64_t> passed;  // slots of pictures passed over
     bool any = false;
     {
         std::lock_guard lock(shared_->mutex);
         auto& q = shared_->pictures;
         while (!q.empty() && q.front().time <= time + kPictureDueSlack) {
-            if (any) dropped.push_back(std::move(out.rgba));
+            if (any) {
+                dropped.push_back(std::move(out.rgba));
+                if (out.ticket) passed.push_back(out.ticket);
+            }
             out = std::move(q.front());
             q.pop_front();
             any = true;
@@ -828,6 +854,7 @@ bool VideoDecoder::TakeDue(double time, VideoPicture& out) {
             if (int(shared_->spare.size()) < kMaxSpareBuffers) shared_->spare.push_back(std::move(b));
             else BufferPool::Get().Keep(std::move(b));
     }
+    for (uint64_t t : passed) shared_->slots->GiveBack(t);
     if (any) shared_->wake.notify_all();
     return any;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/frontend/PictureSlots.h"
+
 namespace engine::frontend {
 
 // One decoded picture, converted for the engine's texture.
@@ -13,6 +15,7 @@ struct VideoPicture {
     double duration = 0.0;  // seconds it stays on screen
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;  // rows from the top, as decoded
+    uint64_t ticket = 0;        // written into lent renderer memory instead (PictureSlots), rgba left empty
 };
 
 // Decoded sound: mono samples at the decoder's rate; sample 0 is the video's start.
@@ -42,7 +45,9 @@ class VideoDecoder {
 public:
     enum class State { Opening, Ready, Finished, Failed };
 
-    VideoDecoder(std::string url, double startSeconds, VideoDecoderSettings settings = {});
+    // Pictures go into memory lent through `slots` when some is lent for their size, else into buffers of its own.
+    VideoDecoder(std::string url, double startSeconds, VideoDecoderSettings settings = {},
+                 std::shared_ptr<PictureSlots> slots = nullptr);
     ~VideoDecoder();
     VideoDecoder(const VideoDecoder&) = delete;
     VideoDecoder& operator=(const VideoDecoder&) = delete;
@@ -60,7 +65,7 @@ public:
     double GetEndTime() const;
 
     // Takes every queued picture due by `time` (its time at or before it) and gives the last of them in `out`,
-    // handing its old buffer back to the worker; false when none is due.
+    // handing the buffers or slots of those passed over back; false when none is due.
     bool TakeDue(double time, VideoPicture& out);
     // The time of the next queued picture; false when none is queued.
     bool PeekNext(double& time) const;

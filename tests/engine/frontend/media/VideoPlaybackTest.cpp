@@ -11,7 +11,9 @@
 #include "engine/device/VideoPlayer.h"
 #include "engine/frontend/AudioMixer.h"
 #include "engine/frontend/AudioOutput.h"
+#include "engine/frontend/ArtLibrary.h"
 #include "engine/frontend/DesktopVideo.h"
+#include "engine/frontend/Fonts.h"
 #include "engine/frontend/Frontend.h"
 #include "engine/net/ImageCodec.h"
 #include "engine/ui/Canvas.h"
@@ -291,6 +293,72 @@ TEST(VideoPlayback, AVideoPictureIsDrawnUprightThroughARawImage) {
         const uint8_t* exp = &want[(size_t(fy * spec.height) * size_t(spec.width) + size_t(fx * spec.width)) * 3];
         for (int c = 0; c < 3; ++c) EXPECT_NEAR(got[c], exp[c], 12) << "at " << fx << ", " << fy;
     }
+}
+
+TEST(VideoPlayback, PicturesGoStraightIntoTheRenderersTexturesWhileItDrawsThem) {
+    backend::ClipSpec spec;
+    spec.hue = 7;
+    spec.toneHz = 0;
+    std::string clip = ClipFile("clip-lent.mp4", spec);
+    engine::testing::TestRuntime rt;
+    frontend::DesktopVideo::Install();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, spec.width, spec.height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_TRUE(renderer);
+    frontend::Fonts fonts("/usr/share/fonts/truetype/dejavu");
+    auto art = std::make_unique<frontend::ArtLibrary>("/nonexistent-art", fonts);
+    auto* player = NewPlayer("VP", clip);
+    player->targetTexture = std::make_shared<Texture2D>();
+    Events ev;
+    ev.Watch(player);
+    player->Play();
+    Texture2D& t = *player->targetTexture;
+    int held = 0, copied = 0;
+    bool compared = false, dropped = false;
+    uint64_t seen = t.GetRevision();
+    auto step = [&] {
+        SDL_Texture* drawn = art ? art->FromPixels(renderer, player->targetTexture) : nullptr;
+        if (t.GetRevision() != seen && (t.heldPicture != 0 || !t.rgba.empty())) {
+            seen = t.GetRevision();
+            if (t.heldPicture != 0) {
+                ++held;
+                EXPECT_TRUE(t.rgba.empty()) << "a held picture leaves the texture's own pixels empty";
+            } else {
+                ++copied;
+            }
+        }
+        if (!compared && drawn && t.heldPicture != 0 && player->GetTime() >= 0.6) {
+            compared = true;
+            SDL_RenderCopy(renderer, drawn, nullptr, nullptr);
+            SDL_RenderPresent(renderer);
+            std::vector<uint8_t> want;
+            backend::VideoMaker::Frame(spec, int(std::floor(player->GetTime() * spec.fps + 1e-6)), want);
+            double sum = 0;
+            const auto* px = static_cast<const uint8_t*>(surface->pixels);
+            for (int y = 0; y < spec.height; ++y)
+                for (int x = 0; x < spec.width; ++x)
+                    for (int c = 0; c < 3; ++c)
+                        sum += std::abs(int(px[size_t(y) * size_t(surface->pitch) + size_t(x) * 4 + size_t(c)]) -
+                                        int(want[(size_t(y) * size_t(spec.width) + size_t(x)) * 3 + size_t(c)]));
+            EXPECT_LT(sum / double(spec.width * spec.height * 3), 6.0) << "the drawn slot shows the due picture";
+        }
+        if (!dropped && player->GetTime() >= 1.2) {
+            // The renderer's textures go while the decoder may be writing into one: it waits for that picture,
+            // and the rest of the video comes in the texture's own pixels.
+            dropped = true;
+            art->DropTextures(renderer);
+            art.reset();
+        }
+        return ev.ended > 0 || !ev.errors.empty();
+    };
+    ASSERT_TRUE(media::FramesUntil(rt, step));
+    EXPECT_TRUE(ev.errors.empty()) << ev.errors[0];
+    EXPECT_TRUE(compared);
+    EXPECT_GE(held, 20) << "pictures went straight into the renderer's textures while it drew them";
+    EXPECT_GE(copied, 10) << "without a renderer the pictures come in the texture's pixels";
+    EXPECT_GE(held + copied, 45);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
 
 TEST(VideoPlayback, PauseHoldsThePictureAndALoopingVideoStartsOver) {
