@@ -1,5 +1,6 @@
 // Drawing a floor offscreen against the memory floor of filling and copying a frame buffer; building the draw
-// list; the pointer raycast against a plain loop of rectangle tests.
+// list; the pointer raycast against a plain loop of rectangle tests; a video's texture made on fresh memory
+// against memory prepared ahead.
 #include "app/GameComponents.h"
 #include "app/RegisterAppComponents.h"
 #include "engine/animation/RegisterAnimationComponents.h"
@@ -9,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/device/RegisterDeviceComponents.h"
 #include "engine/frontend/Frontend.h"
+#include "engine/frontend/PictureMemory.h"
 #include "engine/input/TouchScript.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
@@ -28,9 +30,14 @@
 #include "services/RegisterServicesComponents.h"
 #include "world/RegisterWorldComponents.h"
 
+#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 using namespace engine;
@@ -165,5 +172,118 @@ void BM_PlainRectLoop500(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlainRectLoop500);
+
+// A video's streaming texture on a software renderer, as the front end makes it while the video prepares: on
+// fresh memory, on a block prepared ahead on another thread, and on the block the previous texture gave back.
+// Only the create call is timed. The C library's mapping threshold is fixed, so a picture-sized allocation it
+// serves is mapped anew each time, as a video's first texture is (this holds for the rest of the process).
+constexpr int kVideoW = 1280, kVideoH = 720;
+constexpr std::size_t kVideoBytes = std::size_t(kVideoW) * kVideoH * 4;
+
+struct SoftwareTarget {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ~SoftwareTarget() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+};
+
+long MinorFaults() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
+}
+
+// Times one create, counts its page faults and whether the pool served its pixels, then destroys it.
+bool CreateTimed(benchmark::State& state, SDL_Renderer* renderer, double& faults, double& pooled) {
+    long before = MinorFaults();
+    auto t0 = std::chrono::steady_clock::now();
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, kVideoW, kVideoH);
+    auto t1 = std::chrono::steady_clock::now();
+    faults += double(MinorFaults() - before);
+    if (!t) {
+        state.SkipWithError("no texture");
+        return false;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
+        pooled += frontend::IsPictureMemory(pixels) ? 1 : 0;
+        SDL_UnlockTexture(t);
+    }
+    SDL_DestroyTexture(t);
+    return true;
+}
+
+// Takes every block the pool keeps for the picture size; SDL_free gives them back.
+std::vector<void*> HoldKeptBlocks() {
+    std::vector<void*> held;
+    for (;;) {
+        void* p = SDL_malloc(kVideoBytes);
+        if (!frontend::IsPictureMemory(p)) {
+            SDL_free(p);
+            return held;
+        }
+        held.push_back(p);
+    }
+}
+
+void Report(benchmark::State& state, double faults, double pooled) {
+    state.counters["faults"] = benchmark::Counter(faults, benchmark::Counter::kAvgIterations);
+    state.counters["pooled"] = benchmark::Counter(pooled, benchmark::Counter::kAvgIterations);
+}
+
+void BM_CreateVideoTextureFreshMemory(benchmark::State& state) {
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    SoftwareTarget target;
+    double faults = 0, pooled = 0;
+    for (auto _ : state) {
+        // Blocks another case left in the pool are held aside, so this one gets the C library's memory.
+        std::vector<void*> held = HoldKeptBlocks();
+        bool ok = CreateTimed(state, target.renderer, faults, pooled);
+        for (void* p : held) SDL_free(p);
+        if (!ok) break;
+    }
+    Report(state, faults, pooled);
+}
+BENCHMARK(BM_CreateVideoTextureFreshMemory)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_CreateVideoTextureAfterPrepare(benchmark::State& state) {
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    if (!frontend::InstallPictureMemory()) {
+        state.SkipWithError("the pool is off in this build");
+        return;
+    }
+    SoftwareTarget target;
+    double faults = 0, pooled = 0;
+    for (auto _ : state) {
+        // Blocks kept from earlier textures are held aside, so the texture gets the one prepared just now.
+        std::vector<void*> held = HoldKeptBlocks();
+        std::thread([] { frontend::PreparePictureMemory(kVideoBytes, 1); }).join();
+        bool ok = CreateTimed(state, target.renderer, faults, pooled);
+        for (void* p : held) SDL_free(p);
+        if (!ok) break;
+    }
+    Report(state, faults, pooled);
+}
+BENCHMARK(BM_CreateVideoTextureAfterPrepare)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Destroyed and made again: the next video of the same size gets the block back from the pool.
+void BM_CreateVideoTextureReused(benchmark::State& state) {
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    if (!frontend::InstallPictureMemory()) {
+        state.SkipWithError("the pool is off in this build");
+        return;
+    }
+    SoftwareTarget target;
+    frontend::PreparePictureMemory(kVideoBytes, 1);
+    double faults = 0, pooled = 0;
+    for (auto _ : state)
+        if (!CreateTimed(state, target.renderer, faults, pooled)) break;
+    Report(state, faults, pooled);
+}
+BENCHMARK(BM_CreateVideoTextureReused)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
