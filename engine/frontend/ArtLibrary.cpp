@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/frontend/Fonts.h"
+#include "engine/frontend/PictureMemory.h"
 #include "engine/frontend/PictureSlots.h"
 
 #include <SDL2/SDL_image.h>
@@ -146,7 +147,9 @@ bool PlainName(const std::string& n) {
 
 }  // namespace
 
-ArtLibrary::ArtLibrary(std::string artFolder, Fonts& fonts) : folder_(std::move(artFolder)), fonts_(fonts) {}
+ArtLibrary::ArtLibrary(std::string artFolder, Fonts& fonts) : folder_(std::move(artFolder)), fonts_(fonts) {
+    InstallPictureMemory();  // a video's textures then come from memory its decoder faulted in
+}
 
 ArtLibrary::~ArtLibrary() {
     for (auto& [k, t] : named_) SDL_DestroyTexture(t);
@@ -187,7 +190,7 @@ SDL_Texture* ArtLibrary::FromLent(SDL_Renderer* renderer, PixelTexture& p, const
         p.lentTo = tex.held;
         p.slotWidth = tex.width;
         p.slotHeight = tex.height;
-        p.slots.resize(kLentSlots);
+        p.slots.resize(PictureSlots::kPerTexture);
     }
     if (tex.heldPicture != 0 && tex.heldPicture != p.shownTicket) {
         int id = slots.TakeShown(tex.heldPicture);

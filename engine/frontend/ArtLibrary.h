@@ -73,7 +73,6 @@ private:
         int shown = -1;
         uint64_t shownTicket = 0;
     };
-    static constexpr int kLentSlots = 3;  // one drawn, two for the decoder to write ahead
     // The texture of the held picture `tex` shows (the last one drawn while the next is not in yet), lending the
     // other slots; null when none is drawn yet.
     SDL_Texture* FromLent(SDL_Renderer* renderer, PixelTexture& p, const Texture2D& tex);

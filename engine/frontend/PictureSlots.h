@@ -23,6 +23,9 @@ namespace engine::frontend {
 // Every call is thread-safe; only Take and Reclaim wait (Take for a slot, Reclaim for a write under way).
 class PictureSlots : public HeldPictures {
 public:
+    // The slots a lender keeps for one texture: one drawn, two for the decoder to write ahead.
+    static constexpr int kPerTexture = 3;
+
     struct Lent {
         int slot = -1;
         uint64_t ticket = 0;

@@ -1,5 +1,7 @@
 #include "engine/frontend/VideoDecoder.h"
 
+#include "engine/frontend/PictureMemory.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -413,6 +415,10 @@ struct Run {
         AVRational rate = vs->avg_frame_rate.num > 0 ? vs->avg_frame_rate : vs->r_frame_rate;
         if (rate.num > 0 && rate.den > 0) frameSeconds = av_q2d(av_inv_q(rate));
         double length = format->duration != AV_NOPTS_VALUE && format->duration > 0 ? double(format->duration) / AV_TIME_BASE : 0.0;
+        // The renderer makes its textures for the pictures once it knows their size, on the main thread: their
+        // memory is faulted in here first, so making them costs that thread little.
+        if (shared->slots && video->width > 0 && video->height > 0)
+            PreparePictureMemory(size_t(video->width) * size_t(video->height) * 4, PictureSlots::kPerTexture);
         {
             std::lock_guard lock(shared->mutex);
             shared->length = length;
