@@ -162,7 +162,7 @@ void ArtLibrary::EndLending(PixelTexture& p, bool keep) {
     for (size_t i = 0; i < p.slots.size(); ++i) {
         auto& s = p.slots[i];
         if (s.lent) {
-            if (slots) slots->Reclaim(int(i));
+            if (slots) slots->Reclaim(&p, int(i));
             SDL_UnlockTexture(s.texture);
             s.lent = false;
         }
@@ -193,7 +193,7 @@ SDL_Texture* ArtLibrary::FromLent(SDL_Renderer* renderer, PixelTexture& p, const
         p.slots.resize(PictureSlots::kPerTexture);
     }
     if (tex.heldPicture != 0 && tex.heldPicture != p.shownTicket) {
-        int id = slots.TakeShown(tex.heldPicture);
+        int id = slots.TakeShown(&p, tex.heldPicture);
         if (id >= 0 && id < int(p.slots.size()) && p.slots[size_t(id)].lent) {
             SDL_UnlockTexture(p.slots[size_t(id)].texture);  // written: drawn from now on
             p.slots[size_t(id)].lent = false;
@@ -216,7 +216,7 @@ SDL_Texture* ArtLibrary::FromLent(SDL_Renderer* renderer, PixelTexture& p, const
         int pitch = 0;
         if (!s.lent && int(i) != p.shown && SDL_LockTexture(s.texture, nullptr, &pixels, &pitch) == 0) {
             s.lent = true;
-            slots.Lend(int(i), static_cast<uint8_t*>(pixels), size_t(pitch), tex.width, tex.height);
+            slots.Lend(&p, int(i), static_cast<uint8_t*>(pixels), size_t(pitch), tex.width, tex.height);
         }
     }
     return p.shown >= 0 ? p.slots[size_t(p.shown)].texture : nullptr;

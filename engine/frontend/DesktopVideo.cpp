@@ -93,9 +93,10 @@ device::VideoAdvance DesktopVideo::Advance(double time, bool playing, const std:
                 target->width = picture_.width;
                 target->height = picture_.height;
                 target->rowsFromTop = true;
+                // The renderer lends its memory to the player that shows pictures in the texture (the next chunk's
+                // player takes it over from the last one's).
+                target->held = slots_;
                 if (picture_.ticket) {
-                    // The picture is in the renderer's memory, lent through the texture: it follows this player.
-                    target->held = slots_;
                     decoder_->Recycle(std::move(target->rgba));
                     target->rgba = {};
                     shown = picture_.ticket;

@@ -8,12 +8,11 @@ namespace {
 std::atomic<uint64_t> nextTicket{1};  // tickets are unique across every player's slots: a texture may change hands
 }
 
-void PictureSlots::Lend(int slot, uint8_t* pixels, size_t pitch, int width, int height) {
+void PictureSlots::Lend(const void* lender, int slot, uint8_t* pixels, size_t pitch, int width, int height) {
     {
-        std::lock_guard lock(mutex_);
-        slots_.erase(std::remove_if(slots_.begin(), slots_.end(), [&](const Slot& s) { return s.id == slot; }),
-                     slots_.end());
-        slots_.push_back({slot, pixels, pitch, width, height, State::Lent, 0});
+        std::unique_lock lock(mutex_);
+        Reclaimed(lock, lender, slot);
+        slots_.push_back({lender, slot, pixels, pitch, width, height, State::Lent, 0});
     }
     changed_.notify_all();
 }
@@ -25,18 +24,24 @@ PictureSlots::Slot* PictureSlots::Find(uint64_t ticket) {
     return nullptr;
 }
 
-int PictureSlots::TakeShown(uint64_t ticket) {
+int PictureSlots::TakeShown(const void* lender, uint64_t ticket) {
     std::lock_guard lock(mutex_);
     Slot* s = Find(ticket);
-    if (!s) return -1;
+    if (!s || s->lender != lender) return -1;
     int id = s->id;
     slots_.erase(slots_.begin() + (s - slots_.data()));
     return id;
 }
 
-void PictureSlots::Reclaim(int slot) {
+void PictureSlots::Reclaim(const void* lender, int slot) {
     std::unique_lock lock(mutex_);
-    auto at = [&] { return std::find_if(slots_.begin(), slots_.end(), [&](const Slot& s) { return s.id == slot; }); };
+    Reclaimed(lock, lender, slot);
+}
+
+void PictureSlots::Reclaimed(std::unique_lock<std::mutex>& lock, const void* lender, int slot) {
+    auto at = [&] {
+        return std::find_if(slots_.begin(), slots_.end(), [&](const Slot& s) { return s.lender == lender && s.id == slot; });
+    };
     // A write under way takes about a millisecond; the memory must not go while it runs.
     changed_.wait(lock, [&] { return at() == slots_.end() || at()->state != State::Writing; });
     if (auto it = at(); it != slots_.end()) slots_.erase(it);

@@ -33,12 +33,13 @@ public:
         size_t pitch = 0;
     };
 
-    // Lender: lends `pixels` (rows `pitch` bytes apart) for pictures of `width` x `height` as `slot`.
-    void Lend(int slot, uint8_t* pixels, size_t pitch, int width, int height);
-    // Lender: the slot that holds the picture of `ticket`, taken back to be drawn; -1 when no slot holds it.
-    int TakeShown(uint64_t ticket);
-    // Lender: takes `slot` back whatever it holds, once no picture is being written into it.
-    void Reclaim(int slot);
+    // Lender: lends `pixels` (rows `pitch` bytes apart) for pictures of `width` x `height` as its `slot`. Each
+    // lender (a renderer's copy of the texture) numbers its own slots.
+    void Lend(const void* lender, int slot, uint8_t* pixels, size_t pitch, int width, int height);
+    // Lender: its slot that holds the picture of `ticket`, taken back to be drawn; -1 when none of its slots does.
+    int TakeShown(const void* lender, uint64_t ticket);
+    // Lender: takes its `slot` back whatever it holds, once no picture is being written into it.
+    void Reclaim(const void* lender, int slot);
 
     // The holder of a picture: its slot may be written again.
     void GiveBack(uint64_t ticket);
@@ -54,6 +55,7 @@ public:
 private:
     enum class State { Lent, Writing, Held };
     struct Slot {
+        const void* lender = nullptr;
         int id = -1;
         uint8_t* pixels = nullptr;
         size_t pitch = 0;
@@ -62,6 +64,8 @@ private:
         uint64_t ticket = 0;
     };
     Slot* Find(uint64_t ticket);
+    // Drops the lender's slot, once it is not being written.
+    void Reclaimed(std::unique_lock<std::mutex>& lock, const void* lender, int slot);
 
     std::mutex mutex_;
     std::condition_variable changed_;

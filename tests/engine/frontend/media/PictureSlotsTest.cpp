@@ -15,7 +15,7 @@ struct Lender {
     PictureSlots slots;
     uint8_t memory[2][16] = {};
     Lender() {
-        for (int i = 0; i < 2; ++i) slots.Lend(i, memory[i], 8, 2, 2);
+        for (int i = 0; i < 2; ++i) slots.Lend(this, i, memory[i], 8, 2, 2);
     }
     // A picture written into a slot, as the converter does.
     PictureSlots::Lent Write() {
@@ -43,25 +43,43 @@ TEST(PictureSlots, TicketsFollowTheirPictureAndLateCallsTouchNothing) {
     EXPECT_EQ(c.slot, a.slot);
     EXPECT_NE(c.ticket, a.ticket);
     l.slots.GiveBack(a.ticket);  // late: the slot now holds c
-    EXPECT_EQ(l.slots.TakeShown(a.ticket), -1);
-    EXPECT_EQ(l.slots.TakeShown(c.ticket), c.slot);
+    EXPECT_EQ(l.slots.TakeShown(&l, a.ticket), -1);
+    EXPECT_EQ(l.slots.TakeShown(&l, c.ticket), c.slot);
 
     // Taken back to be drawn: the holder's give-back is too late to lend it again.
     l.slots.GiveBack(c.ticket);
-    EXPECT_EQ(l.slots.TakeShown(c.ticket), -1);
+    EXPECT_EQ(l.slots.TakeShown(&l, c.ticket), -1);
     l.slots.GiveBack(b.ticket);
     auto d = l.Write();
     EXPECT_EQ(d.slot, b.slot);
     EXPECT_FALSE(l.slots.Take(2, 2, 0ms, none)) << "the drawn slot is the lender's until it lends it again";
 
     // A picture that did not convert leaves its slot lent; other sizes are never handed out.
-    l.slots.Lend(c.slot, l.memory[c.slot], 8, 2, 2);
+    l.slots.Lend(&l, c.slot, l.memory[c.slot], 8, 2, 2);
     PictureSlots::Lent e;
     ASSERT_TRUE(l.slots.Take(2, 2, 0ms, e));
     l.slots.Written(e.ticket, false);
-    EXPECT_EQ(l.slots.TakeShown(e.ticket), -1);
+    EXPECT_EQ(l.slots.TakeShown(&l, e.ticket), -1);
     EXPECT_FALSE(l.slots.Take(4, 2, 0ms, none));
     EXPECT_TRUE(l.slots.Take(2, 2, 0ms, none));
+
+    // A second lender (another renderer) numbers its slots as it likes: neither replaces nor takes the other's.
+    Lender m;
+    uint8_t other[16];
+    m.slots.Lend(other, 0, other, 8, 2, 2);
+    int fromOther = 0;
+    for (int i = 0; i < 3; ++i) {
+        auto p = m.Write();
+        if (p.pixels == other) {
+            ++fromOther;
+            EXPECT_EQ(m.slots.TakeShown(&m, p.ticket), -1);
+            EXPECT_EQ(m.slots.TakeShown(other, p.ticket), 0);
+        } else {
+            EXPECT_EQ(m.slots.TakeShown(other, p.ticket), -1);
+            EXPECT_EQ(m.slots.TakeShown(&m, p.ticket), p.slot);
+        }
+    }
+    EXPECT_EQ(fromOther, 1);
 }
 
 TEST(PictureSlots, TheConverterWaitsOnlyForSlotsThatWillComeBack) {
@@ -95,7 +113,7 @@ TEST(PictureSlots, TheConverterWaitsOnlyForSlotsThatWillComeBack) {
         s.Expect();
         std::thread lender([&] {
             std::this_thread::sleep_for(20ms);
-            s.Lend(0, memory, 8, 2, 2);
+            s.Lend(&s, 0, memory, 8, 2, 2);
         });
         PictureSlots::Lent got;
         EXPECT_TRUE(s.Take(2, 2, 60s, got));
@@ -115,18 +133,18 @@ TEST(PictureSlots, ReclaimWaitsForThePictureBeingWritten) {
     ASSERT_TRUE(l.slots.Take(2, 2, 0ms, w));
     std::atomic<bool> reclaimed{false};
     std::thread lender([&] {
-        l.slots.Reclaim(w.slot);
+        l.slots.Reclaim(&l, w.slot);
         reclaimed = true;
     });
     std::this_thread::sleep_for(50ms);
     EXPECT_FALSE(reclaimed) << "the memory went while it was written";
     l.slots.Written(w.ticket);
     lender.join();
-    EXPECT_EQ(l.slots.TakeShown(w.ticket), -1) << "a reclaimed slot holds no picture";
+    EXPECT_EQ(l.slots.TakeShown(&l, w.ticket), -1) << "a reclaimed slot holds no picture";
     // A slot holding a written picture is reclaimed at once; then nothing is left lent.
     auto h = l.Write();
-    l.slots.Reclaim(h.slot);
-    EXPECT_EQ(l.slots.TakeShown(h.ticket), -1);
+    l.slots.Reclaim(&l, h.slot);
+    EXPECT_EQ(l.slots.TakeShown(&l, h.ticket), -1);
     PictureSlots::Lent none;
     EXPECT_FALSE(l.slots.Take(2, 2, 0ms, none));
 }

@@ -206,59 +206,90 @@ TEST(VideoPlayback, GeneratedClipPlaysToItsEndWithPicturesInTheTextureAndSoundIn
     EXPECT_LT(Tone(left, onset + size_t(2.3 * rate), window, 440.0, rate), 0.02) << "silence after the end";
 }
 
+// Undrawn, and drawn every frame by a renderer, which lends its memory to whichever player shows pictures.
 TEST(VideoPlayback, ChunksHandOverBetweenTwoPlayersIntoOneTextureFromTheBackend) {
     backend::Server server;
     ASSERT_GT(server.Start(0), 0);
-    engine::testing::TestRuntime rt;
-    frontend::DesktopVideo::Install();
-    auto shared = std::make_shared<Texture2D>();
-    VideoPlayer* vp[2] = {NewPlayer("VP1", server.Origin() + "/media/video_1_0.mp4"), NewPlayer("VP2", "")};
-    Events ev[2];
-    for (int i = 0; i < 2; ++i) {
-        vp[i]->targetTexture = shared;
-        ev[i].Watch(vp[i]);
-    }
     // Made on first request: ask once first, so the timing below is the player's alone.
     httplib::Client warm("127.0.0.1", server.Port());
     ASSERT_TRUE(warm.Get("/media/video_1_0.mp4") && warm.Get("/media/video_1_1.mp4"));
-    vp[0]->Prepare();
-    ASSERT_TRUE(media::FramesUntil(rt, [&] { return ev[0].prepared > 0 || !ev[0].errors.empty(); }));
-    ASSERT_TRUE(ev[0].errors.empty()) << ev[0].errors[0];
-    vp[0]->Play();
-
-    // The second chunk goes to the other player once a third of the first has played, and takes over at its end.
-    bool handedOver = false, preparedBeforeEnd = false, blank = false;
-    int framesBetween = -1;
-    auto step = [&] {
-        if (!handedOver && vp[0]->GetTime() >= vp[0]->GetLength() / 3) {
-            handedOver = true;
-            vp[1]->url = server.Origin() + "/media/video_1_1.mp4";
-            vp[1]->Prepare();
-        }
-        if (ev[0].ended == 1 && framesBetween < 0) {
-            preparedBeforeEnd = ev[1].prepared == 1;
-            framesBetween = 0;
-            vp[1]->Play();
-        }
-        if (framesBetween >= 0 && vp[1]->GetTime() == 0.0) ++framesBetween;
-        blank |= shared->width == 0 && vp[0]->GetTime() > 0.1;
-        return ev[1].ended > 0 || !ev[0].errors.empty() || !ev[1].errors.empty();
-    };
-    // At the pace of real time, as a player would see it: the next chunk has two thirds of a chunk to get ready.
-    ASSERT_TRUE(media::FramesUntil(rt, step, 30.0, int(rt.GetFrameTime() * 1e6)));
-    ASSERT_TRUE(ev[0].errors.empty() && ev[1].errors.empty());
-    EXPECT_TRUE(preparedBeforeEnd) << "the next chunk was ready when the first ended";
-    EXPECT_LE(framesBetween, 2) << "the other player took over at once";
-    EXPECT_FALSE(blank) << "the texture kept a picture across the swap";
-    // Chunk 1 draws two marks along the top: the last picture is the second chunk's.
     backend::ClipSpec second = backend::VideoMaker::ForName("video_1_1.mp4");
-    std::vector<uint8_t> want;
-    backend::VideoMaker::Frame(second, int(second.seconds * second.fps) - 1, want);
-    double mean = 0, off = 0;
-    Compare(*shared, want, mean, off);
-    SavePicture(*shared, "video-chunk-1.png");
-    EXPECT_LT(mean, 6.0) << "off " << off;
-    EXPECT_NEAR(vp[0]->GetTime() + vp[1]->GetTime(), 4.0, 0.2);
+    for (bool drawn : {false, true}) {
+        SCOPED_TRACE(drawn ? "drawn" : "not drawn");
+        engine::testing::TestRuntime rt;
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, second.width, second.height, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        frontend::Fonts fonts("/usr/share/fonts/truetype/dejavu");
+        frontend::ArtLibrary art("/nonexistent-art", fonts);
+        frontend::DesktopVideo::Install();
+        auto shared = std::make_shared<Texture2D>();
+        VideoPlayer* vp[2] = {NewPlayer("VP1", server.Origin() + "/media/video_1_0.mp4"), NewPlayer("VP2", "")};
+        Events ev[2];
+        for (int i = 0; i < 2; ++i) {
+            vp[i]->targetTexture = shared;
+            ev[i].Watch(vp[i]);
+        }
+        vp[0]->Prepare();
+        ASSERT_TRUE(media::FramesUntil(rt, [&] { return ev[0].prepared > 0 || !ev[0].errors.empty(); }));
+        ASSERT_TRUE(ev[0].errors.empty()) << ev[0].errors[0];
+        vp[0]->Play();
+
+        // The second chunk goes to the other player once a third of the first has played, and takes over at its end.
+        bool handedOver = false, preparedBeforeEnd = false, blank = false;
+        int framesBetween = -1;
+        auto step = [&] {
+            if (!handedOver && vp[0]->GetTime() >= vp[0]->GetLength() / 3) {
+                handedOver = true;
+                vp[1]->url = server.Origin() + "/media/video_1_1.mp4";
+                vp[1]->Prepare();
+            }
+            if (ev[0].ended == 1 && framesBetween < 0) {
+                preparedBeforeEnd = ev[1].prepared == 1;
+                framesBetween = 0;
+                vp[1]->Play();
+            }
+            if (framesBetween >= 0 && vp[1]->GetTime() == 0.0) ++framesBetween;
+            blank |= shared->width == 0 && vp[0]->GetTime() > 0.1;
+            if (drawn) {
+                SDL_Texture* t = art.FromPixels(renderer, shared);
+                blank |= !t && vp[0]->GetTime() > 0.1;
+                if (t) SDL_RenderCopy(renderer, t, nullptr, nullptr);
+                SDL_RenderPresent(renderer);
+            }
+            return ev[1].ended > 0 || !ev[0].errors.empty() || !ev[1].errors.empty();
+        };
+        // At the pace of real time, as a player would see it: the next chunk has two thirds of a chunk to get ready.
+        ASSERT_TRUE(media::FramesUntil(rt, step, 30.0, int(rt.GetFrameTime() * 1e6)));
+        ASSERT_TRUE(ev[0].errors.empty() && ev[1].errors.empty());
+        EXPECT_TRUE(preparedBeforeEnd) << "the next chunk was ready when the first ended";
+        EXPECT_LE(framesBetween, 2) << "the other player took over at once";
+        EXPECT_FALSE(blank) << "the texture kept a picture across the swap";
+        // Chunk 1 draws two marks along the top: the last picture is the second chunk's.
+        std::vector<uint8_t> want;
+        backend::VideoMaker::Frame(second, int(second.seconds * second.fps) - 1, want);
+        Texture2D shown;  // what was drawn, or the texture's own pixels
+        if (drawn) {
+            EXPECT_NE(shared->heldPicture, 0u) << "the second chunk's pictures went into the renderer's memory too";
+            shown.width = surface->w;
+            shown.height = surface->h;
+            shown.rowsFromTop = true;
+            for (int y = 0; y < surface->h; ++y) {
+                const auto* row = static_cast<const uint8_t*>(surface->pixels) + size_t(y) * size_t(surface->pitch);
+                shown.rgba.insert(shown.rgba.end(), row, row + size_t(surface->w) * 4);
+            }
+        } else {
+            shown = *shared;
+        }
+        double mean = 0, off = 0;
+        Compare(shown, want, mean, off);
+        SavePicture(shown, drawn ? "video-chunk-1-drawn.png" : "video-chunk-1.png");
+        EXPECT_LT(mean, 6.0) << "off " << off;
+        EXPECT_NEAR(vp[0]->GetTime() + vp[1]->GetTime(), 4.0, 0.2);
+        art.DropTextures(renderer);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
 }
 
 TEST(VideoPlayback, AVideoPictureIsDrawnUprightThroughARawImage) {
