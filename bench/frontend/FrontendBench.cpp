@@ -235,46 +235,34 @@ void Report(benchmark::State& state, double faults, double pooled) {
     state.counters["pooled"] = benchmark::Counter(pooled, benchmark::Counter::kAvgIterations);
 }
 
-void BM_CreateVideoTextureFreshMemory(benchmark::State& state) {
+// On fresh memory, or on a block a worker prepared just before.
+void BM_CreateVideoTexture(benchmark::State& state, bool prepared) {
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    SoftwareTarget target;
-    double faults = 0, pooled = 0;
-    for (auto _ : state) {
-        // Blocks another case left in the pool are held aside, so this one gets the C library's memory.
-        std::vector<void*> held = HoldKeptBlocks();
-        bool ok = CreateTimed(state, target.renderer, faults, pooled);
-        for (void* p : held) SDL_free(p);
-        if (!ok) break;
-    }
-    Report(state, faults, pooled);
-}
-BENCHMARK(BM_CreateVideoTextureFreshMemory)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-void BM_CreateVideoTextureAfterPrepare(benchmark::State& state) {
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    if (!frontend::InstallPictureMemory()) {
-        state.SkipWithError("the pool is off in this build");
+    if (prepared && !frontend::InstallPictureMemory()) {
+        state.SkipWithError("SDL refused the pool's memory functions");
         return;
     }
     SoftwareTarget target;
     double faults = 0, pooled = 0;
     for (auto _ : state) {
-        // Blocks kept from earlier textures are held aside, so the texture gets the one prepared just now.
+        // Blocks kept from earlier textures are held aside: the texture gets the C library's memory, or the
+        // block prepared just now.
         std::vector<void*> held = HoldKeptBlocks();
-        std::thread([] { frontend::PreparePictureMemory(kVideoBytes, 1); }).join();
+        if (prepared) std::thread([] { frontend::PreparePictureMemory(kVideoBytes, 1); }).join();
         bool ok = CreateTimed(state, target.renderer, faults, pooled);
         for (void* p : held) SDL_free(p);
         if (!ok) break;
     }
     Report(state, faults, pooled);
 }
-BENCHMARK(BM_CreateVideoTextureAfterPrepare)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CreateVideoTexture, FreshMemory, false)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CreateVideoTexture, AfterPrepare, true)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Destroyed and made again: the next video of the same size gets the block back from the pool.
 void BM_CreateVideoTextureReused(benchmark::State& state) {
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     if (!frontend::InstallPictureMemory()) {
-        state.SkipWithError("the pool is off in this build");
+        state.SkipWithError("SDL refused the pool's memory functions");
         return;
     }
     SoftwareTarget target;

@@ -11,14 +11,6 @@
 #include <mutex>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define HOSPITAL_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define HOSPITAL_ADDRESS_SANITIZER 1
-#endif
-#endif
-
 namespace engine::frontend {
 
 namespace {
@@ -28,12 +20,6 @@ constexpr std::size_t kSlack = 64 * 1024;
 // Below this a pre-faulted block saves too little to be worth the lock.
 constexpr std::size_t kSmallest = 256 * 1024;
 constexpr int kMaxKept = 4;
-#ifdef HOSPITAL_ADDRESS_SANITIZER
-// The sanitizer would not see overruns or use after free inside the pool's blocks, nor pointers kept in them.
-constexpr bool kPoolOff = true;
-#else
-constexpr bool kPoolOff = false;
-#endif
 
 enum class State { Preparing, Kept, InUse };
 
@@ -174,7 +160,6 @@ void SDLCALL PoolFree(void* p) {
 }  // namespace
 
 bool InstallPictureMemory() {
-    if constexpr (kPoolOff) return false;
     static std::once_flag once;
     std::call_once(once, [] {
         SDL_GetMemoryFunctions(&gMalloc, &gCalloc, &gRealloc, &gFree);

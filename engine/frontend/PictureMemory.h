@@ -10,8 +10,8 @@ namespace engine::frontend {
 
 // Routes SDL's allocations through the pool: requests matching a prepared block get it, everything else (and
 // every pointer the pool did not hand out, such as memory SDL got before this call) goes to the functions SDL
-// had before. Once per process; later calls do nothing. Returns whether the pool is in use: it stays off under
-// AddressSanitizer, whose own checks would not see inside the pool's blocks.
+// had before. Once per process; later calls do nothing. Returns whether the pool is in use (false only when SDL
+// refuses the functions).
 bool InstallPictureMemory();
 
 // Makes the next `count` SDL allocations of `bytes` up to `bytes` plus a little padding come from memory already

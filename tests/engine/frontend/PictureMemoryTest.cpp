@@ -22,7 +22,7 @@ void FillInsidePool(void* p, std::size_t n, unsigned char value) {
 }
 
 #define SKIP_WITHOUT_POOL()                                                                                      \
-    if (!InstallPictureMemory()) GTEST_SKIP() << "the pool stays off in this build (AddressSanitizer)"
+    if (!InstallPictureMemory()) GTEST_SKIP() << "SDL refused the pool's memory functions"
 
 TEST(PictureMemory, PreparedSizeIsHandedOutReturnedAndHandedOutAgain) {
     // Memory SDL got before the pool came, some of it of the size about to be prepared, frees fine after.
