@@ -110,6 +110,13 @@ namespace {
 
 constexpr size_t kBandedCopyBytes = 512 * 1024;  // smaller pictures copy quickly enough on one thread
 
+// A texture that changes every frame (a video's).
+SDL_Texture* StreamingTexture(SDL_Renderer* renderer, int width, int height) {
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
 bool IsSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -158,11 +165,10 @@ ArtLibrary::~ArtLibrary() {
 }
 
 void ArtLibrary::EndLending(PixelTexture& p, bool keep) {
-    auto* slots = dynamic_cast<PictureSlots*>(p.lentTo.get());
     for (size_t i = 0; i < p.slots.size(); ++i) {
         auto& s = p.slots[i];
         if (s.lent) {
-            if (slots) slots->Reclaim(&p, int(i));
+            if (p.lentTo) p.lentTo->Reclaim(&p, int(i));
             SDL_UnlockTexture(s.texture);
             s.lent = false;
         }
@@ -182,12 +188,11 @@ void ArtLibrary::Destroy(PixelTexture& p) {
     p.texture = nullptr;
 }
 
-SDL_Texture* ArtLibrary::FromLent(SDL_Renderer* renderer, PixelTexture& p, const Texture2D& tex) {
-    auto& slots = static_cast<PictureSlots&>(*tex.held);
+SDL_Texture* ArtLibrary::FromLent(SDL_Renderer* renderer, PixelTexture& p, const Texture2D& tex, PictureSlots& slots) {
     const bool resized = p.slotWidth != tex.width || p.slotHeight != tex.height;
-    if (p.lentTo != tex.held || resized) {
+    if (p.lentTo.get() != &slots || resized) {
         EndLending(p, !resized);
-        p.lentTo = tex.held;
+        p.lentTo = std::static_pointer_cast<PictureSlots>(tex.held);
         p.slotWidth = tex.width;
         p.slotHeight = tex.height;
         p.slots.resize(PictureSlots::kPerTexture);
@@ -208,9 +213,7 @@ SDL_Texture* ArtLibrary::FromLent(SDL_Renderer* renderer, PixelTexture& p, const
         if (!s.texture) {
             if (made) continue;
             made = true;
-            s.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, tex.width, tex.height);
-            if (!s.texture) continue;
-            SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
+            if (!(s.texture = StreamingTexture(renderer, tex.width, tex.height))) continue;
         }
         void* pixels = nullptr;
         int pitch = 0;
@@ -314,9 +317,10 @@ SDL_Texture* ArtLibrary::FromPixels(SDL_Renderer* renderer, const std::shared_pt
     auto [slot, added] = pixels_.try_emplace({renderer, tex.get()});
     PixelTexture& p = slot->second;
     if (added) TakeOverGone(renderer, p, tex->width, tex->height);
-    if (tex->rowsFromTop && dynamic_cast<PictureSlots*>(tex->held.get())) {
+    auto* slots = tex->rowsFromTop ? dynamic_cast<PictureSlots*>(tex->held.get()) : nullptr;
+    if (slots) {
         p.source = tex;
-        SDL_Texture* lent = FromLent(renderer, p, *tex);
+        SDL_Texture* lent = FromLent(renderer, p, *tex, *slots);
         // A held picture is drawn from its slot; pixels of the texture's own (a picture the decoder wrote into
         // a buffer when no slot was free) are uploaded as below.
         if (tex->heldPicture != 0 || !hasPixels) return lent;
@@ -330,12 +334,7 @@ SDL_Texture* ArtLibrary::FromPixels(SDL_Renderer* renderer, const std::shared_pt
         SDL_DestroyTexture(p.texture);
         p.texture = nullptr;
     }
-    if (!p.texture) {
-        // Streaming: a texture that changes every frame (a video).
-        p.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, tex->width, tex->height);
-        if (!p.texture) return nullptr;
-        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
-    }
+    if (!p.texture && !(p.texture = StreamingTexture(renderer, tex->width, tex->height))) return nullptr;
     if (!hasPixels) {
         p.source = tex;
         p.revision = 0;  // uploaded once the pixels come

@@ -14,6 +14,7 @@
 namespace engine::frontend {
 
 class Fonts;
+class PictureSlots;
 class RowCopier;
 
 // Pictures by art name. `<art folder>/<name>.png` is drawn when it exists and loads; otherwise a placeholder made
@@ -67,7 +68,7 @@ private:
             SDL_Texture* texture = nullptr;
             bool lent = false;
         };
-        std::shared_ptr<HeldPictures> lentTo;
+        std::shared_ptr<PictureSlots> lentTo;
         std::vector<Slot> slots;
         int slotWidth = 0, slotHeight = 0;
         int shown = -1;
@@ -75,7 +76,7 @@ private:
     };
     // The texture of the held picture `tex` shows (the last one drawn while the next is not in yet), lending the
     // other slots; null when none is drawn yet.
-    SDL_Texture* FromLent(SDL_Renderer* renderer, PixelTexture& p, const Texture2D& tex);
+    SDL_Texture* FromLent(SDL_Renderer* renderer, PixelTexture& p, const Texture2D& tex, PictureSlots& slots);
     // Takes every slot back from the decoder (waiting for a picture being written) and unlocks it; destroys the
     // slots' textures unless `keep`.
     static void EndLending(PixelTexture& p, bool keep);

@@ -94,16 +94,10 @@ device::VideoAdvance DesktopVideo::Advance(double time, bool playing, const std:
                 target->height = picture_.height;
                 target->rowsFromTop = true;
                 // The renderer lends its memory to the player that shows pictures in the texture (the next chunk's
-                // player takes it over from the last one's).
+                // player takes it over from the last one's). A held picture leaves the pixels empty.
                 target->held = slots_;
-                if (picture_.ticket) {
-                    decoder_->Recycle(std::move(target->rgba));
-                    target->rgba = {};
-                    shown = picture_.ticket;
-                } else {
-                    target->rgba.swap(picture_.rgba);
-                }
-                target->heldPicture = shown;
+                target->rgba.swap(picture_.rgba);
+                target->heldPicture = shown = picture_.ticket;
                 target->Apply();
             } else if (picture_.ticket) {
                 slots_->GiveBack(picture_.ticket);

@@ -455,9 +455,6 @@ struct Run {
         return !shared->stop;
     }
 
-    // The decoded frame into `p` as RGBA, rows from the top as they come (the texture says so).
-    bool Convert(VideoPicture& p, AVFrame* f) { return convert.Convert(f, p.rgba.data(), p.width * 4); }
-
     // Decode thread: hands a decoded picture to the converter, waiting while it has kConvertAhead to do. A codec
     // that decodes on this thread keeps its pictures in this core's caches, and another core reading them there
     // slows the decoding down by half: the converter is given a copy then, written past the caches.
@@ -567,7 +564,9 @@ struct Run {
             p.rgba.resize(size);
         else
             p.rgba = BufferPool::Get().Take(size);
-        if (!Convert(p, f)) return Fail("cannot convert the pictures of " + url), false;
+        // RGBA, rows from the top as they come (the texture says so).
+        if (!convert.Convert(f, p.rgba.data(), p.width * 4))
+            return Fail("cannot convert the pictures of " + url), false;
         return Queue(std::move(p), t + d);
     }
 

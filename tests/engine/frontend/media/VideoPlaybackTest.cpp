@@ -61,6 +61,34 @@ std::string ClipFile(const std::string& name, const backend::ClipSpec& spec) {
     return path;
 }
 
+// A software renderer drawing into a surface of its own, with the art library uploading to it, as the front end draws.
+struct SoftwareScreen {
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    frontend::Fonts fonts{"/usr/share/fonts/truetype/dejavu"};
+    std::unique_ptr<frontend::ArtLibrary> art = std::make_unique<frontend::ArtLibrary>("/nonexistent-art", fonts);
+    SoftwareScreen(int width, int height)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)),
+          renderer(SDL_CreateSoftwareRenderer(surface)) {}
+    ~SoftwareScreen() {
+        art.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    // What was drawn, as a texture with rows from the top.
+    Texture2D Drawn() const {
+        Texture2D t;
+        t.width = surface->w;
+        t.height = surface->h;
+        t.rowsFromTop = true;
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* row = static_cast<const uint8_t*>(surface->pixels) + size_t(y) * size_t(surface->pitch);
+            t.rgba.insert(t.rgba.end(), row, row + size_t(surface->w) * 4);
+        }
+        return t;
+    }
+};
+
 // Mean difference per channel between the texture (read as the engine reads it) and the generated frame (rows
 // from the top), and the share of pixels off by more than 40 in some channel.
 void Compare(const Texture2D& t, const std::vector<uint8_t>& rgb, double& mean, double& off) {
@@ -217,11 +245,7 @@ TEST(VideoPlayback, ChunksHandOverBetweenTwoPlayersIntoOneTextureFromTheBackend)
     for (bool drawn : {false, true}) {
         SCOPED_TRACE(drawn ? "drawn" : "not drawn");
         engine::testing::TestRuntime rt;
-        SDL_Surface* surface =
-            SDL_CreateRGBSurfaceWithFormat(0, second.width, second.height, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-        frontend::Fonts fonts("/usr/share/fonts/truetype/dejavu");
-        frontend::ArtLibrary art("/nonexistent-art", fonts);
+        SoftwareScreen screen(second.width, second.height);
         frontend::DesktopVideo::Install();
         auto shared = std::make_shared<Texture2D>();
         VideoPlayer* vp[2] = {NewPlayer("VP1", server.Origin() + "/media/video_1_0.mp4"), NewPlayer("VP2", "")};
@@ -252,10 +276,10 @@ TEST(VideoPlayback, ChunksHandOverBetweenTwoPlayersIntoOneTextureFromTheBackend)
             if (framesBetween >= 0 && vp[1]->GetTime() == 0.0) ++framesBetween;
             blank |= shared->width == 0 && vp[0]->GetTime() > 0.1;
             if (drawn) {
-                SDL_Texture* t = art.FromPixels(renderer, shared);
+                SDL_Texture* t = screen.art->FromPixels(screen.renderer, shared);
                 blank |= !t && vp[0]->GetTime() > 0.1;
-                if (t) SDL_RenderCopy(renderer, t, nullptr, nullptr);
-                SDL_RenderPresent(renderer);
+                if (t) SDL_RenderCopy(screen.renderer, t, nullptr, nullptr);
+                SDL_RenderPresent(screen.renderer);
             }
             return ev[1].ended > 0 || !ev[0].errors.empty() || !ev[1].errors.empty();
         };
@@ -268,27 +292,15 @@ TEST(VideoPlayback, ChunksHandOverBetweenTwoPlayersIntoOneTextureFromTheBackend)
         // Chunk 1 draws two marks along the top: the last picture is the second chunk's.
         std::vector<uint8_t> want;
         backend::VideoMaker::Frame(second, int(second.seconds * second.fps) - 1, want);
-        Texture2D shown;  // what was drawn, or the texture's own pixels
         if (drawn) {
             EXPECT_NE(shared->heldPicture, 0u) << "the second chunk's pictures went into the renderer's memory too";
-            shown.width = surface->w;
-            shown.height = surface->h;
-            shown.rowsFromTop = true;
-            for (int y = 0; y < surface->h; ++y) {
-                const auto* row = static_cast<const uint8_t*>(surface->pixels) + size_t(y) * size_t(surface->pitch);
-                shown.rgba.insert(shown.rgba.end(), row, row + size_t(surface->w) * 4);
-            }
-        } else {
-            shown = *shared;
         }
+        const Texture2D shown = drawn ? screen.Drawn() : *shared;  // what was drawn, or the texture's own pixels
         double mean = 0, off = 0;
         Compare(shown, want, mean, off);
         SavePicture(shown, drawn ? "video-chunk-1-drawn.png" : "video-chunk-1.png");
         EXPECT_LT(mean, 6.0) << "off " << off;
         EXPECT_NEAR(vp[0]->GetTime() + vp[1]->GetTime(), 4.0, 0.2);
-        art.DropTextures(renderer);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
     }
 }
 
@@ -333,11 +345,8 @@ TEST(VideoPlayback, PicturesGoStraightIntoTheRenderersTexturesWhileItDrawsThem) 
     std::string clip = ClipFile("clip-lent.mp4", spec);
     engine::testing::TestRuntime rt;
     frontend::DesktopVideo::Install();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, spec.width, spec.height, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_TRUE(renderer);
-    frontend::Fonts fonts("/usr/share/fonts/truetype/dejavu");
-    auto art = std::make_unique<frontend::ArtLibrary>("/nonexistent-art", fonts);
+    SoftwareScreen screen(spec.width, spec.height);
+    ASSERT_TRUE(screen.renderer);
     auto* player = NewPlayer("VP", clip);
     player->targetTexture = std::make_shared<Texture2D>();
     Events ev;
@@ -348,7 +357,7 @@ TEST(VideoPlayback, PicturesGoStraightIntoTheRenderersTexturesWhileItDrawsThem) 
     bool compared = false, dropped = false;
     uint64_t seen = t.GetRevision();
     auto step = [&] {
-        SDL_Texture* drawn = art ? art->FromPixels(renderer, player->targetTexture) : nullptr;
+        SDL_Texture* drawn = screen.art ? screen.art->FromPixels(screen.renderer, player->targetTexture) : nullptr;
         if (t.GetRevision() != seen && (t.heldPicture != 0 || !t.rgba.empty())) {
             seen = t.GetRevision();
             if (t.heldPicture != 0) {
@@ -360,25 +369,20 @@ TEST(VideoPlayback, PicturesGoStraightIntoTheRenderersTexturesWhileItDrawsThem) 
         }
         if (!compared && drawn && t.heldPicture != 0 && player->GetTime() >= 0.6) {
             compared = true;
-            SDL_RenderCopy(renderer, drawn, nullptr, nullptr);
-            SDL_RenderPresent(renderer);
+            SDL_RenderCopy(screen.renderer, drawn, nullptr, nullptr);
+            SDL_RenderPresent(screen.renderer);
             std::vector<uint8_t> want;
             backend::VideoMaker::Frame(spec, int(std::floor(player->GetTime() * spec.fps + 1e-6)), want);
-            double sum = 0;
-            const auto* px = static_cast<const uint8_t*>(surface->pixels);
-            for (int y = 0; y < spec.height; ++y)
-                for (int x = 0; x < spec.width; ++x)
-                    for (int c = 0; c < 3; ++c)
-                        sum += std::abs(int(px[size_t(y) * size_t(surface->pitch) + size_t(x) * 4 + size_t(c)]) -
-                                        int(want[(size_t(y) * size_t(spec.width) + size_t(x)) * 3 + size_t(c)]));
-            EXPECT_LT(sum / double(spec.width * spec.height * 3), 6.0) << "the drawn slot shows the due picture";
+            double mean = 0, off = 0;
+            Compare(screen.Drawn(), want, mean, off);
+            EXPECT_LT(mean, 6.0) << "the drawn slot shows the due picture";
         }
         if (!dropped && player->GetTime() >= 1.2) {
             // The renderer's textures go while the decoder may be writing into one: it waits for that picture,
             // and the rest of the video comes in the texture's own pixels.
             dropped = true;
-            art->DropTextures(renderer);
-            art.reset();
+            screen.art->DropTextures(screen.renderer);
+            screen.art.reset();
         }
         return ev.ended > 0 || !ev.errors.empty();
     };
@@ -388,8 +392,6 @@ TEST(VideoPlayback, PicturesGoStraightIntoTheRenderersTexturesWhileItDrawsThem) 
     EXPECT_GE(held, 20) << "pictures went straight into the renderer's textures while it drew them";
     EXPECT_GE(copied, 10) << "without a renderer the pictures come in the texture's pixels";
     EXPECT_GE(held + copied, 45);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
 }
 
 TEST(VideoPlayback, PauseHoldsThePictureAndALoopingVideoStartsOver) {
