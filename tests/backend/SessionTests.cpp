@@ -59,6 +59,55 @@ TEST_F(Sessions, PasswordChangeLeavesOnlyTheNewPairValid) {
     EXPECT_EQ(Refresh(refresh), 200);
 }
 
+// Eight signed-in clients of one account change the password at one moment, twenty times over (one of
+// them with a wrong old password): exactly the changes whose old password still held succeed, which is one
+// a round, and afterwards only the last password and the tokens of its change work.
+TEST_F(Sessions, RacingPasswordChangesLeaveOnlyTheLastOne) {
+    tweak_ = [](backend::ServerOptions& o) { o.attemptLimits.perAccount = o.attemptLimits.globalPerMinute = 1 << 20; };
+    Boot();
+    Account a = Register("racing@example.com");
+    ASSERT_EQ(ChangePassword(a, a.passkey, "password-0")->status, 200);
+    std::string current = "password-0";
+    for (int round = 1; round <= 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::vector<Account> clients;
+        for (int i = 0; i < 8; ++i) clients.push_back(Login(a, current));
+        std::vector<int> status(8, 0);
+        std::vector<Account> issued(8);
+        std::vector<std::thread> threads;
+        for (int i = 0; i < 8; ++i)
+            threads.emplace_back([&, i] {
+                const std::string old = i == 7 ? "not-the-password" : current;
+                auto r = ChangePassword(clients[i], old, "p" + std::to_string(round) + "-" + std::to_string(i));
+                status[i] = r ? r->status : 0;
+                if (r && r->status == 200) {
+                    issued[i].access = r->get_header_value("auth_token");
+                    issued[i].refresh = r->get_header_value("refresh_token");
+                }
+            });
+        for (auto& t : threads) t.join();
+        std::vector<int> won;
+        for (int i = 0; i < 8; ++i) {
+            if (status[i] == 200) won.push_back(i);
+            else EXPECT_TRUE(status[i] == 401 || status[i] == 400) << "client " << i << ": " << status[i];
+        }
+        ASSERT_EQ(won.size(), 1u) << "one old password held; the first change ended it for the others";
+        EXPECT_NE(won[0], 7) << "the wrong old password";
+        const std::string next = "p" + std::to_string(round) + "-" + std::to_string(won[0]);
+
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_EQ(Profile(clients[i].access), 401) << "client " << i << "'s session before the change";
+            const auto login = Send("POST", "/apis/userservice/v1/login",
+                                    json{{"email", a.email}, {"password", "p" + std::to_string(round) + "-" + std::to_string(i)}});
+            EXPECT_EQ(login->status, i == won[0] ? 200 : 400) << "client " << i << "'s new password";
+        }
+        EXPECT_EQ(Send("POST", "/apis/userservice/v1/login", json{{"email", a.email}, {"password", current}})->status, 400);
+        EXPECT_EQ(Profile(issued[won[0]].access), 200) << "the winner's new tokens";
+        EXPECT_EQ(Refresh(issued[won[0]].refresh), 200);
+        current = next;
+    }
+}
+
 TEST_F(Sessions, ReplayedRefreshTokenEndsItsWholeSession) {
     Account a = Register("replay@example.com");
     Account other = Login(a, a.passkey);  // a second sign-in, its own family
