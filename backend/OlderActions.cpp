@@ -169,6 +169,7 @@ json OlderActions::UpdateUser(const Body& b, const std::string& accessToken) {
     user->locale = Bounded(b.OptText("locale", user->locale), "locale");
     user->termsConfirmed = b.OptInt("termsConfirmed", user->termsConfirmed) ? 1 : 0;
     c_.store->UpdateUser(*user);
+    c_.store->SetPasswordHash(id, user->passwordHash);
     return {{"id", std::to_string(id)}};
 }
 
@@ -189,8 +190,7 @@ json OlderActions::PasswordInfo(const Body& b, const std::string& accessToken) {
     if (EmailAddress::KeyOrText(b.Text("email")) != EmailAddress::KeyOrText(user->email))
         throw HttpError(400, "The e-mail address is not the account's");
     if (password.size() < 6 || password.size() > 256) throw HttpError(400, "The password must have 6 to 256 characters");
-    user->passwordHash = c_.hashPassword(password);
-    c_.store->UpdateUser(*user);
+    c_.store->SetPasswordHash(id, c_.hashPassword(password));
     return {{"status", "saved"}};
 }
 

@@ -441,13 +441,18 @@ int64_t Store::CreateUser(const UserRow& u) {
 void Store::UpdateUser(const UserRow& u) {
     std::lock_guard lock(mutex_);
     Stmt s(db_,
-           "UPDATE users SET email = ?2, password_hash = ?3, passkey_hash = ?4, language = ?5, locale = ?6, "
-           "game = ?7, sdk_version = ?8, terms_confirmed = ?9, onboarding_collection_id = ?10, "
-           "email_verification = ?11, create_date = ?12, email_key = ?13 WHERE id = ?1");
-    s.Bind(1, u.id).Bind(2, u.email).Bind(3, u.passwordHash).Bind(4, u.passkeyHash).Bind(5, u.language);
-    s.Bind(6, u.locale).Bind(7, u.game).Bind(8, u.sdkVersion).Bind(9, u.termsConfirmed);
-    s.Bind(10, u.onboardingCollectionId).Bind(11, u.emailVerification).Bind(12, u.createDate);
-    s.Bind(13, EmailAddress::KeyOrText(u.email));
+           "UPDATE users SET email = ?2, language = ?3, locale = ?4, game = ?5, sdk_version = ?6, terms_confirmed = ?7, "
+           "onboarding_collection_id = ?8, email_verification = ?9, create_date = ?10, email_key = ?11 WHERE id = ?1");
+    s.Bind(1, u.id).Bind(2, u.email).Bind(3, u.language).Bind(4, u.locale).Bind(5, u.game).Bind(6, u.sdkVersion);
+    s.Bind(7, u.termsConfirmed).Bind(8, u.onboardingCollectionId).Bind(9, u.emailVerification).Bind(10, u.createDate);
+    s.Bind(11, EmailAddress::KeyOrText(u.email));
+    s.Step();
+}
+
+void Store::SetPasswordHash(int64_t userId, const std::string& hash) {
+    std::lock_guard lock(mutex_);
+    Stmt s(db_, "UPDATE users SET password_hash = ?2 WHERE id = ?1");
+    s.Bind(1, userId).Bind(2, hash);
     s.Step();
 }
 

@@ -135,7 +135,10 @@ public:
     std::optional<UserRow> FindUserByEmail(const std::string& email);
     std::optional<UserRow> FindUserById(int64_t id);
     int64_t CreateUser(const UserRow& user);  // throws when an address of the same key exists
-    void UpdateUser(const UserRow& user);     // writes every column of the row
+    // Writes the row's profile columns; never its secrets, so a profile change racing a password change or a
+    // sign-in cannot put an old password or pass key back.
+    void UpdateUser(const UserRow& user);
+    void SetPasswordHash(int64_t userId, const std::string& hash);
 
     // A token row of `kind` ("access" or "refresh") in `family`: every token issued from one sign-in, through
     // any number of refreshes, shares the sign-in's family. Expired rows are purged now and then.

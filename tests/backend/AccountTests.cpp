@@ -189,7 +189,9 @@ TEST_F(BackendTest, ANewCodeWaitsOutTheWaitingTime) {
     auto verify = [&](const std::string& code) {
         return Send("POST", "/apis/userservice/v1/login/verify_otp", json{{"gameid", "g"}, {"email", "wait@example.com"}, {"otp", code}});
     };
-    if (both[0] != both[1]) EXPECT_EQ(verify(both[0])->status, 400) << "the new code replaced the old";
+    if (both[0] != both[1]) {
+        EXPECT_EQ(verify(both[0])->status, 400) << "the new code replaced the old";
+    }
     EXPECT_EQ(verify(both[1])->status, 200);
     EXPECT_EQ(Json(ask())["OTPRequestTimeLimit"], 90) << "a code used up is no reason to wait";
 }

@@ -203,4 +203,40 @@ TEST_F(StoreOnDisk, OlderStoreGainsAddressKeysWithoutLosingALookAlikeRow) {
     EXPECT_THROW(backend::Store(file.string()), backend::StoreError) << "a damaged key is not replaced";
 }
 
+// A profile change is written from a row read before: it must not put back the secrets of that moment.
+TEST_F(StoreOnDisk, AProfileWrittenFromAnOlderReadKeepsTheNewSecrets) {
+    backend::Store store((dir / "p.sqlite").string());
+    backend::UserRow u;
+    u.email = "stale@example.com";
+    u.passwordHash = "old-hash";
+    u.id = store.CreateUser(u);
+    const backend::UserRow before = *store.FindUserById(u.id);
+    const int64_t now = 1700000000;
+    store.AddToken("access", u.id, "access", now + 60, "f", now);
+    store.AddToken("refresh", u.id, "refresh", now + 60, "f", now);
+    backend::PasswordChange change;
+    change.accessHash = "access";
+    change.refreshHash = "refresh";
+    change.checkedPasswordHash = "old-hash";
+    change.newPasswordHash = "new-hash";
+    change.grant.userId = u.id;
+    change.grant.family = "g";
+    change.grant.accessHash = "access-2";
+    change.grant.refreshHash = "refresh-2";
+    change.grant.passkeyHash = "passkey-2";
+    change.grant.accessExpiresAt = change.grant.refreshExpiresAt = now + 60;
+    ASSERT_TRUE(store.ChangePassword(change, now));
+    EXPECT_FALSE(store.ChangePassword(change, now)) << "the caller's tokens are revoked by the first";
+
+    backend::UserRow stale = before;
+    stale.language = "nl";
+    store.UpdateUser(stale);
+    const backend::UserRow after = *store.FindUserById(u.id);
+    EXPECT_EQ(after.language, "nl");
+    EXPECT_EQ(after.passwordHash, "new-hash");
+    EXPECT_EQ(after.passkeyHash, "passkey-2");
+    EXPECT_EQ(store.TokenOwner("access-2", "access", now), u.id);
+    EXPECT_FALSE(store.TokenOwner("access", "access", now).has_value());
+}
+
 }  // namespace
