@@ -348,7 +348,22 @@ SDL_Surface* ArtLibrary::MakePicture(const ArtEntry& e, const ArtLook& look, int
             at.x = (w - at.w) / 2;
             at.y = (h - at.h) / 2;
         }
-        ArtShapes::BlendScaled(s, glyph, at);
+        if (e.monochrome) {
+            SDL_Surface* grey = SDL_DuplicateSurface(const_cast<SDL_Surface*>(glyph));
+            if (grey) {
+                auto* px = static_cast<Uint8*>(grey->pixels);
+                for (int y = 0; y < grey->h; ++y)
+                    for (int x = 0; x < grey->w; ++x) {
+                        Uint8* q = px + size_t(y) * size_t(grey->pitch) + size_t(x) * 4;
+                        float lum = (0.3f * float(q[0]) + 0.59f * float(q[1]) + 0.11f * float(q[2])) / 255.0f;
+                        q[0] = q[1] = q[2] = Uint8(std::clamp(120.0f + 150.0f * lum, 0.0f, 255.0f));
+                    }
+                ArtShapes::BlendScaled(s, grey, at);
+                SDL_FreeSurface(grey);
+            }
+        } else {
+            ArtShapes::BlendScaled(s, glyph, at);
+        }
     }
     if (!e.text.empty()) {
         int px = std::clamp(int(float(h) * 0.6f), 6, 256);

@@ -99,6 +99,7 @@ bool ArtTable::Parse(const std::string& text, std::string& error) {
             a.paint = e.value("paint", "");
             a.emojiScale = std::clamp(e.value("emojiScale", 0.9f), 0.05f, 1.0f);
             a.stretch = e.value("stretch", false);
+            a.monochrome = e.value("monochrome", false);
             ReadPairs(e, "states", a.states);
             ReadPairs(e, "parameters", a.parameters);
             if (a.match.empty() || (a.emoji.empty() && a.shape.empty() && a.text.empty()))

@@ -23,6 +23,7 @@ struct ArtEntry {
     std::string paint;   // a palette slot that replaces `colour`; empty for none
     float emojiScale = 0.9f;  // the glyph's part of the picture's shorter side
     bool stretch = false;     // the glyph fills the picture instead of keeping its own shape
+    bool monochrome = false;  // the glyph in light greys, so that the tint it is drawn with is its colour
     // Another shape while the object's animator is in a state (by name), or while one of its parameters
     // (a float or bool, by name) is set; the first that holds wins, states before parameters.
     std::vector<std::pair<std::string, std::string>> states;
