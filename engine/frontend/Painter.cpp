@@ -270,11 +270,27 @@ SDL_Texture* Painter::Copy(SDL_Texture* texture, const SDL_FPoint p[4], const SD
     SDL_SetRenderTarget(renderer_, copy);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
-    const SDL_Color white{255, 255, 255, 255};
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) v[i] = {p[i], white, uv[i]};
-    static const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture, v, 4, idx, 6);
+    // One scaled copy of the picture's rectangle, not two triangles: the software renderer's triangles leave
+    // a seam along their shared edge and miss rows at the quad's edges, which a window's renderer does not.
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    int tl = 0, br = 0;
+    for (int i = 1; i < 4; ++i) {
+        if (p[i].x + p[i].y < p[tl].x + p[tl].y) tl = i;
+        if (p[i].x + p[i].y > p[br].x + p[br].y) br = i;
+    }
+    float u0 = std::min(uv[tl].x, uv[br].x), u1 = std::max(uv[tl].x, uv[br].x);
+    float v0 = std::min(uv[tl].y, uv[br].y), v1 = std::max(uv[tl].y, uv[br].y);
+    SDL_Rect src{int(std::lround(u0 * float(tw))), int(std::lround(v0 * float(th))), 0, 0};
+    src.w = std::max(1, int(std::lround(u1 * float(tw))) - src.x);
+    src.h = std::max(1, int(std::lround(v1 * float(th))) - src.y);
+    SDL_FRect dst{p[tl].x, p[tl].y, p[br].x - p[tl].x, p[br].y - p[tl].y};
+    int flip = (uv[tl].x > uv[br].x ? SDL_FLIP_HORIZONTAL : 0) | (uv[tl].y > uv[br].y ? SDL_FLIP_VERTICAL : 0);
+    SDL_ScaleMode scale = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(texture, &scale);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
+    SDL_SetTextureScaleMode(texture, scale);
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetTextureBlendMode(texture, mode);
     SDL_SetTextureBlendMode(copy, mode);
