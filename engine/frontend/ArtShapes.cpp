@@ -308,11 +308,10 @@ void Beard(Canvas& c, SDL_Color col) {
     }, col);
 }
 void Limb(Canvas& c, SDL_Color col) {
-    float r = c.Min() / 2 - 0.5f;
-    P a = c.W() >= c.H() ? P{r + 0.5f, c.H() / 2} : P{c.W() / 2, r + 0.5f};
-    P b = c.W() >= c.H() ? P{c.W() - r - 0.5f, c.H() / 2} : P{c.W() / 2, c.H() - r - 0.5f};
-    c.Fill([&](P p) { return Segment(p, a, b, r); }, Shade(col, 0.8f));
-    c.Fill([&](P p) { return Segment(p, a, b, r - 1.0f); }, col);
+    // Square-ish ends, so that the two parts of an arm or a leg meet without a notch at the joint.
+    float r = c.Min() * 0.35f;
+    c.Fill([&](P p) { return RoundRect(p, c.W() / 2, c.H() / 2, c.W() / 2 - 0.5f, c.H() / 2 - 0.5f, r); }, Shade(col, 0.8f));
+    c.Fill([&](P p) { return RoundRect(p, c.W() / 2, c.H() / 2, c.W() / 2 - 1.5f, c.H() / 2 - 0.5f, r); }, col);
 }
 void Hand(Canvas& c, SDL_Color col) {
     c.Fill([&](P p) { return Ellipse(p, c.W() / 2, c.H() / 2, c.W() / 2 - 0.5f, c.H() / 2 - 0.5f); }, Shade(col, 0.8f));
