@@ -389,14 +389,41 @@ SDL_Texture* ArtLibrary::ByName(SDL_Renderer* renderer, const std::string& name,
                                 const ArtLook& look) {
     auto key = std::make_tuple(renderer, name, width, height, look);
     if (auto it = named_.find(key); it != named_.end()) return it->second;
+    if (auto it = resized_.find(key); it != resized_.end()) return it->second;
     SDL_Surface* s = HasFile(name) ? LoadFile(name) : nullptr;
     if (!s)
-        if (const ArtEntry* e = table_.Empty() ? nullptr : table_.Find(name)) s = MakePicture(*e, look, width, height);
+        if (const ArtEntry* e = table_.Empty() ? nullptr : table_.Find(name)) {
+            // A table picture up to twice the size asked for is drawn smaller. One that has to grow (a button
+            // scaling in) is made twice the size, so growing makes a few pictures, not one a frame.
+            bool smaller = false;
+            for (auto it = named_.lower_bound(std::make_tuple(renderer, name, 0, 0, ArtLook{}));
+                 it != named_.end() && std::get<0>(it->first) == renderer && std::get<1>(it->first) == name; ++it) {
+                if (!(std::get<4>(it->first) == look)) continue;
+                int w = std::get<2>(it->first), h = std::get<3>(it->first);
+                if (w >= width && h >= height && w <= 2 * width && h <= 2 * height) {
+                    resized_[key] = it->second;
+                    return it->second;
+                }
+                smaller = true;
+            }
+            if (smaller) {
+                width = std::min(2 * width, kMaxPlaceholderSide);
+                height = std::min(2 * height, kMaxPlaceholderSide);
+            }
+            s = MakePicture(*e, look, width, height);
+        }
     if (!s) s = MakePlaceholder(name, width, height, look.label);
     SDL_Texture* t = s ? SDL_CreateTextureFromSurface(renderer, s) : nullptr;
     if (s) SDL_FreeSurface(s);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    named_[key] = t;
+    auto made = std::make_tuple(renderer, name, width, height, look);
+    if (auto it = named_.find(made); it != named_.end()) {  // made at a size already kept
+        if (t) SDL_DestroyTexture(t);
+        t = it->second;
+    } else {
+        named_[made] = t;
+    }
+    if (made != key) resized_[key] = t;
     return t;
 }
 
@@ -521,6 +548,8 @@ SDL_Texture* ArtLibrary::Dot(SDL_Renderer* renderer) {
 }
 
 void ArtLibrary::DropTextures(SDL_Renderer* renderer) {
+    for (auto it = resized_.begin(); it != resized_.end();)
+        it = std::get<0>(it->first) == renderer ? resized_.erase(it) : std::next(it);
     for (auto it = named_.begin(); it != named_.end();) {
         if (std::get<0>(it->first) == renderer) {
             SDL_DestroyTexture(it->second);

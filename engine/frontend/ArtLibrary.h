@@ -25,6 +25,7 @@ struct ArtLook {
     int palette = -1;   // -1: the entry's own colour
     bool label = false;
     bool operator<(const ArtLook& o) const { return std::tie(shape, palette, label) < std::tie(o.shape, o.palette, o.label); }
+    bool operator==(const ArtLook& o) const { return shape == o.shape && palette == o.palette && label == o.label; }
 };
 
 // Pictures by art name. `<art folder>/<name>.png` is drawn when it exists and loads; otherwise the art table's
@@ -77,6 +78,8 @@ private:
     bool folderPresent_ = false;
     std::set<std::string> badFiles_;
     std::map<std::tuple<SDL_Renderer*, std::string, int, int, ArtLook>, SDL_Texture*> named_;
+    // Sizes asked for that are drawn with a kept picture of another size (not owned).
+    std::map<std::tuple<SDL_Renderer*, std::string, int, int, ArtLook>, SDL_Texture*> resized_;
     std::map<std::string, bool> files_;  // whether a file of the name exists
     struct PixelTexture {
         std::weak_ptr<Texture2D> source;
