@@ -365,7 +365,7 @@ SDL_Surface* ArtLibrary::MakePicture(const ArtEntry& e, const ArtLook& look, int
             ArtShapes::BlendScaled(s, glyph, at);
         }
     }
-    if (!e.text.empty()) {
+    if (!e.text.empty() && !look.captioned) {
         int px = std::clamp(int(float(h) * 0.6f), 6, 256);
         if (SDL_Surface* label = fonts_.RenderText(e.text, px, true)) {
             if (label->w > w * 9 / 10) {

@@ -24,8 +24,13 @@ struct ArtLook {
     std::string shape;  // empty: the entry's
     int palette = -1;   // -1: the entry's own colour
     bool label = false;
-    bool operator<(const ArtLook& o) const { return std::tie(shape, palette, label) < std::tie(o.shape, o.palette, o.label); }
-    bool operator==(const ArtLook& o) const { return shape == o.shape && palette == o.palette && label == o.label; }
+    bool captioned = false;  // the object shows a text of its own: the entry's characters are left out
+    bool operator<(const ArtLook& o) const {
+        return std::tie(shape, palette, label, captioned) < std::tie(o.shape, o.palette, o.label, o.captioned);
+    }
+    bool operator==(const ArtLook& o) const {
+        return shape == o.shape && palette == o.palette && label == o.label && captioned == o.captioned;
+    }
 };
 
 // Pictures by art name. `<art folder>/<name>.png` is drawn when it exists and loads; otherwise the art table's

@@ -109,6 +109,7 @@ SDL_Texture* Painter::ArtFor(GameObject* go, const std::string& name, Vector2 si
         look.label = labels_ && go && !ShowsText(go);
         return art_.ByName(renderer_, name, int(std::lround(size.x)), int(std::lround(size.y)), look);
     }
+    look.captioned = go && !e->text.empty() && ShowsText(go);
     if (go && (!e->states.empty() || !e->parameters.empty()))
         if (Animator* a = go->GetComponent<Animator>(); a && a->HasController()) {
             std::string state = a->GetCurrentAnimatorStateInfo(0).name;

@@ -1,5 +1,5 @@
 // What the art table's pictures do on a canvas drawn offscreen: names only with labels on and never over an
-// object's own text, and a picture file of the name winning over the table.
+// object's own text (nor a picture's own characters), and a picture file of the name winning over the table.
 #include "Pictures.h"
 
 #include "engine/core/Assets.h"
@@ -90,6 +90,13 @@ protected:
         caption->SetColor(Color::white());
         ImageNamed("Canvas/Known", {600, 200}, "Tpl_Option_0");
         ImageNamed("Canvas/Ball", {0, -250}, "Prop_Ball");
+        // A key whose picture has a digit of its own, bare and under a caption of the object's.
+        ImageNamed("Canvas/Key", {-600, -250}, "Lift_Button_1");
+        ImageNamed("Canvas/CaptionedKey", {600, -250}, "Lift_Button_1");
+        auto* keyCaption = Rect("Canvas/CaptionedKey/Caption", {0, 0}, {400, 300})->GetGameObject()->AddComponent<Text>();
+        keyCaption->SetText("Up");
+        keyCaption->SetFontSize(60);
+        keyCaption->SetColor(Color::white());
     }
     engine::testing::TestRuntime rt;
 };
@@ -100,6 +107,8 @@ TEST_F(ArtPictures, NamesOnlyWithLabelsAndNeverOverTextOrAPicture) {
     EXPECT_GT(on.DarkIn({-600, 200}), 100u) << "with labels on, a bare box carries its name";
     EXPECT_EQ(on.DarkIn({0, 200}), 0u) << "a name over the object's own caption";
     EXPECT_EQ(on.DarkIn({600, 200}), 0u) << "a name over a picture of the table";
+    EXPECT_GT(off.DarkIn({-600, -250}), 100u) << "the key's own digit";
+    EXPECT_EQ(off.DarkIn({600, -250}), 0u) << "the picture's digit over the object's caption";
 }
 
 TEST_F(ArtPictures, AFileOfTheNameWinsOverTheTable) {
