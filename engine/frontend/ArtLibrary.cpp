@@ -146,6 +146,17 @@ SDL_Color Hsv(float hue, float s, float v) {
 }
 
 // Names are identifiers, never paths: anything else is drawn as a placeholder.
+// Every pixel fully covers (RGBA32 pictures only; any other is taken as not opaque).
+bool Opaque(const SDL_Surface* s) {
+    if (!s || s->format->format != SDL_PIXELFORMAT_RGBA32) return false;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if (row[size_t(x) * 4 + 3] != 255) return false;
+    }
+    return true;
+}
+
 bool PlainName(const std::string& n) {
     if (n.empty() || n == "." || n == ".." || n.find("..") != std::string::npos) return false;
     for (unsigned char c : n)
@@ -414,11 +425,12 @@ SDL_Texture* ArtLibrary::ByName(SDL_Renderer* renderer, const std::string& name,
         }
     if (!s) s = MakePlaceholder(name, width, height, look.label);
     SDL_Texture* t = s ? SDL_CreateTextureFromSurface(renderer, s) : nullptr;
+    if (t && Opaque(s)) opaque_.insert(t);
     if (s) SDL_FreeSurface(s);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     auto made = std::make_tuple(renderer, name, width, height, look);
     if (auto it = named_.find(made); it != named_.end()) {  // made at a size already kept
-        if (t) SDL_DestroyTexture(t);
+        if (t) opaque_.erase(t), SDL_DestroyTexture(t);
         t = it->second;
     } else {
         named_[made] = t;
@@ -552,6 +564,7 @@ void ArtLibrary::DropTextures(SDL_Renderer* renderer) {
         it = std::get<0>(it->first) == renderer ? resized_.erase(it) : std::next(it);
     for (auto it = named_.begin(); it != named_.end();) {
         if (std::get<0>(it->first) == renderer) {
+            opaque_.erase(it->second);
             SDL_DestroyTexture(it->second);
             it = named_.erase(it);
         } else {

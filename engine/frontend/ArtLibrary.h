@@ -55,6 +55,8 @@ public:
     // The table's entry that draws `name`: null when a file of that name wins or the table does not know it.
     const ArtEntry* Drawn(const std::string& name);
     const ArtTable& Table() const { return table_; }
+    // Whether a picture made by name has no pixel that lets what is behind it show.
+    bool IsOpaque(SDL_Texture* texture) const { return texture && opaque_.count(texture) > 0; }
     // A texture of `texture`'s own pixels, uploaded again when its revision or size changes.
     SDL_Texture* FromPixels(SDL_Renderer* renderer, const std::shared_ptr<Texture2D>& texture);
     // What a drawn texture shows: art by name for manifest textures, else its pixels.
@@ -86,6 +88,7 @@ private:
     // Sizes asked for that are drawn with a kept picture of another size (not owned).
     std::map<std::tuple<SDL_Renderer*, std::string, int, int, ArtLook>, SDL_Texture*> resized_;
     std::map<std::string, bool> files_;  // whether a file of the name exists
+    std::set<SDL_Texture*> opaque_;
     struct PixelTexture {
         std::weak_ptr<Texture2D> source;
         uint64_t revision = 0;

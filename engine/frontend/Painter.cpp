@@ -211,13 +211,21 @@ bool Painter::DrawRect(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FP
     }
     // Scaling while blending is the slow road of a software renderer: the quad is drawn once, unblended, into
     // a copy at the same fraction of a pixel, and that copy is blended unscaled each frame. The copy has a
-    // clear pixel of margin around, as triangles may reach a pixel past their edge; its corners keep their
-    // order, which decides how the renderer fills the quad.
-    SDL_Rect box{dst.x - 1, dst.y - 1, dst.w + 2, dst.h + 2};
+    // clear pixel of margin around, so a quad's edge between pixels keeps its fraction.
+    // An opaque picture drawn opaque (a wall, a floor) fills its pixels exactly and is copied without
+    // blending: a full-screen blend costs several times a plain copy.
+    const bool opaque = colour.a == 255 && art_.IsOpaque(texture);
+    SDL_Rect box = opaque ? dst : SDL_Rect{dst.x - 1, dst.y - 1, dst.w + 2, dst.h + 2};
     SDL_FPoint local[4];
-    for (int i = 0; i < 4; ++i) local[i] = {p[i].x - float(box.x), p[i].y - float(box.y)};
+    for (int i = 0; i < 4; ++i) {
+        if (opaque)
+            local[i] = {p[i].x - minX < maxX - p[i].x ? 0.0f : float(box.w), p[i].y - minY < maxY - p[i].y ? 0.0f : float(box.h)};
+        else
+            local[i] = {p[i].x - float(box.x), p[i].y - float(box.y)};
+    }
     SDL_Texture* copy = Copy(texture, local, uv, box.w, box.h);
     if (!copy) return false;
+    if (opaque) SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
     dst = box;
     Flush();
     bool tinted = colour.r != 255 || colour.g != 255 || colour.b != 255 || colour.a != 255;
