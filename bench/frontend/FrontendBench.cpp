@@ -1,6 +1,6 @@
 // The busiest floor's live frame drawn offscreen against the memory floor of filling and copying a frame buffer
-// (bar: 4 times); building the draw list; the pointer raycast against a plain loop of rectangle tests; a video's texture made on fresh memory
-// against memory prepared ahead.
+// (bar: 4 times), and that floor's pictures against plain boxes; building the draw list; the pointer raycast
+// against a plain loop of rectangle tests; a video's texture made on fresh memory against memory prepared ahead.
 #include "app/GameComponents.h"
 #include "app/RegisterAppComponents.h"
 #include "engine/animation/RegisterAnimationComponents.h"
@@ -38,6 +38,8 @@
 
 #include <chrono>
 #include <cstring>
+#include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -60,15 +62,16 @@ void BM_FrameBufferFillCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameBufferFillCopy)->Unit(benchmark::kMillisecond);
 
-// A floor of the shipped play scene, entered from the title's floor button at `button` (screen pixels) as a player
-// does, with an offscreen picture to draw it into.
+// A floor side of the shipped play scene, entered from the title's floor button at `button` (screen pixels) as a
+// player does, with an offscreen picture to draw it into: with the shipped art table or, with `table` false, as
+// plain boxes.
 struct ShippedFloor {
     engine::testing::TestRuntime rt;
-    frontend::Frontend fe;
+    std::unique_ptr<frontend::Frontend> fe;
     std::string error;
     int floor = -1;
 
-    explicit ShippedFloor(Vector2 button) {
+    explicit ShippedFloor(Vector2 button, bool table = true) {
         ResetWorldStatics();
         rt.SetFrameTime(1.0f / 60.0f);
         RegisterGameComponents(rt.GetRuntime().Types());  // the app's own list, so the shipped scene loads whole
@@ -86,15 +89,21 @@ struct ShippedFloor {
         s.Wait(45).Tap(0, {1170, 340}, 2).Wait(40).Tap(0, button, 2).Wait(60);
         s.Run([&] { rt.Frame(); });
         if (App* app = App::_Instance.Get()) floor = app->GetCurrentFloor();
-        if (!fe.OpenOffscreen(1.0f)) {
+        frontend::FrontendSettings settings;
+        if (table) settings.artTable = rt.AssetRoot() + "/art-table.json";
+        fe = std::make_unique<frontend::Frontend>(settings);
+        if (!fe->OpenOffscreen(1.0f)) {
             error = "no offscreen picture";
             return;
         }
-        fe.Draw();
-        if (fe.GetPainter().GetDrawnCount() == 0) error = "nothing drawn: the play scene did not load";
+        fe->Draw();
+        if (fe->GetPainter().GetDrawnCount() == 0) error = "nothing drawn: the play scene did not load";
     }
-    ~ShippedFloor() { ResetWorldStatics(); }
-    int Items() { return fe.GetPainter().GetDrawnCount(); }
+    ~ShippedFloor() {
+        fe.reset();
+        ResetWorldStatics();
+    }
+    int Items() { return fe->GetPainter().GetDrawnCount(); }
 };
 
 // The title's floor buttons, left and right for floors 0 to 3.
@@ -126,12 +135,30 @@ void BM_FrameAndDrawBusiestFloor(benchmark::State& state) {
     }
     for (auto _ : state) {
         f.rt.Frame();
-        f.fe.Draw();
+        f.fe->Draw();
     }
     state.counters["items"] = f.Items();
     state.counters["floor"] = f.floor;
 }
 BENCHMARK(BM_FrameAndDrawBusiestFloor)->Unit(benchmark::kMillisecond);
+
+// One frame of the busiest floor side drawn again and again with the art table's pictures, against the same drawn
+// as plain boxes: what the pictures cost.
+void DrawBusiestFloor(benchmark::State& state, bool table) {
+    static const Vector2 button = BusiestFloorButton();
+    ShippedFloor f(button, table);
+    if (!f.error.empty()) {
+        state.SkipWithError(f.error.c_str());
+        return;
+    }
+    for (auto _ : state) f.fe->Draw();
+    state.counters["items"] = f.Items();
+    state.counters["floor"] = f.floor;
+}
+void BM_DrawBusiestFloorPictures(benchmark::State& state) { DrawBusiestFloor(state, true); }
+BENCHMARK(BM_DrawBusiestFloorPictures)->Unit(benchmark::kMillisecond);
+void BM_DrawBusiestFloorBoxes(benchmark::State& state) { DrawBusiestFloor(state, false); }
+BENCHMARK(BM_DrawBusiestFloorBoxes)->Unit(benchmark::kMillisecond);
 
 struct Crowd {
     engine::testing::TestRuntime rt;
