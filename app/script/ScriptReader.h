@@ -12,17 +12,18 @@
 // description.
 //
 // One clock for the game and its backend. Scripted runs (`--headless --frames`, `--script`) and shot runs
-// (`--shot`) are deterministic: a frame does not begin while an exchange with the in-process backend (a
-// request, a download, a video chunk) is in flight, or while the answer it brought waits for its completion on
-// the main thread, which runs in the next frame. Off-thread work whose result the game polls for is waited
-// for the same way. The game clock and the real clock then advance exactly 1/60 s per frame, so a frame count
-// is game time whatever the machine's speed or load, and `wait N until CHECK` counts game frames: give it
-// what the game needs, a few seconds. Each exchange may take up to HOSPITAL_EXCHANGE_LIMIT seconds of wall
-// time (default 30); past it the run fails with a line naming the request and the script line. Such an
-// exchange has no timeout of its own (no game time passes while it runs). Requests to any other host keep
-// real time, and windowed play keeps real time throughout.
-// HOSPITAL_BACKEND_DELAY_MS=MS (or `backend delay MS` below) makes every answer of the in-process backend wait
-// MS of wall time: a run then takes longer but runs the same frames with the same results.
+// (`--shot`) are deterministic: a frame does not begin, and no check looks, while an exchange with the
+// in-process backend (a request, a download, a video chunk) is in flight; its answer then completes on the
+// main thread in the next frame, the answers of one frame in the order their requests were sent. Work on
+// other threads whose result the game polls for is waited for the same way. The game clock and the real
+// clock advance exactly 1/60 s per frame, so a frame count is game time whatever the machine's speed or load,
+// and `wait N until CHECK` counts game frames: give it what the game needs, a few seconds. Each exchange may
+// take up to $HOSPITAL_EXCHANGE_LIMIT seconds of wall time (default 30); past it the run fails with a line
+// naming the request and the script line. Such an exchange has no timeout of its own, since no game time
+// passes while it runs. Requests to any other host keep real time, as does windowed play (and, in a run with
+// `--window`, the window's own video decoder and web page).
+// $HOSPITAL_BACKEND_DELAY_MS=MS (or `backend delay MS` below) makes every answer of the in-process backend
+// wait MS of wall time: a run then takes longer but runs the same frames to the same results.
 //
 // One command a line; blank lines and lines starting with # are skipped; a # starting a later word begins a
 // comment. Words are split at spaces; "double quotes" keep spaces inside a word (\" and \\ inside them).

@@ -184,8 +184,10 @@ HttpClient::~HttpClient() {
     };
     for (auto& [easy, request] : running_) abandon(*request);
     for (Settled& d : settled_) abandon(*d.request);
+    for (auto& request : heldQueue_) abandon(*request);
     running_.clear();
     settled_.clear();
+    heldQueue_.clear();
     curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
@@ -214,14 +216,27 @@ void HttpClient::Start(std::shared_ptr<Request> request) {
     r.hopMethod_ = r.method_;
     r.hopHeaders_ = r.requestHeaders_;
     r.hopHasBody_ = r.method_ == RequestMethod::Post || r.method_ == RequestMethod::Put || !r.requestBody_.empty();
+    if (engine::TimeLockstep::IsOn() && IsHeld(r.hopUrl_) && (HeldRunning() || !heldQueue_.empty())) {
+        r.client_ = this;  // so that Abort finds it in the line
+        heldQueue_.push_back(std::move(request));
+        return;
+    }
     Launch(std::move(request));
+}
+
+bool HttpClient::IsHeld(const std::string& url) {
+    for (const std::string& origin : engine::TimeLockstep::HeldOrigins())
+        if (SameOrigin(url, origin)) return true;
+    return false;
+}
+
+bool HttpClient::HeldRunning() const {
+    return std::any_of(running_.begin(), running_.end(), [](const auto& entry) { return entry.second->held_; });
 }
 
 void HttpClient::Launch(std::shared_ptr<Request> request) {
     Request& r = *request;
-    r.held_ = false;
-    for (const std::string& origin : engine::TimeLockstep::HeldOrigins())
-        if (SameOrigin(r.hopUrl_, origin)) r.held_ = true;
+    r.held_ = IsHeld(r.hopUrl_);
     long timeoutMs = 0;
     if (r.timeoutSeconds_ > 0 && !r.held_) {
         const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - r.sentAt_);
@@ -353,6 +368,10 @@ void HttpClient::Abort(Request& r) {
                s != settled_.end()) {
         keep = s->request;
         settled_.erase(s);
+    } else if (auto q = std::find_if(heldQueue_.begin(), heldQueue_.end(), [&r](const auto& queued) { return queued.get() == &r; });
+               q != heldQueue_.end()) {
+        keep = *q;
+        heldQueue_.erase(q);
     } else {
         return;
     }
@@ -503,17 +522,27 @@ void HttpClient::Drive(std::vector<Settled>& done) {
         const bool held = request->held_;
         done.push_back({std::move(request), int(result), held});
     }
+    // The next exchange in the held line starts once the one before has its answer.
+    const bool lockstep = engine::TimeLockstep::IsOn();
+    while (!heldQueue_.empty() && (!lockstep || !HeldRunning())) {
+        std::shared_ptr<Request> next = std::move(heldQueue_.front());
+        heldQueue_.pop_front();
+        Launch(std::move(next));
+    }
 }
 
 std::optional<engine::TimeLockstep::Pending> HttpClient::Advance() {
     Drive(settled_);
     std::optional<engine::TimeLockstep::Pending> oldest;
-    for (const auto& [easy, request] : running_) {
-        if (!request->held_ || (oldest && request->sentAt_ >= oldest->since)) continue;
+    auto consider = [&oldest](const Request& request) {
+        if (oldest && request.sentAt_ >= oldest->since) return;
         static const char* const kMethods[] = {"GET", "POST", "PUT", "DELETE"};
-        const std::string url = request->hopUrl_.substr(0, request->hopUrl_.find_first_of("?#"));
-        oldest = engine::TimeLockstep::Pending{std::string(kMethods[int(request->hopMethod_)]) + " " + url, request->sentAt_};
-    }
+        const std::string url = request.hopUrl_.substr(0, request.hopUrl_.find_first_of("?#"));  // queries may carry ids
+        oldest = engine::TimeLockstep::Pending{std::string(kMethods[int(request.hopMethod_)]) + " " + url, request.sentAt_};
+    };
+    for (const auto& [easy, request] : running_)
+        if (request->held_) consider(*request);
+    for (const auto& request : heldQueue_) consider(*request);
     return oldest;
 }
 

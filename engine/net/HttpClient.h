@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -22,10 +23,11 @@ class Request;
 // (scheme, host, port) carries only the content headers (Content-Type, Accept, ...), so credentials set
 // for one origin never reach another.
 // In lockstep runs (engine/core/TimeLockstep.h) an exchange with a held origin holds the next frame until its
-// answer is in: the client is driven between frames (Advance), the answer completes at the next Poll, and the
-// answers of one frame complete in the order their requests were sent, however the server interleaved them.
-// Such an exchange has no wall-clock timeout of its own, since no game time passes while a frame waits for
-// it: the lockstep's limit is its only bound. Exchanges with any other origin keep real time.
+// answer is in: the client is driven between frames (Advance) and the answer completes at the next Poll. Held
+// exchanges run one at a time in the order they were sent, so the server takes them in that order on every
+// run, and the answers of one frame complete in that order too. Such an exchange has no wall-clock timeout of
+// its own, since no game time passes while a frame waits for it: the lockstep's limit is its only bound.
+// Exchanges with any other origin keep real time.
 class HttpClient : private engine::TimeLockstep::Source {
 public:
     // Redirects one request follows at most; one more fails it as a connection error.
@@ -43,7 +45,7 @@ public:
     // Blocks for at most `milliseconds` until some transfer has work (headless loops and tests).
     void Wait(int milliseconds);
     // Requests not yet completed by a Poll.
-    std::size_t GetRunningCount() const { return running_.size() + settled_.size(); }
+    std::size_t GetRunningCount() const { return running_.size() + settled_.size() + heldQueue_.size(); }
 
     // Why a redirect from `from` to `to` is not followed ("redirect from https to http refused", "too many
     // redirects", ...); empty when it is followed.
@@ -71,6 +73,9 @@ private:
     // Runs curl once: redirects that may be followed go on, finished transfers are added to `done`.
     void Drive(std::vector<Settled>& done);
     void Start(std::shared_ptr<Request> request);
+    // The address's origin is one the lockstep holds.
+    static bool IsHeld(const std::string& url);
+    bool HeldRunning() const;
     // Starts the current hop of a request on a new handle.
     void Launch(std::shared_ptr<Request> request);
     // After a hop answered: starts the next hop when the answer is a redirect that may be followed and
@@ -83,6 +88,7 @@ private:
     std::unordered_map<void*, std::shared_ptr<Request>> running_;
     std::vector<std::shared_ptr<Request>> failedToStart_;
     std::vector<Settled> settled_;  // ended since the last Poll, which completes them
+    std::deque<std::shared_ptr<Request>> heldQueue_;  // held exchanges waiting for the one before to end
     std::uint64_t sendCount_ = 0;  // numbers requests in the order they were sent
     NetworkReachability setting_ = NetworkReachability::ReachableViaLocalAreaNetwork;
     bool lastReachFailed_ = false;

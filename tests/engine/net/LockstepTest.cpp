@@ -43,11 +43,16 @@ private:
 struct Web {
     nettest::LocalServer<> local;
     Gate gate;
+    std::mutex mutex;
+    std::vector<std::string> events;  // "in N" and "out N" of the /after/N answers, as the server saw them
     Web() {
         local.server.Get("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
-        local.server.Get(R"(/after/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(req.matches[1])));
-            res.set_content(req.matches[1], "text/plain");
+        local.server.Get(R"(/after/(\d+))", [this](const httplib::Request& req, httplib::Response& res) {
+            const std::string ms = req.matches[1];
+            Note("in " + ms);
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(ms)));
+            Note("out " + ms);
+            res.set_content(ms, "text/plain");
         });
         local.server.Get("/gated", [this](const httplib::Request&, httplib::Response& res) {
             gate.Wait();
@@ -60,6 +65,10 @@ struct Web {
         local.Stop();
     }
     std::string Origin() const { return local.Url(""); }
+    void Note(std::string event) {
+        std::lock_guard lock(mutex);
+        events.push_back(std::move(event));
+    }
 };
 
 // Sends `url` now; the frame its callback ran in, -1 until then.
@@ -90,15 +99,18 @@ TEST(Lockstep, HeldAnswerComesOnTheFrameAfterItsRequestWhateverItTakes) {
     }
 }
 
-TEST(Lockstep, AnswersOfOneFrameCompleteInTheOrderSent) {
+// The server takes held exchanges one at a time in the order sent (a second one could otherwise overtake the
+// first), and their answers complete in that order.
+TEST(Lockstep, HeldExchangesRunOneAtATimeInTheOrderSent) {
     Web web;
     engine::testing::TestRuntime rt;
     rt.Lockstep({web.Origin()});
     std::vector<std::string> order;
     SendNow(web.local.Url("/after/200"), &order);
-    SendNow(web.local.Url("/after/0"), &order);  // answered first
+    SendNow(web.local.Url("/after/0"), &order);
     rt.Frame();
     EXPECT_EQ(order, (std::vector<std::string>{"200=200", "0=200"}));
+    EXPECT_EQ(web.events, (std::vector<std::string>{"in 200", "out 200", "in 0", "out 0"}));
 }
 
 TEST(Lockstep, HeldExchangeHasNoTimeoutOfItsOwn) {
