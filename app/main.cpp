@@ -1,6 +1,6 @@
 // hospital: loads the build list and scene 0, then runs frames.
 //   hospital                         until the game quits, paced to the target frame rate
-//   hospital --headless --frames N   N frames of 1/60 s as fast as possible
+//   hospital --headless --frames N   N frames of 1/60 s as fast as the in-process backend answers
 //   hospital --headless --frames N --script FILE
 //                                    FILE's playthrough commands first (format: app/script/ScriptReader.h),
 //                                    then the rest of the N frames; exit status 1 when a check fails
