@@ -237,6 +237,7 @@ bool HttpClient::HeldRunning() const {
 void HttpClient::Launch(std::shared_ptr<Request> request) {
     Request& r = *request;
     r.held_ = IsHeld(r.hopUrl_);
+    if (r.redirects_ == 0) r.launchedAt_ = std::chrono::steady_clock::now();
     long timeoutMs = 0;
     if (r.timeoutSeconds_ > 0 && !r.held_) {
         const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - r.sentAt_);
@@ -533,16 +534,17 @@ void HttpClient::Drive(std::vector<Settled>& done) {
 
 std::optional<engine::TimeLockstep::Pending> HttpClient::Advance() {
     Drive(settled_);
+    // An exchange's limit counts from its start on the wire, not from its wait in the held line.
     std::optional<engine::TimeLockstep::Pending> oldest;
-    auto consider = [&oldest](const Request& request) {
-        if (oldest && request.sentAt_ >= oldest->since) return;
+    auto consider = [&oldest](const Request& request, std::chrono::steady_clock::time_point since) {
+        if (oldest && since >= oldest->since) return;
         static const char* const kMethods[] = {"GET", "POST", "PUT", "DELETE"};
         const std::string url = request.hopUrl_.substr(0, request.hopUrl_.find_first_of("?#"));  // queries may carry ids
-        oldest = engine::TimeLockstep::Pending{std::string(kMethods[int(request.hopMethod_)]) + " " + url, request.sentAt_};
+        oldest = engine::TimeLockstep::Pending{std::string(kMethods[int(request.hopMethod_)]) + " " + url, since};
     };
     for (const auto& [easy, request] : running_)
-        if (request->held_) consider(*request);
-    for (const auto& request : heldQueue_) consider(*request);
+        if (request->held_) consider(*request, request->launchedAt_);
+    if (!oldest && !heldQueue_.empty()) consider(*heldQueue_.front(), std::chrono::steady_clock::now());
     return oldest;
 }
 

@@ -156,6 +156,7 @@ private:
     int redirects_ = 0;
     std::string redirectRefusal_;
     std::chrono::steady_clock::time_point sentAt_{};
+    std::chrono::steady_clock::time_point launchedAt_{};  // when its first hop went out (after any wait in line)
     std::uint64_t sendNumber_ = 0;  // the client's count when sent: held answers complete in this order
     bool held_ = false;             // the current hop goes to an origin the lockstep holds
 
