@@ -1,7 +1,15 @@
 #include "engine/core/Time.h"
 #include "engine/testing/TestRuntime.h"
 #include "world/RegisterWorldComponents.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MaterialProperties.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "world/tweens/TweenCameraRect.h"
 #include "world/tweens/TweenPosition.h"
+#include "world/tweens/TweenSpriteFill.h"
+#include "world/tweens/TweenUIArrayColor.h"
 #include "world/tweens/TweenScale.h"
 #include "world/tweens/UITweener.h"
 
@@ -247,6 +255,52 @@ TEST_F(TweenTest, ResetToggleAndDurationChange) {
     t->duration = 2.0f;
     rt.Frame();
     EXPECT_GT(t->mAmountPerDelta, 0);
+}
+
+
+// The value tweens for a camera's viewport, a sprite's fill and a list of images' colours: about half way through a
+// linear 1 s tween each shows the half value; a fill tween started by Begin removes itself when it ends.
+TEST_F(TweenTest, ViewportFillAndImageColoursTweenHalfWay) {
+    RegisterWorldComponents(rt.GetRuntime().Types());
+    rt.SetFrameTime(0.05f);
+    GameObject* camGo = rt.Scene().Object("Cam");
+    auto* cam = camGo->AddComponent<Camera>();
+    auto* view = TweenCameraRect::Begin(camGo, 1, Rect{0.5f, 0, 0.5f, 1}, Rect{0, 0, 1, 1});
+    view->ignoreTimeScale = false;
+
+    GameObject* bar = rt.Scene().Object("Bar");
+    auto* sprite = bar->AddComponent<SpriteRenderer>();
+    auto m = std::make_shared<Material>();
+    sprite->materials = {m};
+    bool filled = false;
+    auto* fill = TweenSpriteFill::Begin(bar, 1, 0, 1, [&] { filled = true; });
+    fill->ignoreTimeScale = false;
+
+    GameObject* panel = rt.Scene().Object("Panel");
+    std::vector<Ref<Image>> images;
+    for (int i = 0; i < 2; ++i) {
+        GameObject* g = rt.Scene().Object("Panel/Image" + std::to_string(i));
+        g->AddComponent<RectTransform>();
+        images.emplace_back(g->AddComponent<Image>());
+    }
+    auto* colours = rt.Scene().Add<TweenUIArrayColor>("Panel", [&](TweenUIArrayColor& t) {
+        t.from = Color{1, 1, 1, 1};
+        t.to = Color{0, 0, 0, 1};
+        t.duration = 1;
+        t.ignoreTimeScale = false;
+        t.mImage = images;
+    });
+    rt.Frames(10);
+    EXPECT_NEAR(cam->GetRect().x, 0.25f, 0.03f);  // a tween made by Begin has taken one more step
+    EXPECT_NEAR(cam->GetRect().width, 0.75f, 0.03f);
+    EXPECT_NEAR(MaterialProperties::GetFloat(*sprite->GetMaterial(), "_Alpha"), 0.5f, 0.06f);
+    for (const auto& img : images) EXPECT_NEAR(img->GetColor().r, 0.5f, 0.06f);
+    rt.Frames(12);
+    EXPECT_TRUE(filled);
+    EXPECT_EQ(bar->GetComponent<TweenSpriteFill>(), nullptr);
+    EXPECT_NEAR(images[1]->GetColor().g, 0.0f, 1e-4f);
+    (void)colours;
+    (void)panel;
 }
 
 }  // namespace
