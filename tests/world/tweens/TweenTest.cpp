@@ -6,7 +6,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "world/helpers/PointerUpDownCallBack.h"
+#include "world/helpers/RandomGroundPosition.h"
+#include "world/tweens/CloudsTween.h"
 #include "world/tweens/TweenCameraRect.h"
+#include "world/tweens/TweenLocalPosition.h"
 #include "world/tweens/TweenPosition.h"
 #include "world/tweens/TweenSpriteFill.h"
 #include "world/tweens/TweenUIArrayColor.h"
@@ -304,3 +308,53 @@ TEST_F(TweenTest, ViewportFillAndImageColoursTweenHalfWay) {
 }
 
 }  // namespace
+
+// The random and relay helpers: a cloud's next drive takes its scene ends and a duration drawn within its bounds,
+// a landing area draws points inside itself (the top lowered to a hit point below it), and the pointer relay
+// passes presses and releases to its scene-bound lists.
+TEST_F(TweenTest, CloudsLandingAreasAndPointerRelayStayInTheirBounds) {
+    RegisterWorldComponents(rt.GetRuntime().Types());
+    GameObject* cloud = rt.Scene().Object("Cloud");
+    auto* drive = cloud->AddComponent<TweenLocalPosition>();
+    drive->SetEnabled(false);
+    auto* clouds = rt.Scene().Add<CloudsTween>("Cloud", [](CloudsTween& c) {
+        c.m_nextFrom = {-10, 3, 0};
+        c.m_nextTo = {10, 3, 0};
+        c.m_minTime = 20;
+        c.m_maxTime = 30;
+    });
+    auto* area = rt.Scene().Add<RandomGroundPosition>("Area", [](RandomGroundPosition& a) {
+        a.m_Center = {1, 0.5f, 0};
+        a.m_Height = 1;
+        a.m_Width = 2;
+    });
+    area->GetTransform()->SetPosition({4, -6, 0});
+    for (int i = 0; i < 50; ++i) {
+        clouds->RandomizeTween();
+        EXPECT_TRUE(drive->IsEnabled());
+        EXPECT_EQ(drive->from, (Vector3{-10, 3, 0}));
+        EXPECT_EQ(drive->to, (Vector3{10, 3, 0}));
+        EXPECT_GE(drive->duration, 20.0f);
+        EXPECT_LE(drive->duration, 30.0f);
+        float y = area->GetRandomHeight();
+        EXPECT_GE(y, -6.0f);
+        EXPECT_LE(y, -5.0f);
+        EXPECT_LE(area->GetRandomHeight(-5.8f), -5.8f);
+        float x = area->GetRandomWidth();
+        EXPECT_GE(x, 4.0f);
+        EXPECT_LE(x, 6.0f);
+    }
+
+    GameObject* knob = rt.Scene().Object("Slider/Knob");
+    knob->AddComponent<RectTransform>();
+    auto* relay = knob->AddComponent<PointerUpDownCallBack>();
+    std::vector<std::string> seen;
+    relay->m_onPointerDown.AddListener([&] { seen.push_back("down"); });
+    relay->m_onPointerUp.AddListener([&] { seen.push_back("up"); });
+    PointerEventData e;
+    relay->OnPointerDown(e);
+    relay->OnPointerUp(e);
+    EXPECT_EQ(seen, (std::vector<std::string>{"down", "up"}));
+    EXPECT_TRUE(rt.HasLog("Slider Down", LogSeverity::Error));
+    EXPECT_TRUE(rt.HasLog("Slider Up", LogSeverity::Error));
+}
