@@ -17,6 +17,7 @@
 #include "app/standins/LocalAccountStandIn.h"
 #include "app/script/ScriptReader.h"
 #include "app/script/ScriptRunner.h"
+#include "world/helpers/Clock.h"
 #include "backend/Server.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -197,6 +198,8 @@ int main(int argc, char** argv) {
     // Without a window a scene that fails to load ends the run; a window shows the error and stays open.
     const bool headless = !frontend.HasWindow();
     if (o.seed) engine::Random::InitState(*o.seed);
+    // A scripted run is the same on every machine at every hour: its wall clocks read 10:10.
+    if (script) Clock::TimeOfDay = [] { return 10 * 3600.0 + 10 * 60.0; };
     // The port of the last run when it is free, so addresses the game keeps (cached pictures) stay valid.
     const std::string portFile = backendOptions.dataDir + "/port";
     int lastPort = 0;

@@ -195,6 +195,7 @@ ScriptCheck Check(Words& in) {
         {"visible", [](Words& w, ScriptCheck& c) { c.kind = Kind::Visible; c.path = Path(w); }},
         {"position", [](Words& w, ScriptCheck& c) { Coordinates(w, c, Kind::Position); }},
         {"scale", [](Words& w, ScriptCheck& c) { Coordinates(w, c, Kind::Scale); }},
+        {"rotation", [](Words& w, ScriptCheck& c) { Coordinates(w, c, Kind::Rotation); }},
         {"parent", [](Words& w, ScriptCheck& c) { c.kind = Kind::Parent; c.path = Path(w); c.name = w.Take("the parent's path or none"); }},
         {"floor", [](Words& w, ScriptCheck& c) { c.kind = Kind::Floor; c.number = WholeNumber(w.Take("a floor"), "a floor", 0, 3); }},
         {"side",

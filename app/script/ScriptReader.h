@@ -61,6 +61,8 @@
 //   check position PATH X Y [Z] [tol T] world position within T (default 0.05); _ skips a coordinate
 //   check position PATH finger F [tol T]  x and y within T of the world point under finger F
 //   check scale PATH X Y [Z] [tol T]    local scale within T (default 0.05); _ skips a coordinate
+//   check rotation PATH X Y [Z] [tol T] local Euler angles in degrees within T (default 0.05), the same angle
+//                                       whatever whole turns lie between; _ skips an axis
 //   check parent PATH PARENT            PARENT is the parent's path, or none for a root
 //   check floor N                       the world's current floor (0-3)
 //   check side left|right               the half of the current floor the camera stands in
@@ -96,7 +98,7 @@ struct ScriptTarget {
 
 struct ScriptCheck {
     enum class Kind {
-        Active, ActiveSelf, Enabled, Exists, Visible, Position, Scale, Parent, Floor, Side, CameraInside, CameraMoved, Scene, Screen,
+        Active, ActiveSelf, Enabled, Exists, Visible, Position, Scale, Rotation, Parent, Floor, Side, CameraInside, CameraMoved, Scene, Screen,
         Topmost, Log, Field, AnimatorParam, AnimatorState, Quit, Sound, Requests, Request
     };
     Kind kind = Kind::Quit;

@@ -363,9 +363,12 @@ ScriptRunner::Outcome ScriptRunner::EvaluatePlain(const ScriptCheck& c) {
         return {on, c.path + " visible", on ? "on screen" : "off screen at (" + Num(at.x) + ", " + Num(at.y) + ")"};
     }
     case Kind::Position:
-    case Kind::Scale: {
+    case Kind::Scale:
+    case Kind::Rotation: {
         Transform* tr = Need(c.path)->GetTransform();
-        Vector3 p = c.kind == Kind::Scale ? tr->GetLocalScale() : tr->GetPosition();
+        Vector3 p = c.kind == Kind::Scale      ? tr->GetLocalScale()
+                    : c.kind == Kind::Rotation ? tr->GetLocalEulerAngles()
+                                               : tr->GetPosition();
         std::optional<float> want[3] = {c.xyz[0], c.xyz[1], c.xyz[2]};
         if (c.byFinger) {
             Camera* cam = Camera::GetMain();
@@ -386,9 +389,12 @@ ScriptRunner::Outcome ScriptRunner::EvaluatePlain(const ScriptCheck& c) {
                 continue;
             }
             e += Num(*want[i]);
-            ok = ok && std::fabs(got[i] - *want[i]) <= c.tolerance;
+            float off = got[i] - *want[i];
+            if (c.kind == Kind::Rotation) off = std::remainder(off, 360.0f);  // -30 and 330 are one angle
+            ok = ok && std::fabs(off) <= c.tolerance;
         }
-        return {ok, c.path + (c.kind == Kind::Scale ? " scaled " : " at ") + e + ") within " + Num(c.tolerance), Point(p)};
+        const char* what = c.kind == Kind::Scale ? " scaled " : c.kind == Kind::Rotation ? " turned " : " at ";
+        return {ok, c.path + what + e + ") within " + Num(c.tolerance), Point(p)};
     }
     case Kind::Parent: {
         Transform* parent = Need(c.path)->GetTransform()->GetParent();
