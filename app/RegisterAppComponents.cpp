@@ -16,10 +16,7 @@
 #include "app/media/VideoIcon.h"
 #include "app/media/VideoPlayerController.h"
 #include "app/scene/SceneChecks.h"
-#include "app/seams/ErrorPopUpOnboardingStandIn.h"
-#include "app/seams/MarketingSeam.h"
 #include "app/seams/ParentalGateStandIn.h"
-#include "app/seams/PlatformSeams.h"
 #include "app/seams/PlayerCreatorStandIn.h"
 #include "app/standins/DashboardStandIn.h"
 #include "app/standins/RegistrationStandIn.h"
@@ -92,7 +89,6 @@ void RegisterAppComponents(engine::TypeRegistry& registry) {
     // Stand-ins of the screens that come later.
     registry.Add<ParentalGateStandIn>("ParentalGateStandIn");
     registry.Add<PlayerCreatorStandIn>("PlayerCreatorStandIn");
-    registry.Add<ErrorPopUpOnboardingStandIn>("ErrorPopUpOnboardingStandIn");
     // Earlier stand-ins, kept for the scenes and tests that still name them.
     registry.Add<RegistrationStandIn>("RegistrationStandIn");
     registry.Add<DashboardStandIn>("DashboardStandIn");
@@ -110,7 +106,5 @@ void ResetAppStatics() {
     IntroScreenPortrait::instance = engine::Ref<IntroScreenPortrait>();
     TovanaUnityJSBridge::ResetStatics();
     VideoPlayerController::ResetStatics();
-    MarketingSeam::ResetStatics();
-    PlatformSeams::ResetStatics();
     TovanaDatabase::ResetStatics();
 }

@@ -2,6 +2,7 @@
 // and every failing step of the chain released and retried.
 #include "accounts/parental/TovanaParentalLock.h"
 #include "app/GameComponents.h"
+#include "app/home/HomeGameScreen.h"
 #include "app/home/TovanaHomeGameScreen.h"
 #include "app/standins/LocalAccountStandIn.h"
 #include "app/startup/TovanaSetupController.h"
@@ -10,6 +11,7 @@
 #include "platform_client/facade/TovanaDLLManager.h"
 #include "questions/driver/MathsTemplateMasterClass.h"
 #include "platform_client/requests/SetupManager.h"
+#include "services/attribution/TovanaAppleInAppEvents.h"
 #include "services/localisation/LocaliseText.h"
 
 #include "engine/core/Debug.h"
@@ -17,7 +19,10 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/device/DeepLinks.h"
 #include "engine/device/Device.h"
+#include "engine/device/OutsideSdks.h"
+#include "engine/device/SdkRecorder.h"
 #include "engine/device/Later.h"
 #include "engine/net/NetService.h"
 #include "engine/testing/TestRuntime.h"
@@ -637,3 +642,27 @@ TEST_F(StartChain, RefusedHomeContentGivesTheScreenBackWithARetry) {
 }
 
 }  // namespace
+
+TEST_F(StartChain, ADeepLinkAtFirstStartIsReportedByTheOnboardingAndAPushForVideosOpensThem) {
+    engine::device::DeepLinks::SetLaunchURL("https://hospital.example/open?from=store");
+    engine::device::SdkRecorder::Clear();
+    Load();
+    ASSERT_TRUE(RunUntil(SignInOffered)) << rt.LogText();
+    int inApp = 0;
+    for (const auto& call : engine::device::SdkRecorder::Calls())
+        inApp += std::count(call.args.begin(), call.args.end(), std::string("OnBoardingApple_InApp"));
+    EXPECT_GT(inApp, 0) << "the onboarding reports the store's in-app event";
+    EXPECT_FALSE(TovanaAppleInAppEvents::deepLinkActivated) << "the onboarding takes the flag";
+    engine::device::DeepLinks::SetLaunchURL("");
+
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    HomeGameScreen* lists = HomeGameScreen::instance.Get();
+    ASSERT_NE(lists, nullptr);
+    ASSERT_FALSE(lists->IsVideoContentEnable());
+    engine::device::MarketingSdk::DeliverPushClick(
+        R"({"userData":{"customData":[{"key":"Screen","value":"VideoScreen"}]}})");
+    EXPECT_TRUE(RunUntil([&] { return lists->IsVideoContentEnable(); })) << rt.LogText();
+    TovanaSetupController* setup = TovanaSetupController::Instance.Get();
+    ASSERT_NE(setup, nullptr);
+    EXPECT_FALSE(setup->isPushDataExist) << "the home screen took the push";
+}
