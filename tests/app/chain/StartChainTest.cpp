@@ -12,6 +12,7 @@
 #include "questions/driver/MathsTemplateMasterClass.h"
 #include "platform_client/requests/SetupManager.h"
 #include "services/attribution/TovanaAppleInAppEvents.h"
+#include "services/downloads/TovanaDownloadHandler.h"
 #include "services/localisation/LocaliseText.h"
 
 #include "engine/core/Debug.h"
@@ -665,4 +666,36 @@ TEST_F(StartChain, ADeepLinkAtFirstStartIsReportedByTheOnboardingAndAPushForVide
     TovanaSetupController* setup = TovanaSetupController::Instance.Get();
     ASSERT_NE(setup, nullptr);
     EXPECT_FALSE(setup->isPushDataExist) << "the home screen took the push";
+}
+
+TEST_F(StartChain, AnOnboardingPictureShownTwiceIsDownloadedOnceAndAgainForANewVersion) {
+    const std::string picture = "/media/interest_music.png";
+    auto count = [&](const std::string& path) {
+        int n = 0;
+        for (const auto& r : server->RequestLog()) n += r.path == path;
+        return n;
+    };
+    Load();
+    ASSERT_TRUE(RunUntil(SignInOffered)) << rt.LogText();
+    ASSERT_TRUE(RunUntil([&] { return count(picture) == 1; })) << rt.LogText();
+    // The onboarding made anew asks for its interests again and shows their pictures from the cache.
+    TovanaSetupController* setup = TovanaSetupController::Instance.Get();
+    ASSERT_NE(setup, nullptr);
+    const int interestLists = count(kInterest);
+    setup->BackToOnboardingScreen();
+    ASSERT_TRUE(RunUntil([&] { return count(kInterest) > interestLists; })) << rt.LogText();
+    RunUntil([] { return false; }, 240);
+    EXPECT_EQ(count(picture), 1) << "the second showing comes from the cache";
+    // A new version of the same picture is downloaded again.
+    TovanaDownloadHandler* handler = TovanaDownloadHandler::instance.Get();
+    ASSERT_NE(handler, nullptr);
+    bool answered = false;
+    std::shared_ptr<engine::Texture2D> got;
+    handler->LoadImage(server->Origin() + picture, 2, [&](std::shared_ptr<engine::Texture2D> t) {
+        answered = true;
+        got = std::move(t);
+    });
+    ASSERT_TRUE(RunUntil([&] { return answered; })) << rt.LogText();
+    EXPECT_NE(got, nullptr);
+    EXPECT_EQ(count(picture), 2);
 }
