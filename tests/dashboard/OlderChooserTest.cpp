@@ -4,7 +4,7 @@
 // one changing nothing.
 #include "tests/accounts/AccountsFixture.h"
 
-#include "app/GameComponents.h"
+#include "hospital/GameComponents.h"
 #include "dashboard/RegisterDashboardComponents.h"
 #include "dashboard/TovanaTopic.h"
 #include "dashboard/TovanaZaroRurUIManager.h"

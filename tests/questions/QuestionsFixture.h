@@ -4,7 +4,7 @@
 // logged-in family account.
 #include "tests/platform_client/account/AccountFakes.h"
 
-#include "app/GameComponents.h"
+#include "hospital/GameComponents.h"
 #include "backend/Server.h"
 #include "platform_client/RegisterPlatformClientComponents.h"
 #include "platform_client/account/SdkGameManager.h"

@@ -1,10 +1,10 @@
 // The shipped start scene over the local backend: the start-up's requests in order up to the home screen,
 // and every failing step of the chain released and retried.
 #include "accounts/parental/TovanaParentalLock.h"
-#include "app/GameComponents.h"
+#include "hospital/GameComponents.h"
 #include "app/home/HomeGameScreen.h"
 #include "app/home/TovanaHomeGameScreen.h"
-#include "app/standins/LocalAccountStandIn.h"
+#include "hospital/LocalAccountStandIn.h"
 #include "app/startup/TovanaSetupController.h"
 
 #include "backend/Server.h"

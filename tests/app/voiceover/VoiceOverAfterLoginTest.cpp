@@ -2,9 +2,9 @@
 // voice-over package of the player's language, the audio manager holds one child per clip and the pop-up's
 // voice-over button plays the grown-up prompt. A later description with a newer version replaces the
 // stored package only once the new one opened; a failed update keeps the old one playing.
-#include "app/GameComponents.h"
+#include "hospital/GameComponents.h"
 #include "app/home/TovanaHomeGameScreen.h"
-#include "app/standins/LocalAccountStandIn.h"
+#include "hospital/LocalAccountStandIn.h"
 
 #include "backend/Server.h"
 #include "platform_client/facade/TovanaDLLManager.h"

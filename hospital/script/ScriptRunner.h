@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/script/ScriptReader.h"
+#include "hospital/script/ScriptReader.h"
 #include "engine/core/Vector2.h"
 
 #include <functional>

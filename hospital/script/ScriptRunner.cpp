@@ -1,4 +1,4 @@
-#include "app/script/ScriptRunner.h"
+#include "hospital/script/ScriptRunner.h"
 
 #include "app/home/TovanaHomeGameScreen.h"
 #include "app/startup/TovanaSplashScreen.h"
