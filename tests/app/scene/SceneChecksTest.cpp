@@ -1,4 +1,4 @@
-#include "app/GameComponents.h"
+#include "hospital/GameComponents.h"
 #include "app/scene/SceneChecks.h"
 #include "engine/core/SceneError.h"
 #include "engine/core/SceneLoader.h"

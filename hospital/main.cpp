@@ -2,7 +2,7 @@
 //   hospital                         until the game quits, paced to the target frame rate
 //   hospital --headless --frames N   N frames of 1/60 s as fast as possible
 //   hospital --headless --frames N --script FILE
-//                                    FILE's playthrough commands first (format: app/script/ScriptReader.h),
+//                                    FILE's playthrough commands first (format: hospital/script/ScriptReader.h),
 //                                    then the rest of the N frames; exit status 1 when a check fails
 // Options: --assets DIR (default $HOSPITAL_ASSETS or the source tree's assets), --data DIR (persistent data
 // folder, default $XDG_DATA_HOME/hospital or ~/.local/share/hospital), --seed N (the game's random sequence),
@@ -12,11 +12,11 @@
 // Bad input (an option's value, the data folder, the backend's store, a script, a scene that fails to load
 // in a headless run) is one line on standard error naming it and the cause, and exit status 1; usage
 // errors exit 2.
-#include "app/DesktopFrontend.h"
-#include "app/GameComponents.h"
-#include "app/standins/LocalAccountStandIn.h"
-#include "app/script/ScriptReader.h"
-#include "app/script/ScriptRunner.h"
+#include "hospital/DesktopFrontend.h"
+#include "hospital/GameComponents.h"
+#include "hospital/LocalAccountStandIn.h"
+#include "hospital/script/ScriptReader.h"
+#include "hospital/script/ScriptRunner.h"
 #include "world/helpers/Clock.h"
 #include "backend/Server.h"
 #include "engine/core/Application.h"

@@ -37,7 +37,8 @@
 //   tap F TARGET [HOLD]    down (one frame), HOLD frames held still (default 0), up (one frame)
 //   drag F TARGET to TARGET [STEPS]
 //                          down at the first target, STEPS frames moving to the second (default 10), up
-//   mark                   log checks look at lines logged from here on; `camera moved` measures from here
+//   mark                   log and sound checks look at lines logged and clips started from here on;
+//                          `camera moved` measures from here
 //   include FILE           FILE's commands here (a path relative to this script's folder; at most 8 deep)
 //   backend down | backend up
 //                          the in-process local backend stops answering (connections are refused) or serves
@@ -73,7 +74,8 @@
 //                                       home (the platform's home screen, once no splash covers it)
 //   check topmost TARGET PATH|none      the topmost interface element hit at TARGET is PATH or inside it
 //   check log TEXT                      a log line containing TEXT was written since the last mark
-//   check sound CLIP                    a clip named CLIP started playing (a play or a one-shot) in this run
+//   check sound CLIP                    a clip named CLIP started playing (a play or a one-shot) since the last
+//                                       mark
 //   check field PATH Component m_Field VALUE
 //                          the reflected field (".key" and "[i]" reach inside) equals VALUE, written as in
 //                          scene files (numbers within 1e-4, references as object paths, enums by name,

@@ -1,4 +1,4 @@
-#include "app/DesktopFrontend.h"
+#include "hospital/DesktopFrontend.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"

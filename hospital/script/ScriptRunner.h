@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/script/ScriptReader.h"
+#include "hospital/script/ScriptReader.h"
 #include "engine/core/Vector2.h"
 
 #include <functional>
@@ -64,6 +64,7 @@ private:
     size_t requestMark_ = 0;
     std::map<int, engine::Vector2> fingers_;  // fingers down and where
     size_t logMark_ = 0;
+    size_t soundMark_ = 0;
     float cameraMark_ = 0;
     long frames_ = 0;
     std::string error_;

@@ -1,4 +1,4 @@
-#include "app/standins/LocalAccountStandIn.h"
+#include "hospital/LocalAccountStandIn.h"
 
 #include "engine/core/Files.h"
 #include "engine/core/Resources.h"

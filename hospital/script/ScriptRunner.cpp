@@ -1,4 +1,4 @@
-#include "app/script/ScriptRunner.h"
+#include "hospital/script/ScriptRunner.h"
 
 #include "app/home/TovanaHomeGameScreen.h"
 #include "app/startup/TovanaSplashScreen.h"
@@ -273,6 +273,7 @@ void ScriptRunner::Execute(const ScriptCommand& c) {
     }
     case Op::Mark:
         logMark_ = Debug::Entries().size();
+        soundMark_ = runtime_.Service<AudioService>().Recorded();
         if (requestLog_) requestMark_ = requestLog_().size();
         if (Camera* cam = Camera::GetMain()) cameraMark_ = cam->GetTransform()->GetPosition().x;
         return;
@@ -475,8 +476,12 @@ ScriptRunner::Outcome ScriptRunner::EvaluatePlain(const ScriptCheck& c) {
     }
     case Kind::Sound: {
         int started = 0;
-        for (const AudioEvent& e : runtime_.Service<AudioService>().Events())
-            started += e.clip == c.name && (e.kind == AudioEventKind::Play || e.kind == AudioEventKind::OneShot);
+        const AudioService& audio = runtime_.Service<AudioService>();
+        const std::vector<AudioEvent>& events = audio.Events();
+        const size_t dropped = audio.Recorded() - events.size();
+        for (size_t i = soundMark_ > dropped ? soundMark_ - dropped : 0; i < events.size(); ++i)
+            started += events[i].clip == c.name &&
+                       (events[i].kind == AudioEventKind::Play || events[i].kind == AudioEventKind::OneShot);
         return {started > 0, "clip " + c.name + " started", std::to_string(started) + " starts"};
     }
     case Kind::Requests:
@@ -604,6 +609,7 @@ ScriptRunner::Outcome ScriptRunner::EvaluatePlain(const ScriptCheck& c) {
 bool ScriptRunner::Run(const std::vector<ScriptCommand>& commands, const std::string& label) {
     error_.clear();
     logMark_ = 0;
+    soundMark_ = 0;
     for (const ScriptCommand& c : commands) {
         bool quitCheck = c.op == ScriptCommand::Op::Check && c.check.kind == Kind::Quit;
         try {
