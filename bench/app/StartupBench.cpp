@@ -3,9 +3,9 @@
 // same scene and template files the start reads, in the same order (bar: the cold start at most 2 times that,
 // and at most 100 ms). Printed too: the start's requests replayed by a plain client in the same order and the
 // same grouping (the requests one frame sent go out together).
-#include "app/GameComponents.h"
+#include "hospital/GameComponents.h"
 #include "app/home/TovanaHomeGameScreen.h"
-#include "app/standins/LocalAccountStandIn.h"
+#include "hospital/LocalAccountStandIn.h"
 #include "app/startup/TovanaSplashScreen.h"
 
 #include "backend/Server.h"
