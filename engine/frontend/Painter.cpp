@@ -233,7 +233,8 @@ bool Painter::DrawRect(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FP
     if (opaque) Cover(dst);
     else Settle();
     bool tinted = colour.r != 255 || colour.g != 255 || colour.b != 255 || colour.a != 255;
-    if (!opaque && entry->pixels && BlendOnto(entry->pixels, dst, colour)) return true;
+    if (entry->pixels && (opaque && !tinted ? CopyOnto(entry->pixels, dst) : BlendOnto(entry->pixels, dst, colour)))
+        return true;
     if (tinted) {
         SDL_SetTextureColorMod(copy, colour.r, colour.g, colour.b);
         SDL_SetTextureAlphaMod(copy, colour.a);
@@ -251,6 +252,22 @@ bool Painter::Visible(const SDL_Rect& r) const {
     SDL_Rect out{0, 0, outputW_, outputH_};
     const SDL_Rect& bounds = clipOn_ ? clip_ : out;
     return SDL_HasIntersection(&r, &bounds) == SDL_TRUE;
+}
+
+bool Painter::CopyOnto(const SDL_Surface* from, const SDL_Rect& at) {
+    if (!pixels_ || SDL_MUSTLOCK(pixels_) || pixels_->format->format != from->format->format ||
+        from->format->BytesPerPixel != 4)
+        return false;
+    SDL_Rect out{0, 0, outputW_, outputH_}, area;
+    if (!SDL_IntersectRect(&at, clipOn_ ? &clip_ : &out, &area) || !SDL_IntersectRect(&area, &out, &area)) return true;
+    SDL_RenderFlush(renderer_);
+    // Row by row with plain stores: what is drawn next over the wall finds its pixels in the cache.
+    for (int y = 0; y < area.h; ++y)
+        std::memcpy(static_cast<uint8_t*>(pixels_->pixels) + size_t(area.y + y) * size_t(pixels_->pitch) + size_t(area.x) * 4,
+                    static_cast<const uint8_t*>(from->pixels) + size_t(area.y - at.y + y) * size_t(from->pitch) +
+                        size_t(area.x - at.x) * 4,
+                    size_t(area.w) * 4);
+    return true;
 }
 
 bool Painter::BlendOnto(const SDL_Surface* from, const SDL_Rect& at, SDL_Color tint) {

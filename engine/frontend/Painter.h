@@ -89,6 +89,8 @@ private:
     // Blends `from` (straight alpha, the picture's format) tinted with `tint` into the software picture at `at`,
     // inside the clip; false when the picture cannot be written directly.
     bool BlendOnto(const SDL_Surface* from, const SDL_Rect& at, SDL_Color tint);
+    // Copies the opaque `from` into the software picture at `at`, inside the clip; false as above.
+    bool CopyOnto(const SDL_Surface* from, const SDL_Rect& at);
     void FillRect(const SDL_Rect& r, SDL_Color colour);
     // Fills of whole areas (the clear, a camera's background) wait in `pending_` until something else is drawn:
     // an opaque draw that covers one drops it. Cover: an opaque draw over `r` (clipped) comes next. Settle: the

@@ -133,7 +133,7 @@ TEST(Painter, OwnBlendMatchesTheRenderers) {
     engine::testing::TestRuntime rt;
     MakeCamera({0.9f, 0.8f, 0.1f, 1});
     Box("Stripe_A", -4, 0, 3, 9);
-    Box("Stripe_B", 3, 1, 2, 6);
+    Box("Stripe_B", 3, 1, 2, 6)->color = {0.5f, 0.8f, 1, 1};  // opaque, tinted
     SpriteRenderer* glass = Box("Glass_Test", -2.3f, 0.37f, 6.2f, 3.1f);
     glass->color = {1, 1, 1, 0.45f};
     SpriteRenderer* tinted = Box("Tinted_Test", 2.15f, -1.6f, 5.3f, 2.2f);
