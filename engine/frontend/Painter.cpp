@@ -233,7 +233,8 @@ bool Painter::DrawRect(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FP
     if (opaque) Cover(dst);
     else Settle();
     bool tinted = colour.r != 255 || colour.g != 255 || colour.b != 255 || colour.a != 255;
-    if (entry->pixels && (opaque && !tinted ? CopyOnto(entry->pixels, dst) : BlendOnto(entry->pixels, dst, colour)))
+    if (entry->pixels &&
+        (opaque && !tinted ? CopyOnto(entry->pixels, dst) : BlendOnto(entry->pixels, dst, entry->inner, colour)))
         return true;
     if (tinted) {
         SDL_SetTextureColorMod(copy, colour.r, colour.g, colour.b);
@@ -270,12 +271,26 @@ bool Painter::CopyOnto(const SDL_Surface* from, const SDL_Rect& at) {
     return true;
 }
 
-bool Painter::BlendOnto(const SDL_Surface* from, const SDL_Rect& at, SDL_Color tint) {
+SDL_Rect Painter::InnerRect(const SDL_Surface* s) {
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
+        for (int x = 0; x < s->w; ++x)
+            if (row[x] & s->format->Amask) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = y;
+            }
+    }
+    return x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+bool Painter::BlendOnto(const SDL_Surface* from, const SDL_Rect& at, const SDL_Rect& inner, SDL_Color tint) {
     if (!pixels_ || SDL_MUSTLOCK(pixels_) || pixels_->format->format != from->format->format ||
         from->format->BytesPerPixel != 4 || pixels_->format->Amask != 0xFF000000u)
         return false;
-    SDL_Rect out{0, 0, outputW_, outputH_}, area;
-    if (!SDL_IntersectRect(&at, clipOn_ ? &clip_ : &out, &area) || !SDL_IntersectRect(&area, &out, &area)) return true;
+    // Only the part of the copy that is not clear is blended: the rest leaves the picture as it is.
+    SDL_Rect out{0, 0, outputW_, outputH_}, area, shown{at.x + inner.x, at.y + inner.y, inner.w, inner.h};
+    if (!SDL_IntersectRect(&shown, clipOn_ ? &clip_ : &out, &area) || !SDL_IntersectRect(&area, &out, &area)) return true;
     SDL_RenderFlush(renderer_);  // what the renderer holds goes under
     const int sx = area.x - at.x, sy = area.y - at.y;
     // A tint multiplies each channel first, as the renderer's colour and alpha modulation does (x * m / 255).
@@ -417,7 +432,8 @@ Painter::CopyEntry* Painter::Copy(SDL_Texture* texture, const SDL_FPoint p[4], c
     // The switch of target took the clip with it.
     SDL_RenderSetClipRect(renderer_, clipOn_ ? &clip_ : nullptr);
     CopyEntry& made = copies_[key];
-    made = {copy, own, 0};
+    made = {copy, own, 0, {0, 0, w, h}};
+    if (own) made.inner = InnerRect(own);
     return &made;
 }
 

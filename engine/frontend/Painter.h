@@ -88,7 +88,9 @@ private:
     CopyEntry* Copy(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], int w, int h);
     // Blends `from` (straight alpha, the picture's format) tinted with `tint` into the software picture at `at`,
     // inside the clip; false when the picture cannot be written directly.
-    bool BlendOnto(const SDL_Surface* from, const SDL_Rect& at, SDL_Color tint);
+    bool BlendOnto(const SDL_Surface* from, const SDL_Rect& at, const SDL_Rect& inner, SDL_Color tint);
+    // The smallest rectangle of `s` (4 bytes a pixel) holding every pixel that is not clear.
+    static SDL_Rect InnerRect(const SDL_Surface* s);
     // Copies the opaque `from` into the software picture at `at`, inside the clip; false as above.
     bool CopyOnto(const SDL_Surface* from, const SDL_Rect& at);
     void FillRect(const SDL_Rect& r, SDL_Color colour);
@@ -133,6 +135,7 @@ private:
         SDL_Texture* copy = nullptr;
         SDL_Surface* pixels = nullptr;  // the copy's pixels, when the picture is a surface
         int idle = 0;  // frames since it was last drawn
+        SDL_Rect inner{};  // the part of `pixels` that is not clear
     };
     static constexpr int kKeepCopyFrames = 120;
     static constexpr size_t kMaxCopies = 2000;
