@@ -219,16 +219,17 @@ public:
     // The body's password may be the pass key of the last refresh.
     template <class T>
     void UserLogin(const T& body, SuccessCallback ok, FailureCallback fail) {  // headers kept
-        // A secret other than the one this device keeps is the grown-up's own password; a re-login with the
-        // kept one (a pass key, maybe) tells nothing new.
-        if (!body.password.empty() && body.password != GetPassFromAppsGroup()) ok = PasswordChosenThen(true, std::move(ok));
+        // A secret other than the ones this device keeps is the grown-up's own password; a re-login with a kept
+        // one (the pass key of the last refresh) tells nothing new.
+        if (!body.password.empty() && body.password != GetPassKey() && body.password != GetPassFromAppsGroup())
+            ok = PasswordChosenThen(true, std::move(ok));
         Send(UserManager::Instance().UserLogIn(body), SdkEntities::USER, true, ok, fail);
     }
     template <class T>
     void UserPassChange(const T& body, const std::string& authToken, const std::string& currentRefToken,
                         SuccessCallback ok, FailureCallback fail) {  // headers kept
-        Send(UserManager::Instance().UserPassChange(body, authToken, currentRefToken), SdkEntities::USER, true, ok,
-             fail);
+        Send(UserManager::Instance().UserPassChange(body, authToken, currentRefToken), SdkEntities::USER, true,
+             PasswordChosenThen(true, std::move(ok)), fail);
     }
     template <class T>
     void VerifyOTP(const T& body, SuccessCallback ok, FailureCallback fail) {  // headers kept
