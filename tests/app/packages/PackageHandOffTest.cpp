@@ -4,7 +4,9 @@
 #include "hospital/GameComponents.h"
 #include "hospital/LocalAccount.h"
 
+#include "app/home/GameIcon.h"
 #include "app/home/TovanaCrossPromotion.h"
+#include "app/home/TovanaHomeGameScreen.h"
 #include "app/startup/TovanaSetupController.h"
 
 #include "backend/Server.h"
@@ -176,6 +178,30 @@ TEST_F(PackageHandOff, AFirstHandOverCountsAndKeepsTheAdvertHidden) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("sessionsWithoutCrossPromotion"), 2);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("crossPromotionShown"), 0);
     EXPECT_TRUE(engine::PlayerPrefs::HasKey("crossPromotionCurrentDate"));
+}
+
+// The same sign-in fetches the recommendations: the home screen's games grid gets one cell per other game of
+// the backend's list, each with its store link, id, name and description, in the backend's order.
+TEST_F(PackageHandOff, TheRecommendationsFillTheGamesGrid) {
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    const std::string grid = kMenu + "/GamesList/Scroll View/Viewport/Grid";
+    ASSERT_TRUE(RunUntil([&] {
+        TovanaHomeGameScreen* home = TovanaHomeGameScreen::Instance.Get();
+        return home && home->allImagesLoaded;
+    })) << rt.LogText();
+    engine::Transform* cells = Obj(grid)->GetTransform();
+    std::vector<std::string> ids, links, names;
+    for (int i = 0; i < cells->GetChildCount(); ++i) {
+        GameIcon* cell = cells->GetChild(i)->GetGameObject()->GetComponent<GameIcon>();
+        ASSERT_NE(cell, nullptr);
+        ids.push_back(cell->gameName);
+        links.push_back(cell->gameUrl);
+        names.push_back(cell->nameText ? cell->nameText->GetText() : "");
+    }
+    const std::string store = server->Origin() + "/store/";
+    EXPECT_EQ(ids, (std::vector<std::string>{"zoo", "school", "farm"}));
+    EXPECT_EQ(links, (std::vector<std::string>{store + "zoo", store + "school", store + "farm"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Zoo", "School", "Farm"}));
 }
 
 }  // namespace
