@@ -5,7 +5,7 @@
 // same grouping (the requests one frame sent go out together).
 #include "hospital/GameComponents.h"
 #include "app/home/TovanaHomeGameScreen.h"
-#include "hospital/LocalAccountStandIn.h"
+#include "hospital/LocalAccount.h"
 #include "app/startup/TovanaSplashScreen.h"
 
 #include "backend/Server.h"
@@ -131,7 +131,7 @@ struct Device {
         o.testKnobs = true;
         o.dataDir = data + "/local-backend";
         o.passwordIterations = 1000;
-        if (auto account = LocalAccountStandIn::LoadFrom(std::string(HOSPITAL_SOURCE_DIR) + "/assets/resources"))
+        if (auto account = LocalAccount::LoadFrom(std::string(HOSPITAL_SOURCE_DIR) + "/assets/resources"))
             o.localAccountEmail = account->email, o.localAccountPassword = account->password;
         server.emplace(o);
         server->Start(0);
@@ -190,7 +190,7 @@ Device& StoredTokens() {
         const std::string picker = "Platform/MenuPanels/MainMenuPanelsLandscape(Clone)/Picker/PickPlayerPanel";
         auto press = [](const std::string& path) { Obj(path)->GetComponent<engine::Button>()->GetOnClick().Invoke(); };
         auto idle = [] { return !Active("Platform/Overlay/WorkingScreen"); };
-        auto account = LocalAccountStandIn::LoadFrom(std::string(HOSPITAL_SOURCE_DIR) + "/assets/resources");
+        auto account = LocalAccount::LoadFrom(std::string(HOSPITAL_SOURCE_DIR) + "/assets/resources");
         bool ok = account && first.Run([&] { return Active(firstPage) && idle(); });
         if (ok) press(firstPage + "/Login");
         ok = ok && first.Run([&] { return Active(signIn); }, nullptr, false);

@@ -976,12 +976,24 @@ void Painter::DrawGlyphs(std::string_view text, bool richText, const std::vector
 
 void Painter::DrawPicture(const UIPictureInfo& picture, const SDL_FPoint q[4], float alpha) {
     if (!(Dist(q[0], q[1]) > 0.5f && Dist(q[0], q[3]) > 0.5f) || !AllFinite(q, 4)) return;
+    Color tint = picture.color;
+    tint.a *= alpha;
+    // A sheet of text pictures that holds the name wins over the art of that name.
+    if (TextSpriteHit hit = Assets::FindTextSprite(picture.name)) {
+        const Texture2D& sheet = *hit.asset->spriteSheet;
+        if (SDL_Texture* tex = art_.FromPixels(renderer_, hit.asset->spriteSheet)) {
+            const auto& g = *hit.glyph;
+            const float u0 = float(g.x) / float(sheet.width), u1 = float(g.x + g.width) / float(sheet.width);
+            const float v0 = float(g.y) / float(sheet.height), v1 = float(g.y + g.height) / float(sheet.height);
+            const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+            Quad(tex, q, uv, ToSdl(tint));
+            return;
+        }
+    }
     // One placeholder size for every picture in text: it is scaled to the line, and texts that grow and shrink
     // make no new pictures.
     SDL_Texture* art = art_.ByName(renderer_, picture.name, kTextPictureSide, kTextPictureSide);
     static const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    Color tint = picture.color;
-    tint.a *= alpha;
     Quad(art, q, uv, ToSdl(tint));
 }
 
