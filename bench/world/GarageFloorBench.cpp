@@ -1,18 +1,11 @@
 // One frame of the shipped floor 0 with the shelf open and scrolling (20 characters), the robot following, the
 // ambulance and the background traffic running and a full rail of garments; against the same floor with
 // those components switched off (their objects stay, so both runs carry the same scene).
-#include "engine/animation/RegisterAnimationComponents.h"
-#include "engine/audio/AudioComponents.h"
+#include "app/GameComponents.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/SceneManager.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/render/Camera.h"
-#include "engine/render/RegisterRenderComponents.h"
 #include "engine/testing/TestRuntime.h"
-#include "engine/ui/UiComponents.h"
-#include "props/RegisterPropsComponents.h"
-#include "world/RegisterWorldComponents.h"
 #include "world/camera/CharSelectionRefactor.h"
 #include "world/characters/Character.h"
 #include "world/core/App.h"
@@ -42,15 +35,7 @@ struct GarageFloor {
     explicit GarageFloor(bool running) {
         ResetWorldStatics();
         rt = std::make_unique<engine::testing::TestRuntime>();
-        TypeRegistry& types = rt->GetRuntime().Types();
-        RegisterPhysicsComponents(types);
-        RegisterRenderComponents(types);
-        RegisterCameraComponents(types);
-        RegisterUiComponents(types);
-        RegisterAudioComponents(types);
-        RegisterAnimationComponents(types);
-        RegisterWorldComponents(types);
-        RegisterPropsComponents(types);
+        RegisterGameComponents(rt->GetRuntime().Types());  // the app's own list, so the shipped floor loads whole
         Scene scene = SceneManager::CreateScene("Play");
         SceneLoader::LoadSceneFile(rt->AssetRoot() + "/scenes/Play.json", scene);
         Transform* game = nullptr;
