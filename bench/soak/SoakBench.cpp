@@ -1,8 +1,9 @@
 // A long session over the shipped scenes and the in-process local backend: the family account signs in once,
-// then 3,000 scripted trips home screen -> title -> a floor -> title -> home screen (the floors in turn). The
-// resident memory after the last 1,000 trips against after the first 1,000 (bar: at most 2 MB more), and the
-// median frame time of the last 1,000 trips against the first 1,000 (bar 1.1x). HOSPITAL_SOAK_TRIPS=N runs
-// N trips instead (the two figures then compare the first and the last third).
+// then 3,000 scripted trips home screen -> title -> a floor -> title -> home screen (the floors and their sides
+// in turn, no lift question on the way). The resident memory after the last 1,000 trips against after the
+// first 1,000 (bar: at most 2 MB more), and the median frame time of the last 1,000 trips against the first
+// 1,000 (bar 1.1x), a frame's time being the game thread's CPU time. HOSPITAL_SOAK_TRIPS=N runs N trips
+// instead (the figures then compare the thirds).
 #include "app/GameComponents.h"
 #include "app/script/ScriptReader.h"
 #include "app/script/ScriptRunner.h"
@@ -19,11 +20,12 @@
 #include "engine/net/NetService.h"
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -36,30 +38,58 @@ namespace {
 
 const std::string kSource = HOSPITAL_SOURCE_DIR;
 
+// The family account's first sign-in, up to the usable home screen. Frames run back to back while the backend
+// answers on its own threads, so every wait on an answer may take many frames: the waits end when they hold.
+const char* kSignIn = R"(
+wait 100000 until active "Platform/OnboardingPanels(Clone)/GetStarted/Screen"
+wait 100000 until not active Platform/Overlay/WorkingScreen
+tap 0 @"Platform/OnboardingPanels(Clone)/GetStarted/Screen/Login"
+wait 100000 until active "Platform/RegistrationPanels(Clone)/SignInScreen"
+wait 100000 until not active Platform/Overlay/WorkingScreen
+type "Platform/RegistrationPanels(Clone)/SignInScreen/EmailField" EMAIL
+type "Platform/RegistrationPanels(Clone)/SignInScreen/PasswordField" PASSWORD
+tap 0 @"Platform/RegistrationPanels(Clone)/SignInScreen/SignIn"
+wait 100000 until active Platform/MenuPanels/MainMenuPanelsLandscape(Clone)/Picker/PickPlayerPanel
+wait 100000 until not active Platform/Overlay/WorkingScreen
+tap 0 @Platform/MenuPanels/MainMenuPanelsLandscape(Clone)/Picker/PickPlayerPanel/Continue
+wait 100000 until active Platform/MenuPanels/MainMenuPanelsLandscape(Clone)/Tutorial
+tap 0 @Platform/MenuPanels/MainMenuPanelsLandscape(Clone)/Tutorial/Close
+wait 100000 until not active Platform/MenuPanels/MainMenuPanelsLandscape(Clone)/Tutorial
+wait 100000 until not active Platform/Overlay/WorkingScreen
+)";
+
 // One trip from the usable home screen back to it; FLOOR and SIDE change from trip to trip.
 const char* kTrip = R"(
 tap 0 @Platform/MenuPanels/MainMenuPanelsLandscape(Clone)/Home/Play
 wait 100000 until not screen home
-wait 600 until screen title
+wait 100000 until screen title
 wait 45
 tap 0 @Title/GUI/PlayScale/Play 2
 wait 1s until active Title/GUI/Levels
 tap 0 @Title/GUI/Levels/FloorFLOORSIDE 2
-wait 2s until screen world
+wait 100000 until screen world
 wait 30
 tap 0 @Game/App/GUI/Home 2
-wait 1.5s until screen title
+wait 100000 until screen title
 wait 45
 tap 0 @Title/GUI/PlatformHome
-wait 600 until screen home
-wait 600 until not active Platform/Overlay/WorkingScreen
+wait 100000 until screen home
+wait 100000 until not active Platform/Overlay/WorkingScreen
 )";
 
+// The resident memory of the heap and the other private mappings (RssAnon), in MB: file-backed pages (the
+// libraries' code) come and go with the machine's memory pressure and would hide or fake a growth.
 double ResidentMb() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("RssAnon:", 0) == 0) return std::atof(line.c_str() + 8) / 1024.0;
+    return 0;
+}
+
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
 double Median(std::vector<double> v) {
@@ -74,6 +104,18 @@ std::string Replace(std::string text, const std::string& what, const std::string
     return text;
 }
 
+// The backend's seed content with lift questions so rare that none comes during the trips (each floor chosen
+// on the title screen is a lift request): the session stays on the trips' road.
+std::string QuestionFreeSeed(const std::string& dir) {
+    namespace fs = std::filesystem;
+    fs::copy(kSource + "/backend/data", dir, fs::copy_options::recursive);
+    std::ifstream in(dir + "/config.json");
+    nlohmann::json config = nlohmann::json::parse(in);
+    config["CompulsoryFrequency"] = 1000000;
+    std::ofstream(dir + "/config.json") << config.dump(1);
+    return dir;
+}
+
 // The app as `hospital --headless --seed 1` composes it, on a data folder of its own.
 struct Session {
     std::string data;
@@ -86,7 +128,8 @@ struct Session {
         std::filesystem::create_directories(data + "/local-backend");
         backend::ServerOptions o;
         o.dataDir = data + "/local-backend";
-        o.testKnobs = true;
+        o.seedDir = QuestionFreeSeed(data + "/seed");
+        o.testKnobs = false;  // as the shipped app runs it: no request log growing with the session
         if (auto account = LocalAccountStandIn::LoadFrom(kSource + "/assets/resources"))
             o.localAccountEmail = account->email, o.localAccountPassword = account->password;
         server.emplace(o);
@@ -120,14 +163,18 @@ void BM_SoakTripsHomeTitleFloor(benchmark::State& state) {
         Session session;
         double frameSeconds = 0;
         long frames = 0;
+        // A frame's time is the game thread's CPU time in it: the machine's other load does not count.
         ScriptRunner runner(*session.runtime, [&] {
-            const auto t0 = std::chrono::steady_clock::now();
+            const double t0 = ThreadSeconds();
             session.runtime->Frame(1.0f / 60.0f);
-            frameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            frameSeconds += ThreadSeconds() - t0;
             ++frames;
         });
-        const auto login = ScriptReader::ReadFile(kSource + "/tests/playthrough/lib/login-to-home.script");
-        if (!login.ok() || !runner.Run(login.commands, "login-to-home.script")) {
+        const auto account = LocalAccountStandIn::LoadFrom(kSource + "/assets/resources");
+        const auto login = ScriptReader::Read(
+            Replace(Replace(kSignIn, "EMAIL", account ? account->email : ""), "PASSWORD", account ? account->password : ""),
+            "sign-in");
+        if (!login.ok() || !runner.Run(login.commands, "sign-in")) {
             state.SkipWithError(("sign-in failed: " + (login.ok() ? runner.Error() : login.error)).c_str());
             return;
         }
@@ -151,6 +198,9 @@ void BM_SoakTripsHomeTitleFloor(benchmark::State& state) {
             if (trip < third) early.push_back(ms);
             if (trip >= trips - third) late.push_back(ms);
             if (trip + 1 == third) rssEarly = ResidentMb();
+            if (std::getenv("HOSPITAL_SOAK_VERBOSE") && trip % 250 == 0)
+                std::printf("trip %d: %ld frames, %.3f ms a frame, %d objects, %.1f MB\n", trip, frames, ms,
+                            session.runtime->GetObjectCount(), ResidentMb());
         }
         const double rssLate = ResidentMb();
         const double frameEarly = Median(early), frameLate = Median(late);
@@ -160,7 +210,7 @@ void BM_SoakTripsHomeTitleFloor(benchmark::State& state) {
         state.counters["frame_ms_first"] = frameEarly;
         state.counters["frame_ms_last"] = frameLate;
         state.counters["frame_ratio"] = frameEarly > 0 ? frameLate / frameEarly : 0.0;
-        std::printf("%d trips: RSS %.1f MB after the first %d, %.1f MB after the last %d: growth %.2f MB (bar 2); "
+        std::printf("%d trips: RSS (anonymous) %.1f MB after the first %d, %.1f MB after the last %d: growth %.2f MB (bar 2); "
                     "median frame %.3f ms first, %.3f ms last: ratio %.3f (bar 1.1)\n",
                     trips, rssEarly, third, rssLate, third, rssLate - rssEarly, frameEarly, frameLate,
                     frameEarly > 0 ? frameLate / frameEarly : 0.0);

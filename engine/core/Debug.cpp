@@ -15,10 +15,10 @@ std::vector<LogEntry>& Sink() {
     static auto* entries = new std::vector<LogEntry>();
     return *entries;
 }
-uint64_t firstKept = 0;
+uint64_t firstKept = 0;  // the number of the sink's first entry (EntryCount counts from 0)
 // A window of the newest entries: scripted checks look back a few thousand lines at most, and a long session
 // must not keep every line.
-constexpr size_t kKeptEntries = 20000;  // the number of the sink's first entry (EntryCount counts from 0)
+constexpr size_t kKeptEntries = 20000;
 std::vector<DebugLine>& Lines() {
     static auto* lines = new std::vector<DebugLine>();
     return *lines;
