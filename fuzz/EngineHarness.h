@@ -1,7 +1,7 @@
 #pragma once
 // A runtime for the engine's fuzz targets: made once, with every component type the app registers, the
 // repository's assets, a temporary data folder and the log kept off stderr.
-#include "app/GameComponents.h"
+#include "hospital/GameComponents.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"

@@ -4,10 +4,10 @@
 // first 1,000 (bar: at most 2 MB more), and the median frame time of the last 1,000 trips against the first
 // 1,000 (bar 1.1x), a frame's time being the game thread's CPU time. HOSPITAL_SOAK_TRIPS=N runs N trips
 // instead (the figures then compare the thirds).
-#include "app/GameComponents.h"
-#include "app/script/ScriptReader.h"
-#include "app/script/ScriptRunner.h"
-#include "app/standins/LocalAccountStandIn.h"
+#include "hospital/GameComponents.h"
+#include "hospital/LocalAccountStandIn.h"
+#include "hospital/script/ScriptReader.h"
+#include "hospital/script/ScriptRunner.h"
 
 #include "backend/Server.h"
 #include "platform_client/requests/SetupManager.h"

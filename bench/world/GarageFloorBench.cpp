@@ -1,7 +1,7 @@
 // One frame of the shipped floor 0 with the shelf open and scrolling (20 characters), the robot following, the
 // ambulance and the background traffic running and a full rail of garments; against the same floor with
 // those components switched off (their objects stay, so both runs carry the same scene).
-#include "app/GameComponents.h"
+#include "hospital/GameComponents.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/SceneManager.h"
