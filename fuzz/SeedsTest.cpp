@@ -1,4 +1,4 @@
-// The corpus seeds made from the shipped scenes and templates (fuzz/refresh-seeds.sh) load whole through the
+// The corpus seeds made from the shipped scenes and templates (fuzz/refresh-seeds.py) load whole through the
 // harness, so fuzzing starts from inputs that reach every component's fields instead of stopping at the first
 // unknown type or a stale field.
 #include "fuzz/EngineHarness.h"

@@ -16,6 +16,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/TimeLockstep.h"
 #include "engine/device/VideoPlayer.h"
 #include "engine/net/NetService.h"
 
@@ -38,43 +39,43 @@ namespace {
 
 const std::string kSource = HOSPITAL_SOURCE_DIR;
 
-// The family account's first sign-in, up to the usable home screen. Frames run back to back while the backend
-// answers on its own threads, so every wait on an answer may take many frames: the waits end when they hold.
+// The family account's first sign-in, up to the usable home screen. The frames run in lockstep with the
+// in-process backend (as a scripted run of the app does), so each wait is game time.
 const char* kSignIn = R"(
-wait 100000 until active "Platform/OnboardingPanels(Clone)/GetStarted/Screen"
-wait 100000 until not active Platform/Overlay/WorkingScreen
+wait 10s until active "Platform/OnboardingPanels(Clone)/GetStarted/Screen"
+wait 10s until not active Platform/Overlay/WorkingScreen
 tap 0 @"Platform/OnboardingPanels(Clone)/GetStarted/Screen/Login"
-wait 100000 until active "Platform/RegistrationPanels(Clone)/SignInScreen"
-wait 100000 until not active Platform/Overlay/WorkingScreen
+wait 10s until active "Platform/RegistrationPanels(Clone)/SignInScreen"
+wait 10s until not active Platform/Overlay/WorkingScreen
 type "Platform/RegistrationPanels(Clone)/SignInScreen/EmailField" EMAIL
 type "Platform/RegistrationPanels(Clone)/SignInScreen/PasswordField" PASSWORD
 tap 0 @"Platform/RegistrationPanels(Clone)/SignInScreen/SignIn"
-wait 100000 until active Platform/MenuPanels/MainMenuPanelsLandscape(Clone)/Picker/PickPlayerPanel
-wait 100000 until not active Platform/Overlay/WorkingScreen
+wait 10s until active Platform/MenuPanels/MainMenuPanelsLandscape(Clone)/Picker/PickPlayerPanel
+wait 10s until not active Platform/Overlay/WorkingScreen
 tap 0 @Platform/MenuPanels/MainMenuPanelsLandscape(Clone)/Picker/PickPlayerPanel/Continue
-wait 100000 until active Platform/MenuPanels/MainMenuPanelsLandscape(Clone)/Tutorial
+wait 10s until active Platform/MenuPanels/MainMenuPanelsLandscape(Clone)/Tutorial
 tap 0 @Platform/MenuPanels/MainMenuPanelsLandscape(Clone)/Tutorial/Close
-wait 100000 until not active Platform/MenuPanels/MainMenuPanelsLandscape(Clone)/Tutorial
-wait 100000 until not active Platform/Overlay/WorkingScreen
+wait 10s until not active Platform/MenuPanels/MainMenuPanelsLandscape(Clone)/Tutorial
+wait 10s until not active Platform/Overlay/WorkingScreen
 )";
 
 // One trip from the usable home screen back to it; FLOOR and SIDE change from trip to trip.
 const char* kTrip = R"(
 tap 0 @Platform/MenuPanels/MainMenuPanelsLandscape(Clone)/Home/Play
-wait 100000 until not screen home
-wait 100000 until screen title
+wait 10s until not screen home
+wait 10s until screen title
 wait 45
 tap 0 @Title/GUI/PlayScale/Play 2
 wait 1s until active Title/GUI/Levels
 tap 0 @Title/GUI/Levels/FloorFLOORSIDE 2
-wait 100000 until screen world
+wait 10s until screen world
 wait 30
 tap 0 @Game/App/GUI/Home 2
-wait 100000 until screen title
+wait 10s until screen title
 wait 45
 tap 0 @Title/GUI/PlatformHome
-wait 100000 until screen home
-wait 100000 until not active Platform/Overlay/WorkingScreen
+wait 10s until screen home
+wait 10s until not active Platform/Overlay/WorkingScreen
 )";
 
 // The resident memory of the heap and the other private mappings (RssAnon), in MB: file-backed pages (the
@@ -146,9 +147,12 @@ struct Session {
         engine::net::NetService::InstallReachabilityProvider();
         engine::SceneManager::LoadBuildList(kSource + "/assets/scenes/build.json");
         engine::SceneManager::LoadScene(0);
+        engine::TimeLockstep::Start(port > 0 ? std::vector<std::string>{server->Origin()} : std::vector<std::string>{});
         runtime->Frame(0.0f);
+        engine::TimeLockstep::Settle();
     }
     ~Session() {
+        engine::TimeLockstep::Stop();
         runtime.reset();
         server->Stop();
         std::filesystem::remove_all(data);
@@ -163,19 +167,30 @@ void BM_SoakTripsHomeTitleFloor(benchmark::State& state) {
         Session session;
         double frameSeconds = 0;
         long frames = 0;
-        // A frame's time is the game thread's CPU time in it: the machine's other load does not count.
+        // A frame's time is the game thread's CPU time in it: the machine's other load, and the waits for the
+        // backend between frames, do not count.
         ScriptRunner runner(*session.runtime, [&] {
+            engine::TimeLockstep::Settle();
             const double t0 = ThreadSeconds();
             session.runtime->Frame(1.0f / 60.0f);
             frameSeconds += ThreadSeconds() - t0;
             ++frames;
+            engine::TimeLockstep::Settle();
         });
+        // A run's failure, or an exchange that outlasted the lockstep's limit: the cause, else "".
+        auto run = [&runner](const auto& commands, const std::string& label) -> std::string {
+            try {
+                return runner.Run(commands, label) ? std::string() : runner.Error();
+            } catch (const engine::LockstepTimeout& e) {
+                return e.what();
+            }
+        };
         const auto account = LocalAccountStandIn::LoadFrom(kSource + "/assets/resources");
         const auto login = ScriptReader::Read(
             Replace(Replace(kSignIn, "EMAIL", account ? account->email : ""), "PASSWORD", account ? account->password : ""),
             "sign-in");
-        if (!login.ok() || !runner.Run(login.commands, "sign-in")) {
-            state.SkipWithError(("sign-in failed: " + (login.ok() ? runner.Error() : login.error)).c_str());
+        if (const std::string failed = login.ok() ? run(login.commands, "sign-in") : login.error; !failed.empty()) {
+            state.SkipWithError(("sign-in failed: " + failed).c_str());
             return;
         }
         std::vector<std::pair<std::string, ScriptReader::Result>> legs;
@@ -190,8 +205,8 @@ void BM_SoakTripsHomeTitleFloor(benchmark::State& state) {
             const auto& [label, leg] = legs[size_t(trip) % legs.size()];
             frameSeconds = 0;
             frames = 0;
-            if (!runner.Run(leg.commands, label)) {
-                state.SkipWithError(("trip " + std::to_string(trip + 1) + ": " + runner.Error()).c_str());
+            if (const std::string failed = run(leg.commands, label); !failed.empty()) {
+                state.SkipWithError(("trip " + std::to_string(trip + 1) + ": " + failed).c_str());
                 return;
             }
             const double ms = frames ? 1000.0 * frameSeconds / double(frames) : 0.0;
