@@ -63,12 +63,15 @@
 //                          a message to the app); no frame runs; fails when no web view is alive
 //   type PATH TEXT         the input field on PATH gets TEXT as if typed (its value and end-of-edit events
 //                          fire); one frame; fails when PATH has no input field
+//   say TEXT               logs "script: TEXT", so that a watcher outside the process (a window test reading
+//                          the log) knows how far the script got; no frame runs
 //   pref KEY N             the preference KEY holds the whole number N, as a value an earlier install left in
 //                          the store; saved at once; no frame runs
 //
 // Checks (a failed check ends the run with exit status 1, printing the file, the line, the expected and the
 // found value); "check not ..." inverts any check:
 //   check active PATH [true|false]      the object is active in the hierarchy (what the player can see)
+//                                       (a * in PATH's last name matches any text: some such child is active)
 //   check activeself PATH [true|false]  its own active flag
 //   check exists PATH                   an object lives at PATH
 //   check enabled PATH Component [true|false]  the object's first component of that type is switched on
@@ -137,7 +140,7 @@ struct ScriptCheck {
 };
 
 struct ScriptCommand {
-    enum class Op { Wait, Key, Down, Move, Up, Cancel, Tap, Drag, Check, Mark, Backend, Page, Type, Pref };
+    enum class Op { Wait, Key, Down, Move, Up, Cancel, Tap, Drag, Check, Mark, Backend, Page, Type, Pref, Say };
     enum class KeyAction { Down, Up, Tap };
     Op op = Op::Wait;
     int line = 0;
@@ -155,7 +158,7 @@ struct ScriptCommand {
     int backendDelayMs = -1; // Backend: "backend delay MS"
     std::string url;         // Page
     std::string path;        // Type: the input field's object
-    std::string typed;       // Type
+    std::string typed;       // Type; Say: the line to log
     std::string prefKey;     // Pref
     int prefValue = 0;       // Pref
 };
