@@ -7,7 +7,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static EngineHarness harness;
-    harness.LoadScene("{ \"scene\": \"Fuzz\", \"objects\": [ " +
-                      std::string(reinterpret_cast<const char*>(data), size) + " ] }");
+    harness.LoadScene(EngineHarness::InstanceScene(std::string(reinterpret_cast<const char*>(data), size)));
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "engine/core/Debug.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 
@@ -14,6 +15,10 @@ std::vector<LogEntry>& Sink() {
     static auto* entries = new std::vector<LogEntry>();
     return *entries;
 }
+uint64_t firstKept = 0;  // the number of the sink's first entry (EntryCount counts from 0)
+// A window of the newest entries: scripted checks look back a few thousand lines at most, and a long session
+// must not keep every line.
+constexpr size_t kKeptEntries = 20000;
 std::vector<DebugLine>& Lines() {
     static auto* lines = new std::vector<DebugLine>();
     return *lines;
@@ -30,7 +35,6 @@ std::vector<Listener>& Listeners() {
 }
 uint64_t nextToken = 1;
 thread_local bool inListener = false;
-constexpr size_t kMaxEntries = 100000;  // the sink keeps the newest entries of a long run
 }  // namespace
 
 void Debug::Write(LogSeverity severity, const std::string& message) {
@@ -38,7 +42,11 @@ void Debug::Write(LogSeverity severity, const std::string& message) {
     {
         std::lock_guard lock(LogMutex());
         auto& sink = Sink();
-        if (sink.size() >= kMaxEntries) sink.erase(sink.begin(), sink.begin() + kMaxEntries / 10);
+        if (sink.size() >= kKeptEntries + kKeptEntries / 4) {
+            const size_t drop = sink.size() - kKeptEntries;
+            sink.erase(sink.begin(), sink.begin() + long(drop));
+            firstKept += drop;
+        }
         sink.push_back({severity, message});
         if (!muted) {
             const char* prefix = severity == LogSeverity::Error ? "[error] " : severity == LogSeverity::Warning ? "[warning] " : "";
@@ -82,8 +90,23 @@ std::vector<LogEntry> Debug::Entries() {
     return Sink();
 }
 
+size_t Debug::KeptEntries() { return kKeptEntries; }
+
+uint64_t Debug::EntryCount() {
+    std::lock_guard lock(LogMutex());
+    return firstKept + Sink().size();
+}
+
+std::vector<LogEntry> Debug::EntriesSince(uint64_t mark) {
+    std::lock_guard lock(LogMutex());
+    const auto& sink = Sink();
+    const uint64_t skip = mark > firstKept ? std::min<uint64_t>(mark - firstKept, sink.size()) : 0;
+    return std::vector<LogEntry>(sink.begin() + long(skip), sink.end());
+}
+
 void Debug::ClearEntries() {
     std::lock_guard lock(LogMutex());
+    firstKept += Sink().size();
     Sink().clear();
 }
 

@@ -25,7 +25,8 @@ struct LogEntry {
     std::string text;
 };
 
-// The engine log: stderr (unless muted) and an in-memory sink tests read. Thread-safe.
+// The engine log: stderr (unless muted) and an in-memory window of the newest entries, which tests and
+// scripted checks read. Thread-safe.
 class Debug {
 public:
     static void Log(const std::string& message);
@@ -35,7 +36,13 @@ public:
     static void LogException(const std::exception& e);
     static void Write(LogSeverity severity, const std::string& message);
 
+    // The entries kept, oldest first: the newest KeptEntries() or a quarter more (older ones go in chunks).
     static std::vector<LogEntry> Entries();
+    static size_t KeptEntries();
+    // How many entries were written so far (ClearEntries does not reset it): a mark for EntriesSince.
+    static uint64_t EntryCount();
+    // The kept entries written since EntryCount() answered `mark`.
+    static std::vector<LogEntry> EntriesSince(uint64_t mark);
     static void ClearEntries();
     static void SetStderrMuted(bool muted);
     // Queues a guide line; the queue keeps the newest 10000 until TakeLines empties it. Thread-safe.

@@ -43,8 +43,9 @@ struct TypedMemberKey : MemberKey {
 // Multicast event: Add appends (duplicates allowed), Remove takes out the newest matching registration and does
 // nothing when none matches. A raise calls the list as it was when the raise began: a handler may add or remove
 // others or itself, and that shows from the next raise on (a handler removed by an earlier one of the same raise
-// still runs in it). Member handlers whose target is destroyed are skipped and dropped. An exception in a
-// handler is logged; the rest still run.
+// still runs in it). Member handlers whose target is destroyed are skipped and dropped, at the next raise or
+// the next Add (an event that outlives its handlers' objects and is seldom raised would otherwise keep them
+// all). An exception in a handler is logged; the rest still run.
 template <class... Args>
 class Event {
 public:
@@ -63,6 +64,7 @@ public:
             (static_cast<C*>(t)->*method)(args...);
             return true;
         };
+        DropDeadTargets();
         handlers_.push_back(std::move(h));
         return EventToken{handlers_.back()->id};
     }
@@ -81,6 +83,7 @@ public:
             fn(args...);
             return true;
         };
+        DropDeadTargets();
         handlers_.push_back(std::move(h));
         return EventToken{handlers_.back()->id};
     }
@@ -138,7 +141,7 @@ public:
     }
     void operator()(Args... args) { Raise(args...); }
 
-    // Registrations, dead targets included until the next raise.
+    // Registrations, dead targets included until the next raise or Add.
     int Count() const { return int(handlers_.size()); }
     bool IsEmpty() const { return handlers_.empty(); }
     void Clear() {
@@ -147,6 +150,14 @@ public:
     }
 
 private:
+    void DropDeadTargets() {
+        std::erase_if(handlers_, [](const auto& h) {
+            if (!h->member || detail::LookupObject(h->key->slot, h->key->generation)) return false;
+            h->removed = true;
+            return true;
+        });
+    }
+
     struct Handler {
         uint64_t id = 0;
         bool member = false;

@@ -132,12 +132,24 @@ void* Object::operator new(std::size_t size) {
 #endif
 }
 
+namespace {
+// The global sized forms exist only where the compiler has sized deallocation (clang leaves it off unless
+// asked); without them the plain forms free the same blocks.
+void GlobalDelete(void* p, [[maybe_unused]] std::size_t size) noexcept {
+#if __cpp_sized_deallocation
+    ::operator delete(p, size);
+#else
+    ::operator delete(p);
+#endif
+}
+}  // namespace
+
 void Object::operator delete(void* p, std::size_t size) noexcept {
     if (!p) return;
 #if ENGINE_OBJECT_POOLS
     using namespace detail;
     if (size == 0 || size > kLargestPooled) {
-        ::operator delete(p, size);
+        GlobalDelete(p, size);
         return;
     }
     SizePool& pool = pools[PooledBytes(size) / kGrain];
@@ -145,7 +157,15 @@ void Object::operator delete(void* p, std::size_t size) noexcept {
     f->next = pool.free;
     pool.free = f;
 #else
-    ::operator delete(p, size);
+    GlobalDelete(p, size);
+#endif
+}
+
+void Object::operator delete(void* p, [[maybe_unused]] std::size_t size, std::align_val_t align) noexcept {
+#if __cpp_sized_deallocation
+    ::operator delete(p, size, align);
+#else
+    ::operator delete(p, align);
 #endif
 }
 

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <variant>
@@ -90,6 +91,26 @@ private:
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);
         path_ = dir + "/prefs.sqlite";
+        int code = OpenAndRead();
+        if (code != SQLITE_NOTADB && code != SQLITE_CORRUPT) return;
+        // A damaged store would lose every later write too: it is kept aside for a look and a fresh one starts.
+        const std::string why = db_ ? sqlite3_errmsg(db_) : "damaged";
+        if (db_) sqlite3_close(db_);
+        db_ = nullptr;
+        values_.clear();
+        const std::string aside = MoveAside();
+        if (aside.empty()) {
+            Fail("be read");
+            return;
+        }
+        Debug::LogWarning("PlayerPrefs: the store " + path_ + " is damaged (" + why + "); kept as " + aside +
+                          ", a fresh one starts");
+        if (int again = OpenAndRead(); again == SQLITE_NOTADB || again == SQLITE_CORRUPT) Fail("be read");
+    }
+
+    // Opens the file and reads the table into the copy; the SQLite result code of the first failure (the store
+    // is then closed, preferences stay in memory), else SQLITE_OK.
+    int OpenAndRead() {
         // Create the file with owner-only permissions before SQLite opens it.
         int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (fd >= 0) {
@@ -97,21 +118,18 @@ private:
             ::close(fd);
         }
         if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-            Fail("be opened");
-            return;
+            return Failed("be opened");
         }
         sqlite3_busy_timeout(db_, 2000);
         char* err = nullptr;
         if (sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER, value)", nullptr, nullptr,
                          &err) != SQLITE_OK) {
             sqlite3_free(err);
-            Fail("be read");
-            return;
+            return Failed("be read");
         }
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &st, nullptr) != SQLITE_OK) {
-            Fail("be read");
-            return;
+            return Failed("be read");
         }
         int rc;
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
@@ -124,8 +142,36 @@ private:
                 values_[key] = std::string(t ? reinterpret_cast<const char*>(t) : "", size_t(sqlite3_column_bytes(st, 2)));
             }
         }
-        sqlite3_finalize(st);
-        if (rc != SQLITE_DONE) Fail("be read");
+        const int finished = sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) return Failed("be read", finished != SQLITE_OK ? finished : rc);
+        return SQLITE_OK;
+    }
+
+    // The primary result code of the store's last failure (or `code`), after Fail has reported it; damage is
+    // left to Open, which reports it itself.
+    int Failed(const char* what, int code = SQLITE_OK) {
+        if (code == SQLITE_OK) code = db_ ? sqlite3_extended_errcode(db_) : SQLITE_CANTOPEN;
+        code &= 0xff;
+        if (code != SQLITE_NOTADB && code != SQLITE_CORRUPT) Fail(what);
+        return code;
+    }
+
+    // Renames the store (and any journal beside it) to "prefs.sqlite.corrupt-<UTC time>"; "" when it cannot.
+    std::string MoveAside() {
+        std::time_t now = std::time(nullptr);
+        std::tm utc{};
+        gmtime_r(&now, &utc);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+        std::string aside = path_ + ".corrupt-" + stamp;
+        std::error_code ec;
+        for (int n = 2; std::filesystem::exists(aside, ec); ++n) aside = path_ + ".corrupt-" + stamp + "-" + std::to_string(n);
+        std::filesystem::rename(path_, aside, ec);
+        if (ec) return "";
+        // A journal left beside the damaged file must not be played back into the fresh one.
+        for (const char* suffix : {"-journal", "-wal", "-shm"})
+            if (std::filesystem::exists(path_ + suffix, ec)) std::filesystem::rename(path_ + suffix, aside + suffix, ec);
+        return aside;
     }
 
     sqlite3* db_ = nullptr;

@@ -299,6 +299,16 @@ bool HasOtherComponent(const Component* self, const std::type_info& targetPointe
     return false;
 }
 
+bool HoldsComponent(const Object* target, const Component* self) {
+    if (!target || !self || !self->GetGameObject()) return false;
+    const GameObject* holder = dynamic_cast<const GameObject*>(target);
+    if (const auto* c = dynamic_cast<const Component*>(target)) holder = c->GetGameObject();
+    if (!holder) return false;
+    for (const Transform* t = self->GetTransform(); t; t = t->GetParent())
+        if (t->GetGameObject() == holder) return true;
+    return false;
+}
+
 bool IsInstanceOf(const Object* o, const std::type_info& targetPointer) {
     if (!o) return false;
     auto* ptr = dynamic_cast<const abi::__pointer_type_info*>(&targetPointer);

@@ -194,6 +194,10 @@ size_t SetCount(const M& v) {
 // Whether another component of `self`'s object is `targetPointer`'s pointee or derives from it.
 bool HasOtherComponent(const Component* self, const std::type_info& targetPointer);
 
+// Whether `target` (an object, or a component's object) is `self`'s object or one it hangs under, so that a
+// copy of it holds a copy of `self`.
+bool HoldsComponent(const Object* target, const Component* self);
+
 // Whether the object's class is `targetPointer`'s pointee or derives from it (by the C++ runtime's own type
 // data), so reference fields work with the target class only declared where Reflect is written.
 bool IsInstanceOf(const Object* o, const std::type_info& targetPointer);
@@ -451,6 +455,22 @@ public:
         if (minCount > 1) what += " with at least " + std::to_string(minCount) + " entries";
         return Check([member, minCount, what](const T& self) {
             return detail::SetCount(static_cast<const C&>(self).*member) >= minCount ? std::string() : what;
+        });
+    }
+
+    // A field holding what the component copies with Instantiate when it is made or enabled: as Field, and a
+    // load error when it refers to the component's own object or one it hangs under, whose copy would hold
+    // the component again and copy once more, without end.
+    template <class C, class M>
+    Reflector& TemplateField(std::string name, M C::*member) {
+        static_assert(detail::IsRef<M>::value, "a template field is a reference");
+        Field(name, member);
+        std::string what = "template field \"" + name + "\" refers to the object holding the component: " +
+                           "each copy would copy itself again";
+        return Check([member, what](const T& self) {
+            const M& ref = static_cast<const C&>(self).*member;
+            const Object* target = detail::LookupObject(ref.RefSlot(), ref.RefGeneration());
+            return detail::HoldsComponent(target, &self) ? what : std::string();
         });
     }
 

@@ -33,8 +33,10 @@ std::string Describe(Component* c) {
 // Whether the component's class leaves every one of `calls` (detail::QuietCall) as the empty default.
 bool LeavesEmpty(const Component* c, uint8_t calls) { return (c->GetTypeInfo().quiet & calls) == calls; }
 
-// Asks for the first `lines` cache lines of an object; a null or stale address is harmless.
+// Asks for the first `lines` cache lines of an object; a stale address is harmless, a null one is skipped
+// (an offset from null is undefined, even unread).
 void FetchLines(const void* p, int lines) {
+    if (!p) return;
     for (int line = 0; line < lines; ++line) __builtin_prefetch(static_cast<const char*>(p) + 64 * line);
 }
 

@@ -76,11 +76,14 @@ void Step(RuntimeState& s, detail::SequenceTask& t) {
 
 std::coroutine_handle<> Sequence::FinalAwaiter::await_suspend(Handle h) noexcept {
     auto& p = h.promise();
-    if (p.continuation) {
-        if (p.task) p.task->leaf = p.continuation;
-        return p.continuation;
+    if (!p.continuation) return std::noop_coroutine();
+    if (p.task) {
+        // The inner sequence may have destroyed or stopped its owner: the outer one would run on a freed or
+        // stopped component. Its frame goes when Step releases the task.
+        if (p.task->finished || p.task->cancelled || !detail::TaskOwnerUsable(*p.task)) return std::noop_coroutine();
+        p.task->leaf = p.continuation;
     }
-    return std::noop_coroutine();
+    return p.continuation;
 }
 
 std::coroutine_handle<> Sequence::await_suspend(Handle outer) noexcept {

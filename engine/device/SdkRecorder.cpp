@@ -51,6 +51,7 @@ void SdkRecorder::Record(SdkCall call) {
         std::ofstream out(self.logFile_, std::ios::app);
         if (out) out << ToJsonLine(call) << '\n';
     }
+    if (self.calls_.size() >= 2 * kKeptCalls) self.calls_.erase(self.calls_.begin(), self.calls_.begin() + kKeptCalls);
     self.calls_.push_back(std::move(call));
     if (!failure.empty()) throw std::runtime_error(failure);
 }

@@ -29,10 +29,13 @@ struct SdkCall {
     bool failed = false;             // the stand-in threw on this call (FailNext)
 };
 
-// Every call made to an outside-SDK stand-in, in order. Tests read Calls(); the app also appends each call
-// as one JSON line to a file in the data folder (SetLogFile).
+// The calls made to the outside-SDK stand-ins, in order: the newest kKeptCalls to kKeptCalls * 2 of them, so a
+// long session does not keep every call for ever. Tests read Calls(); the app also appends each call as one
+// JSON line to a file in the data folder (SetLogFile), which keeps them all.
 class SdkRecorder : public RuntimeService {
 public:
+    static constexpr size_t kKeptCalls = 1000;
+
     // Records the call; throws std::runtime_error (after recording it as failed) when FailNext armed it.
     static void Record(SdkCall call);
     static const std::vector<SdkCall>& Calls();

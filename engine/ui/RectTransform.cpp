@@ -179,9 +179,12 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
 
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint,
                                                         const Camera* camera) {
+    // Nothing of no size on screen takes a point: a zero scale maps every point to the local origin.
+    Rect r = rect->GetRect();
+    Vector3 scale = rect->GetLossyScale();
+    if (r.width * scale.x == 0.0f || r.height * scale.y == 0.0f) return false;
     Vector2 local;
     if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local)) return false;
-    Rect r = rect->GetRect();
     return local.x >= r.x && local.x <= r.x + r.width && local.y >= r.y && local.y <= r.y + r.height;
 }
 

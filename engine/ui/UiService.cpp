@@ -46,7 +46,9 @@ int layoutPasses = 0;
 // Only a behaviour can be switched off.
 bool Enabled(const Behaviour* b) { return !b || b->IsActiveAndEnabled(); }
 
+// An empty rectangle (a graphic at zero size or scale) holds no point, not even its own corner.
 bool Inside(const Rect& r, Vector2 p) {
+    if (r.width <= 0.0f || r.height <= 0.0f) return false;
     return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
 }
 

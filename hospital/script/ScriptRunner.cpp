@@ -281,7 +281,7 @@ void ScriptRunner::Execute(const ScriptCommand& c) {
         return;
     }
     case Op::Mark:
-        logMark_ = Debug::Entries().size();
+        logMark_ = Debug::EntryCount();
         soundMark_ = runtime_.Service<AudioService>().Recorded();
         if (requestLog_) requestMark_ = requestLog_().size();
         if (Camera* cam = Camera::GetMain()) cameraMark_ = cam->GetTransform()->GetPosition().x;
@@ -497,11 +497,10 @@ ScriptRunner::Outcome ScriptRunner::EvaluatePlain(const ScriptCheck& c) {
         return {ok, Short(c.name) + " topmost at " + where, found};
     }
     case Kind::Log: {
-        auto entries = Debug::Entries();
-        size_t from = logMark_ <= entries.size() ? logMark_ : 0;
-        for (size_t i = from; i < entries.size(); ++i)
-            if (entries[i].text.find(c.name) != std::string::npos) return {true, "a log line with \"" + Short(c.name) + "\"", Short(entries[i].text)};
-        return {false, "a log line with \"" + Short(c.name) + "\"", "none in " + std::to_string(entries.size() - from) + " lines"};
+        const auto entries = Debug::EntriesSince(logMark_);
+        for (const LogEntry& e : entries)
+            if (e.text.find(c.name) != std::string::npos) return {true, "a log line with \"" + Short(c.name) + "\"", Short(e.text)};
+        return {false, "a log line with \"" + Short(c.name) + "\"", "none in " + std::to_string(entries.size()) + " lines"};
     }
     case Kind::Sound: {
         int started = 0;

@@ -10,7 +10,7 @@ using namespace engine;
 
 void WendingResuply::Reflect(Reflector<WendingResuply>& r) {
     r.Base<MonoBehaviour>();
-    r.Field("m_InnerReff", &WendingResuply::m_InnerReff);
+    r.TemplateField("m_InnerReff", &WendingResuply::m_InnerReff);
     r.RequireField("m_InnerReff", &WendingResuply::m_InnerReff);
     r.RequireChild(kStockName);
 }

@@ -54,6 +54,10 @@ void OnStatus(int status, std::function<void()> retry) {
 
 }  // namespace
 
+namespace {
+Ref<QuestionInterface> updatedPlayerHandledBy;  // the interface holding the one UpdatedPlayer handler
+}  // namespace
+
 void TovanaQuestionsBase::Reflect(Reflector<TovanaQuestionsBase>& r) {
     r.Base<MonoBehaviour>();
     r.Field("questionPanelObj", &TovanaQuestionsBase::questionPanelObj);
@@ -71,10 +75,14 @@ void TovanaQuestionsBase::Start() {
     if (Instance.Get() != this) return;
     if (QuestionInterface* questions = QuestionInterface::GetInstance()) {
         questions->FinishedQuestion.Add(Ref<TovanaQuestionsBase>(this), &TovanaQuestionsBase::ResetPanel);
-        Ref<TovanaQuestionsBase> self(this);
-        questions->AddUpdatedPlayerEvent([self] {
-            if (TovanaQuestionsBase* b = self.Get()) b->UpdatedPlayer();
-        });
+        // The interface outlives the panels (a new one on every visit of the play scene) and never drops a
+        // handler: one per interface, reaching the panel of the moment, so the list does not grow each visit.
+        if (updatedPlayerHandledBy.Get() != questions) {
+            updatedPlayerHandledBy = Ref<QuestionInterface>(questions);
+            questions->AddUpdatedPlayerEvent([] {
+                if (TovanaQuestionsBase* b = Instance.Get()) b->UpdatedPlayer();
+            });
+        }
     }
 }
 
@@ -382,6 +390,7 @@ bool TovanaQuestionsBase::AreQuestionsShowing() const {
 
 void TovanaQuestionsBase::ResetStatics() {
     Instance = nullptr;
+    updatedPlayerHandledBy = nullptr;
     RandomTopics = false;
     for (auto* list : {&_questionEntityCharacters, &_questionEntityCharactersHeight, &_questionEntityPowerUps,
                        &_questionEntityObstacles, &_questionEntityObstaclesHeight, &_questionEntityPathways,

@@ -14,10 +14,10 @@ using tween::Tween;
 void TovanaIntroOutroManager::Reflect(Reflector<TovanaIntroOutroManager>& r) {
     r.Base<MonoBehaviour>();
     r.Field("sceenType", &TovanaIntroOutroManager::sceenType);
-    r.Field("landscape", &TovanaIntroOutroManager::landscape);
-    r.Field("portrait", &TovanaIntroOutroManager::portrait);
-    r.Field("closeLandscapePopup", &TovanaIntroOutroManager::closeLandscapePopup);
-    r.Field("closePortraitPopup", &TovanaIntroOutroManager::closePortraitPopup);
+    r.TemplateField("landscape", &TovanaIntroOutroManager::landscape);
+    r.TemplateField("portrait", &TovanaIntroOutroManager::portrait);
+    r.TemplateField("closeLandscapePopup", &TovanaIntroOutroManager::closeLandscapePopup);
+    r.TemplateField("closePortraitPopup", &TovanaIntroOutroManager::closePortraitPopup);
     r.Field("shopButtonsValues", &TovanaIntroOutroManager::shopButtonsValues);
     r.Method("OnCloseButtonClick", &TovanaIntroOutroManager::OnCloseButtonClick);
     r.Method("OnPreSchool123ButtonClick", &TovanaIntroOutroManager::OnPreSchool123ButtonClick);

@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace engine {
-class Sprite;
+struct Sprite;
 }
 
 // Up to four options in a two-by-two grid. A wrong tap takes away the tapped option and the first other

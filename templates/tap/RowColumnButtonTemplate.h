@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace engine {
-class Sprite;
+struct Sprite;
 }
 
 // Two to four options in a row or a column, the buttons sized and pictured by the number of options; the

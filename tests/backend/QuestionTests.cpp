@@ -133,7 +133,7 @@ TEST_F(BackendTest, ProgressionAndSubtopicQuestionSetsComeFromTheBank) {
     auto set = Json(r);
     EXPECT_EQ(set["subtopic"]["name"], "Add within 20");
     ASSERT_FALSE(set["qList"].empty());
-    EXPECT_EQ(set["qList"][0]["answer"], json({0})) << "index of the right option";
+    EXPECT_EQ(set["qList"][0]["answer"], json::array({0})) << "index of the right option";
     EXPECT_EQ(Send("POST", "/apis/productservice/v1/question", json{{"subtopic_id", "nope"}}, Auth(a))->status, 404);
 }
 

@@ -24,6 +24,18 @@ public:
     std::function<void(Hooked&)> onAwake, onEnable, onDisable, onDestroy;
     engine::Vector3 awakePosition;
 
+    // An outer sequence whose inner one runs `act` (at once, or after a frame); the outer one notes that it went
+    // on, which it must not do once `act` took its component.
+    engine::Sequence Outer(std::function<void(Hooked&)> act, bool afterAFrame) {
+        engine::Sequence inner = Inner(std::move(act), afterAFrame);  // named: see WaitUntil on g++ 12
+        co_await inner;
+        Note("AfterInner");
+    }
+    engine::Sequence Inner(std::function<void(Hooked&)> act, bool afterAFrame) {
+        if (afterAFrame) co_await engine::NextFrame{};
+        act(*this);
+    }
+
 protected:
     void Note(const char* hook) {
         if (journal) journal->push_back(GetGameObject()->GetName() + "." + hook);
@@ -145,13 +157,15 @@ TEST_F(Lifetime, InstantiateIsPlacedBeforeItsAwake) {
     EXPECT_EQ(copy->awakePosition, (engine::Vector3{3, 3, 0}));
 }
 
-// DestroyImmediate inside creation and teardown calls: each completes without touching freed memory (the
-// sanitizer run checks that) and leaves nothing behind.
+// DestroyImmediate inside creation and teardown calls, and inside a sequence's inner sequence: each completes
+// without touching freed memory (the sanitizer run checks that) and leaves nothing behind.
+enum class Inside { Call, InnerSequence, InnerSequenceAfterAFrame };
 struct ImmediateCase {
     const char* name;
     std::function<void(Hooked&)> Hooked::*hook;
     bool wholeObject;  // DestroyImmediate of the game object, else of the component
     int onDestroyCalls;
+    Inside inside = Inside::Call;  // else the hook starts Outer, whose inner sequence destroys
 };
 
 class DestroyImmediateInCall : public Lifetime, public ::testing::WithParamInterface<ImmediateCase> {};
@@ -164,14 +178,22 @@ TEST_P(DestroyImmediateInCall, CompletesAndLeavesNothing) {
     Ref<Hooked> ref(h);
     rt.Scene().Add<Hooked>("Host/Sibling");
     bool wholeObject = row.wholeObject;
-    h->*row.hook = [wholeObject](Hooked& self) {
+    auto destroy = [wholeObject](Hooked& self) {
         if (wholeObject) {
             engine::DestroyImmediate(self.GetGameObject());
         } else {
             engine::DestroyImmediate(&self);
         }
     };
+    if (row.inside == Inside::Call) {
+        h->*row.hook = destroy;
+    } else {
+        bool afterAFrame = row.inside == Inside::InnerSequenceAfterAFrame;
+        h->*row.hook = [destroy, afterAFrame](Hooked& self) { self.StartCoroutine(self.Outer(destroy, afterAFrame)); };
+    }
     go->SetActive(true);
+    rt.Frames(2);
+    EXPECT_FALSE(Called("Host.AfterInner")) << "the outer sequence stops with its component";
     if (host) go->SetActive(false);
     if (host) engine::Destroy(go);
     rt.Frames(2);
@@ -190,8 +212,29 @@ INSTANTIATE_TEST_SUITE_P(
                       ImmediateCase{"ObjectInOnEnable", &Hooked::onEnable, true, 0},
                       ImmediateCase{"ComponentInOnDisable", &Hooked::onDisable, false, 1},
                       ImmediateCase{"ObjectInOnDisable", &Hooked::onDisable, true, 1},
-                      ImmediateCase{"ObjectInOnDestroy", &Hooked::onDestroy, true, 1}),
+                      ImmediateCase{"ObjectInOnDestroy", &Hooked::onDestroy, true, 1},
+                      ImmediateCase{"ComponentInAnInnerSequence", &Hooked::onEnable, false, 0, Inside::InnerSequence},
+                      ImmediateCase{"ObjectInAnInnerSequence", &Hooked::onEnable, true, 0, Inside::InnerSequence},
+                      ImmediateCase{"ComponentInAnInnerSequenceAfterAFrame", &Hooked::onEnable, false, 1,
+                                    Inside::InnerSequenceAfterAFrame},
+                      ImmediateCase{"ObjectInAnInnerSequenceAfterAFrame", &Hooked::onEnable, true, 1,
+                                    Inside::InnerSequenceAfterAFrame}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The end of the frame fetches queued objects ahead of their teardown; one freed meanwhile is skipped there too.
+TEST_F(Lifetime, DestroyQueueOfManyWithOneFreedMeanwhile) {
+    std::vector<Ref<GameObject>> queued;
+    for (int i = 0; i < 40; ++i) {
+        queued.emplace_back(rt.Scene().Add<Hooked>("Queued" + std::to_string(i))->GetGameObject());
+        engine::Destroy(queued.back().Get());
+    }
+    engine::DestroyImmediate(queued[20].Get());
+    engine::DestroyImmediate(queued[39].Get());
+    rt.Frame();
+    for (const auto& r : queued) EXPECT_FALSE(r.IsValid());
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "Queued5.OnDestroy"), 1);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().GetRootCount(), 0);
+}
 
 TEST_F(Lifetime, ParentDestroyedAtOnceInAChildsOnDisable) {
     Hooked* child = rt.Scene().Add<Hooked>("Parent/Child/Grandchild");

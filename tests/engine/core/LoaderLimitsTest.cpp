@@ -22,11 +22,13 @@ public:
     int count = 0;
     float size = 0;
     engine::Ref<GameObject> target;
+    engine::Ref<engine::Transform> model;  // copied as a template
     static void Reflect(engine::Reflector<Counter>& r) {
         r.Base<engine::MonoBehaviour>();
         r.Field("count", &Counter::count);
         r.Field("size", &Counter::size);
         r.Field("target", &Counter::target);
+        r.TemplateField("model", &Counter::model);
     }
 };
 
@@ -103,7 +105,13 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({ "objects": [ { "name": "A", "components": [ { "type": "Counter", "fields": {
                      "target": { "ref": "A/Twin/Leaf" } } } ],
                      "children": [ { "name": "Twin", "children": [ { "name": "Leaf" } ] }, { "name": "Twin" } ] } ] })",
-                {"reference \"A/Twin/Leaf\"", "two objects of one name"}}),
+                {"reference \"A/Twin/Leaf\"", "two objects of one name"}},
+        BadCase{"TemplateFieldOnItsOwnObject", WithCounter(R"({ "model": { "ref": "A" } })"),
+                {"object \"A\"", "template field \"model\"", "copy itself"}},
+        BadCase{"TemplateFieldOnAnObjectAbove",
+                R"({ "objects": [ { "name": "Top", "children": [ { "name": "A", "components": [
+                     { "type": "Counter", "fields": { "model": { "ref": "Top" } } } ] } ] } ] })",
+                {"object \"Top/A\"", "template field \"model\""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoaderLimits, NestingUpToTheLimitLoads) {
@@ -112,6 +120,13 @@ TEST_F(LoaderLimits, NestingUpToTheLimitLoads) {
     int depth = 0;
     for (engine::Transform* t = top->GetTransform(); t->GetChildCount() > 0; t = t->GetChild(0)) ++depth;
     EXPECT_EQ(depth, engine::SceneLoader::kMaxDepth);
+}
+
+TEST_F(LoaderLimits, TemplateFieldOnAHiddenChildOrASiblingLoads) {
+    EXPECT_EQ(LoadError(R"({ "objects": [ { "name": "A", "components": [ { "type": "Counter", "fields": {
+                 "model": { "ref": "A/Stock" } } } ], "children": [ { "name": "Stock", "active": false } ] },
+                 { "name": "B", "components": [ { "type": "Counter", "fields": { "model": { "ref": "A" } } } ] } ] })"),
+              "");
 }
 
 TEST_F(LoaderLimits, TwinSiblingsNotOnAReferencePathLoad) {

@@ -40,3 +40,36 @@ TEST(LogListener, AThrowingListenerDoesNotStopTheOthers) {
 }
 
 }  // namespace
+
+namespace {
+
+// A long run keeps a window of the newest entries; a mark taken before still reads the lines after it, across
+// the window's moves and a clear.
+TEST(LogWindow, KeepsTheNewestAndMarksStayTrue) {
+    engine::testing::TestRuntime rt;
+    const uint64_t start = Debug::EntryCount();
+    const int total = int(Debug::KeptEntries()) * 3;
+    uint64_t late = 0;
+    for (int i = 0; i < total; ++i) {
+        if (i == total - 10) late = Debug::EntryCount();
+        Debug::Log("line " + std::to_string(i));
+    }
+    const auto kept = Debug::Entries();
+    ASSERT_GE(kept.size(), Debug::KeptEntries());
+    EXPECT_LE(kept.size(), Debug::KeptEntries() + Debug::KeptEntries() / 4);
+    EXPECT_EQ(kept.back().text, "line " + std::to_string(total - 1));
+    EXPECT_EQ(Debug::EntryCount() - start, uint64_t(total));
+
+    const auto since = Debug::EntriesSince(late);
+    ASSERT_EQ(since.size(), 10u);
+    EXPECT_EQ(since.front().text, "line " + std::to_string(total - 10));
+    EXPECT_EQ(Debug::EntriesSince(start).size(), kept.size()) << "a mark older than the window reads what is kept";
+
+    const uint64_t beforeClear = Debug::EntryCount();
+    Debug::ClearEntries();
+    Debug::Log("fresh");
+    EXPECT_EQ(Debug::EntriesSince(beforeClear).size(), 1u);
+    EXPECT_TRUE(Debug::EntriesSince(Debug::EntryCount()).empty());
+}
+
+}  // namespace

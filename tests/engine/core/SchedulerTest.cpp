@@ -334,6 +334,24 @@ TEST(Event, RemoveTakesTheNewestMatch) {
     EXPECT_EQ(order, (std::vector<int>{1, 3}));
 }
 
+// An event that outlives its handlers' objects and is seldom raised: each new registration drops the dead ones,
+// so a scene visited again and again does not grow the list.
+TEST(Event, AddDropsHandlersOfDestroyedTargets) {
+    engine::Event<> e;
+    TestRuntime rt;
+    for (int visit = 0; visit < 50; ++visit) {
+        Worker* w = rt.Scene().Add<Worker>("W" + std::to_string(visit));
+        e.Add(Ref<Worker>(w), &Worker::Tick);
+        engine::Destroy(w->GetGameObject());
+        rt.Frame();
+    }
+    Worker* live = rt.Scene().Add<Worker>("Live");
+    e.Add(Ref<Worker>(live), &Worker::Tick);
+    EXPECT_EQ(e.Count(), 1);
+    e.Raise();
+    EXPECT_EQ(live->ticks, 1);
+}
+
 TEST(Event, HandlerRemovingItselfAndThrowingDuringRaise) {
     TestRuntime rt;
     engine::Event<> e;

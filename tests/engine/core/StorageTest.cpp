@@ -53,19 +53,57 @@ TEST(PlayerPrefs, ValuesSurviveAReopenWithTheirTypes) {
     EXPECT_FALSE(PlayerPrefs::HasKey("Volume"));
 }
 
-TEST(PlayerPrefs, CorruptStoreIsReportedAndValuesStillWorkInMemory) {
+// A damaged store is moved aside (kept, named with the time) and a fresh one starts, so what is stored from
+// then on survives a restart; one line says so. Rows: a file that is no database at all, and a store whose
+// table pages were overwritten.
+struct Damage {
+    const char* name;
+    void (*apply)(const std::string& file);
+};
+
+class DamagedPrefs : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedPrefs, AreKeptAsideAndAFreshStoreKeepsLaterValues) {
     SharedFolder folder;
+    const std::string file = folder.path + "/prefs.sqlite";
     {
-        std::ofstream bad(folder.path + "/prefs.sqlite", std::ios::binary);
-        bad << std::string(4096, '\x5a');
+        TestRuntime rt(folder.Settings());
+        for (int i = 0; i < 200; ++i) PlayerPrefs::SetString("Old" + std::to_string(i), std::string(64, 'o'));
+    }
+    GetParam().apply(file);
+    const auto damaged = std::filesystem::file_size(file);
+    {
+        TestRuntime rt(folder.Settings());
+        EXPECT_EQ(PlayerPrefs::GetInt("Missing", 3), 3);
+        EXPECT_EQ(rt.CountLogs("PlayerPrefs"), 1) << rt.LogText();
+        EXPECT_TRUE(rt.HasLog("is damaged", engine::LogSeverity::Warning)) << rt.LogText();
+        PlayerPrefs::SetString("AccessToken", "signed-in");
     }
     TestRuntime rt(folder.Settings());
-    EXPECT_EQ(PlayerPrefs::GetInt("Missing", 3), 3);
-    EXPECT_TRUE(rt.HasLog("PlayerPrefs", engine::LogSeverity::Error)) << rt.LogText();
-    PlayerPrefs::SetInt("Coins", 9);
-    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 9);
-    EXPECT_EQ(rt.CountLogs("PlayerPrefs"), 1) << "reported once";
+    EXPECT_EQ(PlayerPrefs::GetString("AccessToken"), "signed-in") << "the fresh store survives a restart";
+    EXPECT_EQ(rt.CountLogs("PlayerPrefs"), 0) << rt.LogText();
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("prefs.sqlite.corrupt-", 0) != 0) continue;
+        ++kept;
+        EXPECT_EQ(entry.file_size(), damaged) << name << " is the damaged file, untouched";
+    }
+    EXPECT_EQ(kept, 1);
 }
+
+void Overwrite(const std::string& file, std::streamoff from, size_t bytes) {
+    std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(from);
+    f << std::string(bytes, '\x5a');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayerPrefs, DamagedPrefs,
+    ::testing::Values(Damage{"NotADatabase", [](const std::string& file) { Overwrite(file, 0, 4096); }},
+                      Damage{"TablePagesOverwritten",
+                             [](const std::string& file) { Overwrite(file, 4096, size_t(std::filesystem::file_size(file)) - 4096); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlayerPrefs, UnwritableFolderIsReportedAndNothingThrows) {
     auto settings = TestRuntime::Defaults();

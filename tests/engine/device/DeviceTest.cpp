@@ -158,6 +158,25 @@ TEST(Device, MarketingRecorderKeepsOrderAndTypedValues) {
               R"("win":true,"name":"a","at":{"date":1000}}})");
 }
 
+// A long session keeps only a window of the newest calls in memory; the file still gets every one.
+TEST(Device, RecorderKeepsAWindowOfTheNewestCalls) {
+    engine::testing::TestRuntime rt;
+    const std::string log = rt.DataPath() + "/sdk-calls.jsonl";
+    SdkRecorder::SetLogFile(log);
+    const int total = int(SdkRecorder::kKeptCalls) * 5 + 7;
+    for (int i = 0; i < total; ++i) MarketingSdk::Login(std::to_string(i));
+    const auto& calls = SdkRecorder::Calls();
+    ASSERT_GE(calls.size(), SdkRecorder::kKeptCalls);
+    EXPECT_LE(calls.size(), 2 * SdkRecorder::kKeptCalls);
+    for (size_t i = 0; i < calls.size(); ++i)
+        ASSERT_EQ(calls[i].args, std::vector<std::string>{std::to_string(total - int(calls.size()) + int(i))})
+            << "the newest, in order";
+    std::ifstream in(log);
+    int lines = 0;
+    for (std::string line; std::getline(in, line);) ++lines;
+    EXPECT_EQ(lines, total);
+}
+
 TEST(Device, PushClickIsDeliveredOnTheNextFrame) {
     engine::testing::TestRuntime rt;
     std::vector<std::string> taps;

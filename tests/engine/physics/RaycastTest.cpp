@@ -132,7 +132,7 @@ TEST(Physics2DRaycast, Table) {
         if (!c.expected) {
             EXPECT_FALSE(hit);
             EXPECT_EQ(hit.distance, 0.0f);
-            EXPECT_EQ(hit.point, Vector2(0, 0));
+            EXPECT_EQ(hit.point, (Vector2{0, 0}));
             continue;
         }
         ASSERT_TRUE(hit);
@@ -149,8 +149,8 @@ TEST(Physics2DRaycast, StartInsideReportsOriginAndBackwardNormal) {
     w.Box("box", {0, 0, 0});
     RaycastHit2D hit = Physics2D::Raycast({0.2f, 0.1f}, {0, -1}, 10);
     ASSERT_TRUE(hit);
-    EXPECT_EQ(hit.point, Vector2(0.2f, 0.1f));
-    EXPECT_EQ(hit.normal, Vector2(0, 1));
+    EXPECT_EQ(hit.point, (Vector2{0.2f, 0.1f}));
+    EXPECT_EQ(hit.normal, (Vector2{0, 1}));
     EXPECT_EQ(hit.fraction, 0.0f);
 }
 

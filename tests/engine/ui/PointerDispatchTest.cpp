@@ -79,6 +79,43 @@ TEST_F(PointerDispatch, SkipsGraphicsThatDoNotTakeRaycasts) {
     EXPECT_EQ(Tap({0, 0}), "");
 }
 
+// Nothing drawn at zero size takes a touch, not even at its centre, where a zero scale maps every point; what
+// lies below takes it instead. Each row shrinks the upper element (or its parent) one way; the camera row
+// reaches the elements through the exact test instead of the overlay's cached screen rectangles.
+struct ZeroCase {
+    const char* name;
+    Vector3 ownScale;
+    Vector3 parentScale;
+    bool cameraCanvas;
+};
+
+class ZeroSizeTakesNoTouch : public PointerDispatch, public ::testing::WithParamInterface<ZeroCase> {};
+
+TEST_P(ZeroSizeTakesNoTouch, AtItsCentre) {
+    const ZeroCase& row = GetParam();
+    if (row.cameraCanvas) {
+        canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+        canvas->SetWorldCamera(nullptr);
+    }
+    At(canvas->GetTransform(), "Below", {0, 0});
+    RectTransform* holder = Rect(canvas->GetTransform(), "Holder", {0, 0}, {400, 400});
+    Recorder* option = At(holder, "Option", {0, 0});
+    auto* rect = static_cast<RectTransform*>(option->GetTransform());
+    EXPECT_EQ(Tap({0, 0}), "Option:down") << "at full size it takes the touch";
+    rect->SetLocalScale(row.ownScale);
+    holder->SetLocalScale(row.parentScale);
+    EXPECT_EQ(Tap({0, 0}), "Below:down");
+    EXPECT_EQ(Tap({1, 1}), "Below:down");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PointerDispatch, ZeroSizeTakesNoTouch,
+    ::testing::Values(ZeroCase{"ScaleZero", {0, 0, 1}, {1, 1, 1}, false},
+                      ZeroCase{"WidthScaleZero", {0, 1, 1}, {1, 1, 1}, false},
+                      ZeroCase{"ParentScaleZero", {1, 1, 1}, {0, 0, 0}, false},
+                      ZeroCase{"ScaleZeroOnACameraCanvas", {0, 0, 1}, {1, 1, 1}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PointerDispatch, DragDeliversReleaseThenDropThenEndDrag) {
     Recorder* tile = At(canvas->GetTransform(), "Tile", {-500, 0});
     tile->GetGameObject()->AddComponent<CanvasGroup>();

@@ -449,7 +449,9 @@ INSTANTIATE_TEST_SUITE_P(
         Rule{"FoodMachineWithoutStock", R"({"type":"WendingResuply","fields":{"m_InnerReff":{"ref":"Cafe/Tray"}}})", "",
              "missing required child \"Foods\""},
         Rule{"FoodMachineWithoutTemplate", R"({"type":"WendingResuply"})", R"({"name":"Foods"})",
-             "missing required field \"m_InnerReff\""}),
+             "missing required field \"m_InnerReff\""},
+        Rule{"FoodMachineCopyingItself", R"({"type":"WendingResuply","fields":{"m_InnerReff":{"ref":"Cafe/Prop"}}})",
+             R"({"name":"Foods"})", "template field \"m_InnerReff\" refers to the object holding the component"}),
     [](const ::testing::TestParamInfo<Rule>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST_F(Bounce, APressOnANonInteractableButtonDoesNothing) {
     EXPECT_TRUE(presses.empty());
     EXPECT_TRUE(sounds.empty());
     EXPECT_TRUE(actions.empty());
-    EXPECT_EQ(bounce->GetTransform()->GetLocalScale(), Vector3(1, 1, 1));
+    EXPECT_EQ(bounce->GetTransform()->GetLocalScale(), (Vector3{1, 1, 1}));
 }
 
 // The ways a press can lose its release; each must leave the button usable, and clicked once per press.

@@ -157,7 +157,9 @@ TYPED_TEST(PanelMember, ScaleShowStartsFromTheFlattenedScale) {
                                           {D::Y, {1, 0, 1}},
                                           {D::Z, {1, 1, 0}},
                                           {D(7), {1, 1, 1}}};
-    for (const auto& [dimension, flat] : rows) {
+    for (const auto& row : rows) {
+        const D dimension = row.first;  // a plain local: clang 14 lambdas cannot capture a structured binding
+        const Vector3 flat = row.second;
         SCOPED_TRACE(int(dimension));
         TypeParam* p = this->Make([&](TypeParam& t) {
             t.showEffect = TypeParam::ShowEffect::Scale0to1;
