@@ -650,6 +650,30 @@ void Runtime::RunList() {
     const bool closeUp = s.listDepth == 0 && s.listHoles[K] > 64 && s.listHoles[K] * 8 > n;
     size_t kept = 0, dropped = 0;
     ++s.listDepth;
+    if (!closeUp) {
+        // The plain pass: nothing but the entry, its flag and its call inside the loop; a throw leaves the loop,
+        // is reported, and the walk goes on after the entry that threw.
+        size_t i = 0;
+        while (i < n) {
+            try {
+                for (; i < n; ++i) {
+                    MonoBehaviour* b = list[i];
+                    if (!b || !b->runnable_) continue;
+                    if constexpr (K == kListFixed) b->FixedUpdate();
+                    if constexpr (K == kListUpdate) b->Update();
+                    if constexpr (K == kListLate) b->LateUpdate();
+                }
+            } catch (const std::exception& e) {
+                Report(list[i], nullptr, kNames[K], e.what());  // a freed one left its slot empty
+                ++i;
+            } catch (...) {
+                Report(list[i], nullptr, kNames[K], "unknown exception");
+                ++i;
+            }
+        }
+        --s.listDepth;
+        return;
+    }
     for (size_t i = 0; i < n; ++i) {
         MonoBehaviour* b = list[i];
         if (!b) {
