@@ -20,8 +20,6 @@
 #include "app/seams/MarketingSeam.h"
 #include "app/seams/ParentalGateStandIn.h"
 #include "app/seams/PlatformSeams.h"
-#include "app/seams/PlayerCreatorStandIn.h"
-#include "app/standins/DashboardStandIn.h"
 #include "app/standins/RegistrationStandIn.h"
 #include "app/startup/LevelLoader.h"
 #include "app/startup/MenuHandler.h"
@@ -91,11 +89,9 @@ void RegisterAppComponents(engine::TypeRegistry& registry) {
     registry.Add<VideoPlayerController>("VideoPlayerController");
     // Stand-ins of the screens that come later.
     registry.Add<ParentalGateStandIn>("ParentalGateStandIn");
-    registry.Add<PlayerCreatorStandIn>("PlayerCreatorStandIn");
     registry.Add<ErrorPopUpOnboardingStandIn>("ErrorPopUpOnboardingStandIn");
     // Earlier stand-ins, kept for the scenes and tests that still name them.
     registry.Add<RegistrationStandIn>("RegistrationStandIn");
-    registry.Add<DashboardStandIn>("DashboardStandIn");
 }
 
 void ResetAppStatics() {

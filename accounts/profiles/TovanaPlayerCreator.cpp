@@ -81,10 +81,12 @@ void TovanaPlayerCreator::Awake() {
         return;
     }
     Instance = engine::Ref<TovanaPlayerCreator>(this);
+    IPlayerCreator::SetCurrent(this);
 }
 
 void TovanaPlayerCreator::OnDestroy() {
     if (Instance.Get() == this) Instance = {};
+    if (IPlayerCreator::Current() == this) IPlayerCreator::SetCurrent(nullptr);
 }
 
 void TovanaPlayerCreator::Start() { FindParts(); }

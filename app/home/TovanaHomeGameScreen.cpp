@@ -173,7 +173,7 @@ void TovanaHomeGameScreen::ApplyListSpacing() {
 
 void TovanaHomeGameScreen::ShowAvatarAndName(int index) {
     if (IPlayerCreator* creator = IPlayerCreator::Current())
-        creator->ShowAvatarWithIndex(index, avatarImage.Get(), TovanaSettings::AvatarPose::Normal);
+        creator->ShowAvatar(index, avatarImage.Get(), TovanaSettings::AvatarPose::Normal);
     std::string name = "PlayerDemo";
     if (TovanaDLLManager* f = TovanaDLLManager::GetInstance()) name = f->GetCurrentPlayerName();
     if (engine::Text* label = playerName.Get()) label->SetText(name);

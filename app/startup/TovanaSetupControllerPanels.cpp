@@ -133,9 +133,13 @@ void TovanaSetupController::LoadMainMenuShowZarorur() {
     if (IZarorur* dashboard = IZarorur::Current()) dashboard->ShowLoadScreenForZarorur();
 }
 
-void TovanaSetupController::LoadMainMenuShowCreatePlayer(std::function<void()>, std::function<void()>) {
+void TovanaSetupController::LoadMainMenuShowCreatePlayer(std::function<void()> loginWithNewPlayer,
+                                                         std::function<void()> finishedDownloadingSubtopics) {
     if (!IZarorur::Current()) LoadMainMenuPanels();
-    Debug::Log("LoadMainMenuShowCreatePlayer: no profile creator screen yet");
+    if (IPlayerCreator* creator = IPlayerCreator::Current())
+        StartCoroutine(creator->ShowCreatePlayerScreen(std::move(loginWithNewPlayer), std::move(finishedDownloadingSubtopics)));
+    else
+        Debug::LogWarning("LoadMainMenuShowCreatePlayer: the main menu has no profile creator");
 }
 
 void TovanaSetupController::LoadMainMenuShowPickPlayer(bool, std::function<void()>, std::function<void()>) {

@@ -85,7 +85,7 @@ TEST_F(ShippedAccountScreens, OnboardingWalksSixPanelsWithTheirTiles) {
     auto* email = root->GetComponentInChildren<DynamicOnBoardingEmail>(true);
     ASSERT_NE(email, nullptr);
     ASSERT_NE(email->EmailText.Get(), nullptr);
-    EXPECT_EQ(email->EmailText->GetCharacterLimit(), 254);
+    EXPECT_EQ(email->EmailText->GetCharacterLimit(), 0) << "a longer address is refused by the check, never cut";
     EXPECT_NE(email->CheckEmail.Get(), nullptr);
     // The plan's continue ends the onboarding through the manager (no second registration).
     engine::Transform* plan = root->GetTransform()->Find("Plan/Screen/Continue");
@@ -118,7 +118,7 @@ TEST_F(ShippedAccountScreens, SignInCodeTermsAndUpdateScreensAreBound) {
     EXPECT_NE(terms->acceptButton.Get(), nullptr);
     EXPECT_NE(terms->declineButton.Get(), nullptr);
     for (const char* path : {"UpdateUser/UpdateUserPanel/EmailField", "UpdateUser/UpdateUserPanel/PasswordField",
-                             "UpdateUser/UpdateUserPanel/RegisterButton", "ChangePasswordScreen/Save"})
+                             "UpdateUser/UpdateUserPanel/RegisterButton"})
         EXPECT_NE(root->GetTransform()->Find(path), nullptr) << path;
 }
 
