@@ -9,6 +9,7 @@
 #include "accounts/onboarding/DynamicOnBoardingManager.h"
 #include "accounts/onboarding/DynamicOnBoardingPanels.h"
 #include "accounts/onboarding/OnBoardingTile.h"
+#include "accounts/onboarding/TovanaBenefitsSignup.h"
 #include "app/GameComponents.h"
 #include "app/RegisterAppComponents.h"
 
@@ -120,6 +121,18 @@ TEST_F(ShippedAccountScreens, SignInCodeTermsAndUpdateScreensAreBound) {
     for (const char* path : {"UpdateUser/UpdateUserPanel/EmailField", "UpdateUser/UpdateUserPanel/PasswordField",
                              "UpdateUser/UpdateUserPanel/RegisterButton"})
         EXPECT_NE(root->GetTransform()->Find(path), nullptr) << path;
+    // The update panel's benefits button opens the three benefit screens, which step on and close.
+    engine::Transform* benefits = root->GetTransform()->Find("UpdateUser/UpdateUserPanel/BenefitsButton");
+    ASSERT_NE(benefits, nullptr);
+    EXPECT_EQ(FirstCall(benefits->GetGameObject()), "ShowSignupBenefits");
+    EXPECT_NE(root->GetComponentInChildren<TovanaBenefitsSignup>(true), nullptr);
+    for (const char* path : {"UpdateUser/Benefits/BenefitsOfSignup/ScreenShot1/Next",
+                             "UpdateUser/Benefits/BenefitsOfSignup/ScreenShot2/Next",
+                             "UpdateUser/Benefits/BenefitsOfSignup/ScreenShot3/Close"}) {
+        engine::Transform* control = root->GetTransform()->Find(path);
+        ASSERT_NE(control, nullptr) << path;
+        EXPECT_FALSE(FirstCall(control->GetGameObject()).empty()) << path;
+    }
 }
 
 TEST(ShippedRemoteTexts, OnboardingGroupsUnderTheSubTypesThePanelsRead) {
