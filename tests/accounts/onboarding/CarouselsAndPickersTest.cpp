@@ -150,7 +150,9 @@ TEST_F(Pickers, AgeItemAnswersContinueOnlyWithinFortyOfTheCentre) {
         rt.Step(0.1f);
         next->GetOnClick().Invoke();
         EXPECT_EQ(engine::PlayerPrefs::GetString("SELECTEAGE"), row.answers ? row.age : "");
-        if (row.answers) EXPECT_EQ(caption->GetText(), row.age);
+        if (row.answers) {
+            EXPECT_EQ(caption->GetText(), row.age);
+        }
         item->SetActive(false);  // leaves the wheel: no longer a listener
         rt.Frame();
     }
