@@ -70,7 +70,7 @@ int Fail(const std::string& message) {
 }
 
 int Usage(const std::string& problem) {
-    std::fprintf(stderr, "hospital: %s\nusage: hospital [--headless | --window] [--shot FILE] [--scale K] [--frames N] "
+    std::fprintf(stderr, "hospital: %s\nusage: hospital [--headless | --window] [--shot FILE] [--scale K] [--labels] [--frames N] "
                          "[--script FILE] [--seed N] [--assets DIR] [--data DIR] [--offline]\n", problem.c_str());
     return 2;
 }
