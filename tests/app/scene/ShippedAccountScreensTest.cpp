@@ -10,7 +10,7 @@
 #include "accounts/onboarding/DynamicOnBoardingPanels.h"
 #include "accounts/onboarding/OnBoardingTile.h"
 #include "accounts/onboarding/TovanaBenefitsSignup.h"
-#include "app/GameComponents.h"
+#include "hospital/GameComponents.h"
 #include "app/RegisterAppComponents.h"
 
 #include "engine/core/GameObject.h"

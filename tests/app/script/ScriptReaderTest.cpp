@@ -1,4 +1,4 @@
-#include "app/script/ScriptReader.h"
+#include "hospital/script/ScriptReader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "app/script/ScriptReader.h"
-#include "app/script/ScriptRunner.h"
+#include "hospital/script/ScriptReader.h"
+#include "hospital/script/ScriptRunner.h"
 #include "engine/animation/RegisterAnimationComponents.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"

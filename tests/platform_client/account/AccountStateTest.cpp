@@ -393,7 +393,8 @@ TEST_F(AccountState, RefusedRefreshAsksForALoginAndTheTapServesEveryWaitingReque
 
 TEST_F(AccountState, FailedOrImpossibleReLoginSignsOutCleanly) {
     struct Row { const char* name; bool keepEmail; int loginsSent; };
-    for (const Row& r : {Row{"WrongPassKey", true, 1}, Row{"NoStoredEmail", false, 0}}) {
+    // Without a stored e-mail the login is still sent: the backend refuses it and the sign-out follows.
+    for (const Row& r : {Row{"WrongPassKey", true, 1}, Row{"NoStoredEmail", false, 1}}) {
         SCOPED_TRACE(r.name);
         PlayerPrefs::DeleteAll();
         Register(std::string(r.name) + "@example.org");
