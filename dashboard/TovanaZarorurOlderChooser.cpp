@@ -25,6 +25,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/TimeLockstep.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Toggle.h"
@@ -623,7 +624,7 @@ engine::Sequence TovanaZarorur::FetchStats() {
         std::vector<Operation> topics;
         std::vector<Level> levels;
     };
-    std::future<Result> pending = std::async(
+    std::shared_future<Result> pending = std::async(
         std::launch::async, [source = OlderStatistics::Current(), topicName, levelName, unlock, playerLevel] {
             Result result;
             try {
@@ -638,7 +639,13 @@ engine::Sequence TovanaZarorur::FetchStats() {
             }
             return result;
         });
-    while (pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await engine::WaitForSeconds{0.1f};
+    // Polled every 0.1 s from the start; a scripted run's frames wait for the worker, so the lists come on the
+    // same frame on every run.
+    auto ready = [pending] { return pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+    engine::TimeLockstep::Hold("the older chooser's statistics", ready);
+    do {
+        co_await engine::WaitForSeconds{0.1f};
+    } while (!ready());
     Result result = pending.get();
     if (generation != _currentThread || !result.ok) co_return;
     if (topicName.empty()) {

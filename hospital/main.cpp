@@ -1,6 +1,6 @@
 // hospital: loads the build list and scene 0, then runs frames.
 //   hospital                         until the game quits, paced to the target frame rate
-//   hospital --headless --frames N   N frames of 1/60 s as fast as possible
+//   hospital --headless --frames N   N frames of 1/60 s as fast as the in-process backend answers
 //   hospital --headless --frames N --script FILE
 //                                    FILE's playthrough commands first (format: hospital/script/ScriptReader.h),
 //                                    then the rest of the N frames; exit status 1 when a check fails
@@ -9,6 +9,9 @@
 // --offline (the device reports no network, so the start-up stops at its internet check).
 // The local backend runs in-process on 127.0.0.1 with its store in <data>/local-backend and its seed content
 // from $HOSPITAL_BACKEND_SEED when set (a playthrough's changed seed), else the source tree's.
+// Scripted and shot runs (--frames, --script, --shot) keep the game's clock in lockstep with the in-process
+// backend (rule and knobs in hospital/script/ScriptReader.h): $HOSPITAL_EXCHANGE_LIMIT is the wall-clock limit of
+// one exchange in seconds (default 30), $HOSPITAL_BACKEND_DELAY_MS delays every backend answer.
 // Bad input (an option's value, the data folder, the backend's store, a script, a scene that fails to load
 // in a headless run) is one line on standard error naming it and the cause, and exit status 1; usage
 // errors exit 2.
@@ -25,6 +28,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/TimeLockstep.h"
 #include "engine/device/VideoPlayer.h"
 #include "engine/net/NetService.h"
 #include "engine/physics/Physics2D.h"
@@ -61,6 +65,8 @@ struct Options {
     std::string data;
     std::optional<int> seed;
     bool offline = false;
+    double exchangeLimit = engine::TimeLockstep::kDefaultLimitSeconds;  // $HOSPITAL_EXCHANGE_LIMIT
+    int backendDelayMs = 0;                                              // $HOSPITAL_BACKEND_DELAY_MS
     DesktopFrontendOptions frontend;
 };
 
@@ -120,6 +126,22 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
     return std::nullopt;
 }
 
+// The lockstep's settings from the environment; the cause for one line when one is malformed.
+std::optional<std::string> ReadEnvironment(Options& o) {
+    if (const char* v = std::getenv("HOSPITAL_EXCHANGE_LIMIT"); v && *v) {
+        char* end = nullptr;
+        const double seconds = std::strtod(v, &end);
+        if (*end != '\0' || !(seconds > 0) || seconds > 86400 || v[0] < '0' || v[0] > '9')
+            return std::string("HOSPITAL_EXCHANGE_LIMIT \"") + v + "\": expected seconds above 0 (at most a day)";
+        o.exchangeLimit = seconds;
+    }
+    if (const char* v = std::getenv("HOSPITAL_BACKEND_DELAY_MS"); v && *v) {
+        if (!Digits(v, o.backendDelayMs) || o.backendDelayMs > 3600000)
+            return std::string("HOSPITAL_BACKEND_DELAY_MS \"") + v + "\": expected milliseconds from 0 to 3600000";
+    }
+    return std::nullopt;
+}
+
 // The folder exists (made when missing) and takes a file; otherwise the cause, for one line.
 std::optional<std::string> PrepareFolder(const std::string& dir) {
     namespace fs = std::filesystem;
@@ -152,6 +174,7 @@ int main(int argc, char** argv) {
     o.assets = assetsEnv && *assetsEnv ? assetsEnv : std::string(HOSPITAL_SOURCE_DIR) + "/assets";
     o.data = DefaultDataDir();
     if (auto status = Parse(argc, argv, o)) return *status;
+    if (auto bad = ReadEnvironment(o)) return Fail(*bad);
     std::optional<ScriptReader::Result> script;
     if (!o.scriptPath.empty()) {
         script = ScriptReader::ReadFile(o.scriptPath);
@@ -162,7 +185,8 @@ int main(int argc, char** argv) {
     // The platform's backend runs in-process on loopback, so the app needs no server of its own.
     backend::ServerOptions backendOptions;
     backendOptions.dataDir = o.data + "/local-backend";
-    backendOptions.testKnobs = script.has_value();  // a playthrough may check the requests the game sent
+    // A playthrough may check the requests the game sent; the delay is a knob too.
+    backendOptions.testKnobs = script.has_value() || o.backendDelayMs > 0;
     if (const char* seed = std::getenv("HOSPITAL_BACKEND_SEED"); seed && *seed) backendOptions.seedDir = seed;
     // The device's family account, made by the backend when its store lacks it.
     if (auto account = LocalAccountStandIn::LoadFrom(o.assets + "/resources")) {
@@ -210,6 +234,7 @@ int main(int argc, char** argv) {
     if (port > 0) {
         SetupManager::Roots.localRoot = SetupManager::Roots.testRoot = localBackend->Origin();
         engine::Debug::Log("Local backend at " + localBackend->Origin());
+        if (o.backendDelayMs > 0) localBackend->DelayAnswers("*", std::chrono::milliseconds(o.backendDelayMs));
     } else {
         engine::Debug::LogError("The local backend did not start; requests will fail");
     }
@@ -235,13 +260,19 @@ int main(int argc, char** argv) {
 
     const float step = 1.0f / 60.0f;
     struct SceneFailed {};
+    // Between frames the in-process backend's answers come in (see TimeLockstep), so checks see them settled.
     auto frame = [&] {
+        engine::TimeLockstep::Settle();
         frontend.Frame(runtime, step);
+        engine::TimeLockstep::Settle();
         if (sceneError && headless) throw SceneFailed{};
     };
     try {
         if (o.frames >= 0 || script) {
+            engine::TimeLockstep::Start(port > 0 ? std::vector<std::string>{localBackend->Origin()} : std::vector<std::string>{},
+                                        o.exchangeLimit);
             runtime.Frame(0.0f);  // loads scene 0 at its end
+            engine::TimeLockstep::Settle();
             if (sceneError) throw SceneFailed{};
             if (!loaded) return Fail("scene 0 did not load");
             long f = 0;
@@ -255,6 +286,7 @@ int main(int argc, char** argv) {
                     }
                     return port > 0 && localBackend->Start(port) == port;
                 });
+                runner.SetBackendDelay([&localBackend](int ms) { localBackend->DelayAnswers("*", std::chrono::milliseconds(ms)); });
                 runner.SetRequestLog([&localBackend] {
                     std::vector<ScriptRunner::Request> out;
                     for (const backend::LoggedRequest& r : localBackend->RequestLog()) out.push_back({r.method, r.path, r.body});
@@ -265,6 +297,7 @@ int main(int argc, char** argv) {
                 if (!ok) return Fail(runner.Error());
             }
             for (; f < o.frames && !runtime.IsQuitting(); ++f) frame();
+            engine::Debug::Log("Ran " + std::to_string(f) + " frames");
             return frontend.Finish() ? 0 : Fail("the picture could not be written");
         }
         using clock = std::chrono::steady_clock;
@@ -281,6 +314,8 @@ int main(int argc, char** argv) {
         }
     } catch (const SceneFailed&) {
         return Fail("scene load failed: " + *sceneError);
+    } catch (const engine::LockstepTimeout& e) {
+        return Fail(e.what());
     }
     return 0;
 }

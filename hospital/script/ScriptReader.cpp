@@ -1,7 +1,9 @@
 #include "hospital/script/ScriptReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -359,10 +361,11 @@ const std::map<std::string, std::function<void(Words&, ScriptCommand&)>>& Comman
         {"backend",
          [](Words& in, ScriptCommand& c) {
              c.op = Op::Backend;
-             std::string a = in.Take("down or up");
+             std::string a = in.Take("down, up or delay");
              if (a == "down") c.backendUp = false;
              else if (a == "up") c.backendUp = true;
-             else throw Bad{"backend down or backend up, not " + Q(a)};
+             else if (a == "delay") c.backendDelayMs = WholeNumber(in.Take("a delay in milliseconds"), "a delay in milliseconds", 0, 3600000);
+             else throw Bad{"backend down, backend up or backend delay MS, not " + Q(a)};
              in.End();
          }},
         {"page",
@@ -394,26 +397,67 @@ const std::map<std::string, std::function<void(Words&, ScriptCommand&)>>& Comman
 
 }  // namespace
 
-std::string ScriptReader::Quote(const std::string& line) {
-    constexpr size_t kMax = 200;
-    std::string out = "\"";
-    for (size_t i = 0; i < line.size() && i < kMax; ++i) {
-        unsigned char c = static_cast<unsigned char>(line[i]);
-        if (c == '\n') out += "\\n";
-        else if (c == '\t') out += "\\t";
-        else if (c == '\r') out += "\\r";
-        else if (c == '"') out += "\\\"";
-        else if (c == '\\') out += "\\\\";
-        else if (c < 0x20 || c == 0x7f) {
-            static const char* hex = "0123456789abcdef";
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        } else out += char(c);
+namespace {
+
+// The length of the UTF-8 character that starts at text[i]; 0 when the bytes there are no UTF-8 (a stray
+// continuation byte, a cut sequence, an overlong form, a surrogate, a code point past U+10FFFF).
+size_t Utf8Length(const std::string& text, size_t i) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char c = byte(i);
+    const size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (n == 0 || i + n > text.size()) return 0;
+    if (n == 1) return 1;
+    uint32_t cp = c & (0x7F >> n);
+    for (size_t k = 1; k < n; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (byte(i + k) & 0x3F);
     }
-    out += "\"";
-    if (line.size() > kMax) out += "...";
+    static const uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kLeast[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return n;
+}
+
+// At most `max` bytes of `text`, cut at a character's start, with control bytes and bytes that are no UTF-8 as
+// \xNN; `quoted` also escapes quotes and backslashes and names \n, \t and \r. `cut` tells whether bytes were left.
+std::string Escaped(const std::string& text, size_t max, bool quoted, bool& cut) {
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t n = Utf8Length(text, i);
+        if (i + std::max<size_t>(n, 1) > max) break;
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (n > 1) {
+            out.append(text, i, n);
+            i += n;
+            continue;
+        }
+        if (quoted && c == '\n') out += "\\n";
+        else if (quoted && c == '\t') out += "\\t";
+        else if (quoted && c == '\r') out += "\\r";
+        else if (quoted && (c == '"' || c == '\\')) (out += '\\') += char(c);
+        else if (n == 0 || c < 0x20 || c == 0x7f) (out += "\\x") += std::string{hex[c >> 4], hex[c & 15]};
+        else out += char(c);
+        ++i;
+    }
+    cut = i < text.size();
     return out;
+}
+
+constexpr size_t kMaxShown = 200;
+
+}  // namespace
+
+std::string ScriptReader::Quote(const std::string& line) {
+    bool cut = false;
+    std::string out = "\"" + Escaped(line, kMaxShown, true, cut) + "\"";
+    return cut ? out + "..." : out;
+}
+
+std::string ScriptReader::Short(const std::string& text) {
+    bool cut = false;
+    std::string out = Escaped(text, kMaxShown, false, cut);
+    return cut ? out + "... (" + std::to_string(text.size()) + " bytes)" : out;
 }
 
 ScriptReader::Result ScriptReader::Read(const std::string& text, const std::string& label, int depth) {
@@ -449,7 +493,7 @@ ScriptReader::Result ScriptReader::Read(const std::string& text, const std::stri
             result.commands.push_back(std::move(c));
         } catch (const Bad& bad) {
             result.commands.clear();
-            result.error = label + ":" + std::to_string(number) + ": " + bad.message + ": " + Quote(line);
+            result.error = Short(label) + ":" + std::to_string(number) + ": " + bad.message + ": " + Quote(line);
             return result;
         }
     }
@@ -461,22 +505,22 @@ ScriptReader::Result ScriptReader::ReadFile(const std::string& path, int depth) 
     std::error_code ec;
     auto status = std::filesystem::status(path, ec);
     if (ec || !std::filesystem::exists(status)) {
-        r.error = "script " + path + ": no such file";
+        r.error = "script " + Short(path) + ": no such file";
         return r;
     }
     if (std::filesystem::is_directory(status)) {
-        r.error = "script " + path + ": is a folder, not a file";
+        r.error = "script " + Short(path) + ": is a folder, not a file";
         return r;
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        r.error = "script " + path + ": cannot be read";
+        r.error = "script " + Short(path) + ": cannot be read";
         return r;
     }
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad()) {
-        r.error = "script " + path + ": cannot be read";
+        r.error = "script " + Short(path) + ": cannot be read";
         return r;
     }
     return Read(text.str(), path, depth);

@@ -11,6 +11,20 @@
 // scenes, one frame of 1/60 s at a time, then the rest of the N frames. This comment is the format's one
 // description.
 //
+// One clock for the game and its backend. Scripted runs (`--headless --frames`, `--script`) and shot runs
+// (`--shot`) are deterministic: a frame does not begin, and no check looks, while an exchange with the
+// in-process backend (a request, a download, a video chunk) is in flight; its answer then completes on the
+// main thread in the next frame, the answers of one frame in the order their requests were sent. Work on
+// other threads whose result the game polls for is waited for the same way. The game clock and the real
+// clock advance exactly 1/60 s per frame, so a frame count is game time whatever the machine's speed or load,
+// and `wait N until CHECK` counts game frames: give it what the game needs, a few seconds. Each exchange may
+// take up to $HOSPITAL_EXCHANGE_LIMIT seconds of wall time (default 30); past it the run fails with a line
+// naming the request and the script line. Such an exchange has no timeout of its own, since no game time
+// passes while it runs. Requests to any other host keep real time, as does windowed play (and, in a run with
+// `--window`, the window's own video decoder and web page).
+// $HOSPITAL_BACKEND_DELAY_MS=MS (or `backend delay MS` below) makes every answer of the in-process backend
+// wait MS of wall time: a run then takes longer but runs the same frames to the same results.
+//
 // One command a line; blank lines and lines starting with # are skipped; a # starting a later word begins a
 // comment. Words are split at spaces; "double quotes" keep spaces inside a word (\" and \\ inside them).
 //
@@ -43,6 +57,8 @@
 //   backend down | backend up
 //                          the in-process local backend stops answering (connections are refused) or serves
 //                          again on the same address; no frame runs
+//   backend delay MS       every later answer of the in-process backend waits MS milliseconds of wall time (0
+//                          ends the delay); no frame runs
 //   page URL               the page in the live web view navigates to URL (a "tovanawebview://..." address is
 //                          a message to the app); no frame runs; fails when no web view is alive
 //   type PATH TEXT         the input field on PATH gets TEXT as if typed (its value and end-of-edit events
@@ -135,7 +151,8 @@ struct ScriptCommand {
     int finger = 0;
     ScriptTarget from;  // Down/Move/Tap/Drag
     ScriptTarget to;    // Drag
-    bool backendUp = false;  // Backend
+    bool backendUp = false;  // Backend: down or up, when backendDelayMs < 0
+    int backendDelayMs = -1; // Backend: "backend delay MS"
     std::string url;         // Page
     std::string path;        // Type: the input field's object
     std::string typed;       // Type
@@ -144,7 +161,7 @@ struct ScriptCommand {
 };
 
 // Reads the format above into commands. Errors name the file and line and quote the line with control bytes
-// escaped; nothing is run while reading.
+// and bytes that are no UTF-8 escaped; nothing is run while reading.
 class ScriptReader {
 public:
     static constexpr int kFramesPerSecond = 60;
@@ -161,6 +178,10 @@ public:
     static Result Read(const std::string& text, const std::string& label, int depth = 0);
     // Reads a file; a missing file, a folder or an unreadable file is an error naming the path.
     static Result ReadFile(const std::string& path, int depth = 0);
-    // The line in double quotes with control bytes and quotes escaped (\n, \t, \xNN, \"), cut after 200 bytes.
+    // The line in double quotes with control bytes, bytes that are no UTF-8 and quotes escaped (\n, \t, \xNN,
+    // \"), cut after 200 bytes at a character's start.
     static std::string Quote(const std::string& line);
+    // A path, a name or a value inside a message, as the scene loader shows them: control bytes and bytes that
+    // are no UTF-8 escaped (\xNN), at most 64 bytes, then "... (N bytes)".
+    static std::string Short(const std::string& text);
 };

@@ -12,6 +12,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/TimeLockstep.h"
 #include "engine/device/WebView.h"
 #include "engine/input/InputService.h"
 #include "engine/physics/Collider2D.h"
@@ -46,11 +47,8 @@ std::string Num(float v) {
 
 std::string Point(Vector3 p) { return "(" + Num(p.x) + ", " + Num(p.y) + ", " + Num(p.z) + ")"; }
 
-std::string Short(std::string s) {
-    constexpr size_t kMax = 200;
-    if (s.size() > kMax) s = s.substr(0, kMax) + "...";
-    return s;
-}
+// Paths, names and values inside messages, escaped and cut as the reader shows them.
+std::string Short(const std::string& s) { return ScriptReader::Short(s); }
 
 // Scene-file values compare by kind; numbers within 1e-4 (relative above 1).
 bool SameValue(const nlohmann::json& a, const nlohmann::json& b) {
@@ -131,7 +129,7 @@ GameObject* ScriptRunner::FindPath(const std::string& path) {
 
 GameObject* ScriptRunner::Need(const std::string& path) {
     GameObject* g = FindPath(path);
-    if (!g) throw Failure{"no object at " + path};
+    if (!g) throw Failure{"no object at " + Short(path)};
     return g;
 }
 
@@ -278,6 +276,11 @@ void ScriptRunner::Execute(const ScriptCommand& c) {
         if (Camera* cam = Camera::GetMain()) cameraMark_ = cam->GetTransform()->GetPosition().x;
         return;
     case Op::Backend:
+        if (c.backendDelayMs >= 0) {
+            if (!backendDelay_) throw Failure{"this run has no local backend to delay"};
+            backendDelay_(c.backendDelayMs);
+            return;
+        }
         if (!backendControl_) throw Failure{"this run has no local backend to control"};
         if (!backendControl_(c.backendUp))
             throw Failure{std::string("the local backend could not be ") + (c.backendUp ? "started" : "stopped")};
@@ -294,7 +297,7 @@ void ScriptRunner::Execute(const ScriptCommand& c) {
     }
     case Op::Type: {
         InputField* field = Need(c.path)->GetComponent<InputField>();
-        if (!field) throw Failure{"no input field on " + c.path};
+        if (!field) throw Failure{"no input field on " + Short(c.path)};
         field->SetText(c.typed);
         field->GetOnEndEdit().Invoke(c.typed);
         Frame();
@@ -329,13 +332,13 @@ ScriptRunner::Outcome ScriptRunner::EvaluatePlain(const ScriptCheck& c) {
     case Kind::ActiveSelf: {
         GameObject* g = Need(c.path);
         bool v = c.kind == Kind::Active ? g->IsActiveInHierarchy() : g->IsActiveSelf();
-        return {v == c.flag, c.path + (c.kind == Kind::Active ? " active " : " activeself ") + text(c.flag),
+        return {v == c.flag, Short(c.path) + (c.kind == Kind::Active ? " active " : " activeself ") + text(c.flag),
                 text(v)};
     }
     case Kind::Enabled: {
         GameObject* g = Need(c.path);
         const TypeInfo* info = runtime_.Types().Find(c.name);
-        if (!info || !info->cast) throw Failure{"no component type " + c.name};
+        if (!info || !info->cast) throw Failure{"no component type " + Short(c.name)};
         Behaviour* b = nullptr;
         bool found = false;
         for (Component* comp : g->GetAllComponents())
@@ -344,24 +347,24 @@ ScriptRunner::Outcome ScriptRunner::EvaluatePlain(const ScriptCheck& c) {
                 b = dynamic_cast<Behaviour*>(comp);
                 break;
             }
-        if (!found) throw Failure{"no " + c.name + " on " + c.path};
-        if (!b) throw Failure{c.name + " cannot be switched off"};
-        return {b->IsEnabled() == c.flag, c.path + " " + c.name + " enabled " + text(c.flag), text(b->IsEnabled())};
+        if (!found) throw Failure{"no " + Short(c.name) + " on " + Short(c.path)};
+        if (!b) throw Failure{Short(c.name) + " cannot be switched off"};
+        return {b->IsEnabled() == c.flag, Short(c.path) + " " + Short(c.name) + " enabled " + text(c.flag), text(b->IsEnabled())};
     }
     case Kind::Exists: {
         bool v = FindPath(c.path) != nullptr;
-        return {v, "an object at " + c.path, v ? "one" : "none"};
+        return {v, "an object at " + Short(c.path), v ? "one" : "none"};
     }
     case Kind::Visible: {
         GameObject* g = Need(c.path);
-        if (!g->IsActiveInHierarchy()) return {false, c.path + " visible", "inactive"};
+        if (!g->IsActiveInHierarchy()) return {false, Short(c.path) + " visible", "inactive"};
         ScriptTarget t;
         t.kind = ScriptTarget::Kind::Object;
         t.path = c.path;
         Vector2 at = Resolve(t, -1);
         Vector2 screen = runtime_.Service<UiService>().ScreenSize();
         bool on = at.x >= 0 && at.y >= 0 && at.x <= screen.x && at.y <= screen.y;
-        return {on, c.path + " visible", on ? "on screen" : "off screen at (" + Num(at.x) + ", " + Num(at.y) + ")"};
+        return {on, Short(c.path) + " visible", on ? "on screen" : "off screen at (" + Num(at.x) + ", " + Num(at.y) + ")"};
     }
     case Kind::Position:
     case Kind::Scale:
@@ -395,12 +398,12 @@ ScriptRunner::Outcome ScriptRunner::EvaluatePlain(const ScriptCheck& c) {
             ok = ok && std::fabs(off) <= c.tolerance;
         }
         const char* what = c.kind == Kind::Scale ? " scaled " : c.kind == Kind::Rotation ? " turned " : " at ";
-        return {ok, c.path + what + e + ") within " + Num(c.tolerance), Point(p)};
+        return {ok, Short(c.path) + what + e + ") within " + Num(c.tolerance), Point(p)};
     }
     case Kind::Parent: {
         Transform* parent = Need(c.path)->GetTransform()->GetParent();
         std::string found = parent ? parent->GetGameObject()->GetPath() : "none";
-        return {found == c.name, c.path + " under " + c.name, found};
+        return {found == c.name, Short(c.path) + " under " + Short(c.name), Short(found)};
     }
     case Kind::Floor: {
         CameraControll* cc = WorldCamera();
@@ -438,7 +441,7 @@ ScriptRunner::Outcome ScriptRunner::EvaluatePlain(const ScriptCheck& c) {
     }
     case Kind::Scene: {
         std::string name = SceneManager::GetActiveScene().GetName();
-        return {name == c.name, "scene " + c.name, "scene " + name};
+        return {name == c.name, "scene " + Short(c.name), "scene " + Short(name)};
     }
     case Kind::Screen: {
         std::string shown;
@@ -454,25 +457,25 @@ ScriptRunner::Outcome ScriptRunner::EvaluatePlain(const ScriptCheck& c) {
             known = known || c.name == row.name;
             names += (names.empty() ? "" : ", ") + std::string(row.name);
         }
-        if (!known) throw Failure{"no screen named " + c.name + " (" + names + ")"};
-        return {ok, "screen " + c.name + " shown", shown.empty() ? "no screen" : shown};
+        if (!known) throw Failure{"no screen named " + Short(c.name) + " (" + names + ")"};
+        return {ok, "screen " + Short(c.name) + " shown", shown.empty() ? "no screen" : shown};
     }
     case Kind::Topmost: {
         Vector2 at = Resolve(c.target, -1);
         Canvas::ForceUpdateCanvases();
         auto hits = runtime_.Service<UiService>().RaycastAll(at);
         GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.Get();
-        std::string found = top ? top->GetPath() : "none";
+        std::string found = top ? Short(top->GetPath()) : "none";
         bool ok = c.name == "none" ? top == nullptr : top && InSubtree(top, FindPath(c.name));
         std::string where = "(" + Num(at.x) + ", " + Num(at.y) + ")";
-        return {ok, c.name + " topmost at " + where, found};
+        return {ok, Short(c.name) + " topmost at " + where, found};
     }
     case Kind::Log: {
         auto entries = Debug::Entries();
         size_t from = logMark_ <= entries.size() ? logMark_ : 0;
         for (size_t i = from; i < entries.size(); ++i)
-            if (entries[i].text.find(c.name) != std::string::npos) return {true, "a log line with \"" + c.name + "\"", Short(entries[i].text)};
-        return {false, "a log line with \"" + c.name + "\"", "none in " + std::to_string(entries.size() - from) + " lines"};
+            if (entries[i].text.find(c.name) != std::string::npos) return {true, "a log line with \"" + Short(c.name) + "\"", Short(entries[i].text)};
+        return {false, "a log line with \"" + Short(c.name) + "\"", "none in " + std::to_string(entries.size() - from) + " lines"};
     }
     case Kind::Sound: {
         int started = 0;
@@ -482,7 +485,7 @@ ScriptRunner::Outcome ScriptRunner::EvaluatePlain(const ScriptCheck& c) {
         for (size_t i = soundMark_ > dropped ? soundMark_ - dropped : 0; i < events.size(); ++i)
             started += events[i].clip == c.name &&
                        (events[i].kind == AudioEventKind::Play || events[i].kind == AudioEventKind::OneShot);
-        return {started > 0, "clip " + c.name + " started", std::to_string(started) + " starts"};
+        return {started > 0, "clip " + Short(c.name) + " started", std::to_string(started) + " starts"};
     }
     case Kind::Requests:
     case Kind::Request: {
@@ -491,11 +494,11 @@ ScriptRunner::Outcome ScriptRunner::EvaluatePlain(const ScriptCheck& c) {
         std::vector<const Request*> matching;
         for (size_t i = requestMark_ < all.size() ? requestMark_ : all.size(); i < all.size(); ++i)
             if (all[i].method == c.method && all[i].path == c.path) matching.push_back(&all[i]);
-        const std::string what = c.method + " " + c.path;
+        const std::string what = Short(c.method) + " " + Short(c.path);
         if (c.kind == Kind::Requests)
             return {int(matching.size()) == c.number, std::to_string(c.number) + " x " + what, std::to_string(matching.size())};
         std::string want;
-        for (const auto& [field, value] : c.bodyFields) want += (want.empty() ? "" : ", ") + field + " " + value;
+        for (const auto& [field, value] : c.bodyFields) want += (want.empty() ? "" : ", ") + Short(field) + " " + Short(value);
         want = what + " #" + std::to_string(c.number) + " with " + want;
         if (size_t(c.number) > matching.size()) return {false, want, std::to_string(matching.size()) + " such requests"};
         const Request& r = *matching[size_t(c.number) - 1];
@@ -508,22 +511,22 @@ ScriptRunner::Outcome ScriptRunner::EvaluatePlain(const ScriptCheck& c) {
             if (expected.is_discarded()) expected = value;
             const bool has = body.contains(field);
             ok = ok && has && SameValue(body[field], expected);
-            found += (found.empty() ? "" : ", ") + field + " " + (has ? Short(body[field].dump()) : "absent");
+            found += (found.empty() ? "" : ", ") + Short(field) + " " + (has ? Short(body[field].dump()) : "absent");
         }
         return {ok, want, found};
     }
     case Kind::Field: {
         GameObject* g = Need(c.path);
         const TypeInfo* info = runtime_.Types().Find(c.name);
-        if (!info || !info->cast) throw Failure{"no component type " + c.name};
+        if (!info || !info->cast) throw Failure{"no component type " + Short(c.name)};
         void* self = nullptr;
         for (Component* comp : g->GetAllComponents())
             if ((self = info->cast(comp))) break;
-        if (!self) throw Failure{"no " + c.name + " on " + c.path};
+        if (!self) throw Failure{"no " + Short(c.name) + " on " + Short(c.path)};
         size_t cut = c.field.find_first_of(".[");
         std::string head = c.field.substr(0, cut);
         const FieldInfo* f = info->FindField(head);
-        if (!f) throw Failure{c.name + " has no field " + head};
+        if (!f) throw Failure{Short(c.name) + " has no field " + Short(head)};
         nlohmann::json value;
         f->ops.write(f->address(self), value);
         // ".key" and "[i]" steps into the value.
@@ -532,20 +535,20 @@ ScriptRunner::Outcome ScriptRunner::EvaluatePlain(const ScriptCheck& c) {
             if (rest[0] == '.') {
                 size_t end = rest.find_first_of(".[", 1);
                 std::string key = rest.substr(1, end == std::string::npos ? std::string::npos : end - 1);
-                if (!value.is_object() || !value.contains(key)) throw Failure{c.field + ": no member " + key};
+                if (!value.is_object() || !value.contains(key)) throw Failure{Short(c.field) + ": no member " + Short(key)};
                 nlohmann::json next = value[key];
                 value = std::move(next);
                 rest = end == std::string::npos ? "" : rest.substr(end);
             } else {
                 size_t end = rest.find(']');
-                if (end == std::string::npos) throw Failure{c.field + ": unclosed ["};
+                if (end == std::string::npos) throw Failure{Short(c.field) + ": unclosed ["};
                 size_t i = 0;
                 try {
                     i = std::stoul(rest.substr(1, end - 1));
                 } catch (...) {
-                    throw Failure{c.field + ": bad index"};
+                    throw Failure{Short(c.field) + ": bad index"};
                 }
-                if (!value.is_array() || i >= value.size()) throw Failure{c.field + ": no element " + std::to_string(i)};
+                if (!value.is_array() || i >= value.size()) throw Failure{Short(c.field) + ": no element " + std::to_string(i)};
                 nlohmann::json next = value[i];
                 value = std::move(next);
                 rest = rest.substr(end + 1);
@@ -553,13 +556,13 @@ ScriptRunner::Outcome ScriptRunner::EvaluatePlain(const ScriptCheck& c) {
         }
         nlohmann::json want = nlohmann::json::parse(c.value, nullptr, false);
         if (want.is_discarded()) want = c.value;
-        return {SameValue(value, want), c.name + "." + c.field + " = " + Short(want.dump()), Short(value.dump())};
+        return {SameValue(value, want), Short(c.name + "." + c.field) + " = " + Short(want.dump()), Short(value.dump())};
     }
     case Kind::AnimatorParam:
     case Kind::AnimatorState: {
         GameObject* g = Need(c.path);
         Animator* a = g->GetComponent<Animator>();
-        if (!a) throw Failure{"no Animator on " + c.path};
+        if (!a) throw Failure{"no Animator on " + Short(c.path)};
         if (c.kind == Kind::AnimatorState) {
             std::string playing;
             bool ok = false;
@@ -570,19 +573,19 @@ ScriptRunner::Outcome ScriptRunner::EvaluatePlain(const ScriptCheck& c) {
                            " on layer " + std::to_string(layer);
                 ok = ok || s.IsName(c.name);
             }
-            return {ok, "state " + c.name + (c.number >= 0 ? " on layer " + std::to_string(c.number) : ""),
-                    playing.empty() ? "no such layer" : playing};
+            return {ok, "state " + Short(c.name) + (c.number >= 0 ? " on layer " + std::to_string(c.number) : ""),
+                    playing.empty() ? "no such layer" : Short(playing)};
         }
         for (const AnimatorControllerParameter& p : a->controller.parameters) {
             if (p.name != c.name) continue;
-            std::string e = c.name + " = " + c.value;
+            std::string e = Short(c.name) + " = " + Short(c.value);
             switch (p.type) {
             case AnimatorControllerParameterType::Float: {
                 float want = 0;
                 try {
                     want = std::stof(c.value);
                 } catch (...) {
-                    throw Failure{"float parameter " + c.name + " needs a number"};
+                    throw Failure{"float parameter " + Short(c.name) + " needs a number"};
                 }
                 float v = a->GetFloat(c.name);
                 return {std::fabs(v - want) <= 1e-4f * std::max(1.0f, std::fabs(want)), e, Num(v)};
@@ -598,7 +601,7 @@ ScriptRunner::Outcome ScriptRunner::EvaluatePlain(const ScriptCheck& c) {
             }
             }
         }
-        throw Failure{"no parameter " + c.name + " on the Animator of " + c.path};
+        throw Failure{"no parameter " + Short(c.name) + " on the Animator of " + Short(c.path)};
     }
     case Kind::Quit:
         return {runtime_.IsQuitting(), "the game quitting", runtime_.IsQuitting() ? "quitting" : "running"};
@@ -616,7 +619,13 @@ bool ScriptRunner::Run(const std::vector<ScriptCommand>& commands, const std::st
             if (runtime_.IsQuitting() && !quitCheck) throw Failure{"the game quit before this line"};
             Execute(c);
         } catch (const Failure& f) {
-            error_ = (c.file.empty() ? label : c.file) + ":" + std::to_string(c.line) + ": " + f.message + ": " + ScriptReader::Quote(c.text);
+            error_ = Short(c.file.empty() ? label : c.file) + ":" + std::to_string(c.line) + ": " + f.message + ": " +
+                     ScriptReader::Quote(c.text);
+            return false;
+        } catch (const LockstepTimeout& t) {
+            // A frame of this line waited for the backend longer than the limit: the run ends here.
+            error_ = Short(c.file.empty() ? label : c.file) + ":" + std::to_string(c.line) + ": " + t.what() + ": " +
+                     ScriptReader::Quote(c.text);
             return false;
         }
     }

@@ -21,13 +21,16 @@ public:
     ScriptRunner(engine::Runtime& runtime, std::function<void()> runFrame);
 
     // Runs the commands in order. True when all ran and every check held; false at the first failure, with
-    // Error() naming the file (`label`), the line, the expected and the found value.
+    // Error() naming the file (`label`), the line, the expected and the found value, or the exchange a frame
+    // waited for past the lockstep's limit (engine::LockstepTimeout from `runFrame`).
     bool Run(const std::vector<ScriptCommand>& commands, const std::string& label);
     const std::string& Error() const { return error_; }
     // Frames run so far.
     long Frames() const { return frames_; }
     // What `backend down` (false) and `backend up` (true) do; without it those commands fail.
     void SetBackendControl(std::function<bool(bool up)> control) { backendControl_ = std::move(control); }
+    // What `backend delay MS` does; without it that command fails.
+    void SetBackendDelay(std::function<void(int milliseconds)> delay) { backendDelay_ = std::move(delay); }
     // One request the local backend took, as `check request` reads it.
     struct Request {
         std::string method, path, body;
@@ -60,6 +63,7 @@ private:
     engine::Runtime& runtime_;
     std::function<void()> runFrame_;
     std::function<bool(bool)> backendControl_;
+    std::function<void(int)> backendDelay_;
     std::function<std::vector<Request>()> requestLog_;
     size_t requestMark_ = 0;
     std::map<int, engine::Vector2> fingers_;  // fingers down and where

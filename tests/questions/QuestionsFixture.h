@@ -286,6 +286,8 @@ protected:
     void SetUp() override {
         ASSERT_GT(server.Start(0), 0);
         PanelTest::SetUp();
+        // Every frame waits for the backend's answers, so game time in these tests is the same under any load.
+        rt.Lockstep({server.Origin()});
         TovanaBackend::TovanaBackendAddress = server.Origin() + "/apis";
         Constants::platformName = "Android";
         Constants::sessionID = "sess-1";
