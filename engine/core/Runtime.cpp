@@ -740,6 +740,8 @@ void Runtime::Frame(float realSeconds) {
     }
     if (s.fixedAccumulator > step) s.fixedAccumulator = 0;  // more steps than allowed: drop the backlog
 
+    // What was enabled late in the last frame (by a tween or a sequence) starts before it gets pointer events.
+    RunStarts();
     RunStage(FrameStage::PointerEvents);
     RunStarts();
     RunUpdates(kListUpdate);
