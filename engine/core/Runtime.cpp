@@ -740,7 +740,7 @@ void Runtime::Frame(float realSeconds) {
     }
     if (s.fixedAccumulator > step) s.fixedAccumulator = 0;  // more steps than allowed: drop the backlog
 
-    // What was enabled late in the last frame (by a tween or a sequence) starts before it gets pointer events.
+    // What became active last frame starts before it can be touched, whether or not a fixed step ran.
     RunStarts();
     RunStage(FrameStage::PointerEvents);
     RunStarts();

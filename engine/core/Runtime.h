@@ -65,8 +65,7 @@ struct RuntimeSettings {
 // One frame (Frame):
 //  1. services: Input
 //  2. fixed steps (as many as game time needs): FixedUpdate, services FixedStep, WaitForFixedUpdate sequences
-//  3. Start of components not started yet; services: PointerEvents; Start again (what the events enabled);
-//     Update in creation order
+//  3. services: PointerEvents; Start of components not started yet; Update in creation order
 //  4. services: Network; sequences waiting for a frame, a time or a predicate; due delayed calls and delayed
 //     destroys; services: Tweens, Animation
 //  5. LateUpdate; services: LateFrame

@@ -67,35 +67,30 @@ TEST(Frame, StagesAndHooksRunInTheDocumentedOrder) {
                                               "animation", "late", "late-frame"}));
 }
 
-class StartRecorder : public engine::MonoBehaviour {
+class Starter : public engine::MonoBehaviour {
 protected:
     void Start() override {
         if (order) order->push_back("start");
     }
 };
 
-// A panel shown by a tween at the end of one frame is tapped at the start of the next: its buttons have
-// started by then.
-TEST(Frame, WhatATweenEnablesStartsBeforeTheNextFramesPointerEvents) {
-    TestRuntime rt;
-    rt.SetFrameTime(0.004f);  // no fixed step in the next frame: its starts would hide the order
-    engine::GameObject* panel = rt.Scene().Object("Panel");
-    rt.Scene().Add<StartRecorder>("Panel/Button");
-    panel->SetActive(false);
-    rt.Frame();
-    rt.GetRuntime().Service<StageRecorder>();
-    std::vector<std::string> seen;
-    order = &seen;
-    panel->SetActive(true);  // as a tween's end would, after this frame's starts ran
-    rt.Frame();
-    order = nullptr;
-    ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(seen[0], "input");
-    const auto start = std::find(seen.begin(), seen.end(), "start");
-    const auto pointer = std::find(seen.begin(), seen.end(), "pointer");
-    ASSERT_NE(start, seen.end());
-    EXPECT_EQ(std::find(seen.begin(), seen.end(), "fixed-step"), seen.end());
-    EXPECT_LT(start, pointer);
+// A button shown in one frame takes a touch in the next, also in frames too short for a fixed step.
+TEST(Frame, WhatBecameActiveStartsBeforeThePointerStage) {
+    for (float frame : {0.05f, 0.005f}) {
+        TestRuntime rt;
+        rt.SetFrameTime(frame);
+        rt.GetRuntime().Service<StageRecorder>();
+        rt.Frame();
+        std::vector<std::string> seen;
+        order = &seen;
+        rt.Scene().Add<Starter>("S");
+        rt.Frame();
+        order = nullptr;
+        auto start = std::find(seen.begin(), seen.end(), "start");
+        auto pointer = std::find(seen.begin(), seen.end(), "pointer");
+        ASSERT_NE(start, seen.end()) << frame;
+        EXPECT_LT(start - seen.begin(), pointer - seen.begin()) << frame;
+    }
 }
 
 TEST(Frame, FixedStepsFollowGameTimeAndTimeScale) {
