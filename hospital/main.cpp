@@ -17,7 +17,7 @@
 // errors exit 2.
 #include "hospital/DesktopFrontend.h"
 #include "hospital/GameComponents.h"
-#include "hospital/LocalAccountStandIn.h"
+#include "hospital/LocalAccount.h"
 #include "hospital/script/ScriptReader.h"
 #include "hospital/script/ScriptRunner.h"
 #include "world/helpers/Clock.h"
@@ -189,7 +189,7 @@ int main(int argc, char** argv) {
     backendOptions.testKnobs = script.has_value() || o.backendDelayMs > 0;
     if (const char* seed = std::getenv("HOSPITAL_BACKEND_SEED"); seed && *seed) backendOptions.seedDir = seed;
     // The device's family account, made by the backend when its store lacks it.
-    if (auto account = LocalAccountStandIn::LoadFrom(o.assets + "/resources")) {
+    if (auto account = LocalAccount::LoadFrom(o.assets + "/resources")) {
         backendOptions.localAccountEmail = account->email;
         backendOptions.localAccountPassword = account->password;
     }

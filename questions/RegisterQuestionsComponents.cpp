@@ -33,6 +33,8 @@
 #include "questions/shop/TovanaShopButtonScript.h"
 #include "questions/standins/StandInTemplate.h"
 
+#include "app/seams/ISpriteSheets.h"
+
 #include "services/uikit/effects/ResetAnimator.h"
 
 #include "engine/core/TypeRegistry.h"
@@ -95,6 +97,7 @@ void RegisterQuestionsComponents(engine::TypeRegistry& r) {
     r.Add<StandInTemplate>("StandInTemplate");
 
     ResetAnimator::MascotResetAnimator = &MascotAnimationHandler::ResetAnimator;
+    ISpriteSheets::DownloadedSpritesheetAssetbundle = &TovanaSpriteManager::DownloadedSpritesheetAssetbundle;
 }
 
 void ResetQuestionsStatics() {
@@ -108,4 +111,5 @@ void ResetQuestionsStatics() {
     TovanaSpriteManager::ResetStatics();
     MathsTemplateLookup::ResetStatics();
     ResetAnimator::MascotResetAnimator = &MascotAnimationHandler::ResetAnimator;
+    ISpriteSheets::DownloadedSpritesheetAssetbundle = &TovanaSpriteManager::DownloadedSpritesheetAssetbundle;
 }

@@ -84,8 +84,21 @@ private:
     bool Visible(const SDL_Rect& r) const;
     // The quad `p` (in the copy's pixels) of `texture` drawn into a w x h copy, kept while it is drawn each
     // frame. Null where there should be no copy.
-    SDL_Texture* Copy(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], int w, int h);
+    struct CopyEntry;
+    CopyEntry* Copy(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], int w, int h);
+    // Blends `from` (straight alpha, the picture's format) tinted with `tint` into the software picture at `at`,
+    // inside the clip; false when the picture cannot be written directly.
+    bool BlendOnto(const SDL_Surface* from, const SDL_Rect& at, const SDL_Rect& inner, SDL_Color tint);
+    // The smallest rectangle of `s` (4 bytes a pixel) holding every pixel that is not clear.
+    static SDL_Rect InnerRect(const SDL_Surface* s);
+    // Copies the opaque `from` into the software picture at `at`, inside the clip; false as above.
+    bool CopyOnto(const SDL_Surface* from, const SDL_Rect& at);
     void FillRect(const SDL_Rect& r, SDL_Color colour);
+    // Fills of whole areas (the clear, a camera's background) wait in `pending_` until something else is drawn:
+    // an opaque draw that covers one drops it. Cover: an opaque draw over `r` (clipped) comes next. Settle: the
+    // waiting fills are drawn now.
+    void Cover(const SDL_Rect& r);
+    void Settle();
     void Flush();
     void SetClip(const SDL_Rect* clip);
     Projection ScreenToOutput() const;
@@ -120,9 +133,18 @@ private:
     };
     struct CopyEntry {
         SDL_Texture* copy = nullptr;
-        bool used = false;  // drawn this frame
+        SDL_Surface* pixels = nullptr;  // the copy's pixels, when the picture is a surface
+        int idle = 0;  // frames since it was last drawn
+        SDL_Rect inner{};  // the part of `pixels` that is not clear
     };
+    static constexpr int kKeepCopyFrames = 120;
+    static constexpr size_t kMaxCopies = 2000;
     std::map<CopyKey, CopyEntry> copies_;
+    struct PendingFill {
+        SDL_Rect rect;
+        SDL_Color colour;
+    };
+    std::vector<PendingFill> pending_;
     std::unordered_set<int> reported_;
     bool labels_ = false;
     const Component* focusedText_ = nullptr;  // the text of the field that has the focus, during a Draw
