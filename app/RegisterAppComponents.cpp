@@ -16,8 +16,6 @@
 #include "app/media/VideoIcon.h"
 #include "app/media/VideoPlayerController.h"
 #include "app/scene/SceneChecks.h"
-#include "app/seams/PlayerCreatorStandIn.h"
-#include "app/standins/DashboardStandIn.h"
 #include "app/startup/LevelLoader.h"
 #include "app/startup/MenuHandler.h"
 #include "app/startup/TovanaDatabase.h"
@@ -84,10 +82,6 @@ void RegisterAppComponents(engine::TypeRegistry& registry) {
     registry.Add<VideoContent>("VideoContent");
     registry.Add<VideoIcon>("VideoIcon");
     registry.Add<VideoPlayerController>("VideoPlayerController");
-    // Stand-ins of the screens that come later.
-    registry.Add<PlayerCreatorStandIn>("PlayerCreatorStandIn");
-    // Earlier stand-ins, kept for the scenes and tests that still name them.
-    registry.Add<DashboardStandIn>("DashboardStandIn");
 }
 
 void ResetAppStatics() {

@@ -55,10 +55,14 @@ void TovanaZaroRurUIManager::Reflect(engine::Reflector<TovanaZaroRurUIManager>& 
     r.Method("DestroyAllChildGO", &TovanaZaroRurUIManager::DestroyAllChildGO);
 }
 
-void TovanaZaroRurUIManager::Awake() { instance = engine::Ref<TovanaZaroRurUIManager>(this); }
+void TovanaZaroRurUIManager::Awake() {
+    instance = engine::Ref<TovanaZaroRurUIManager>(this);
+    ITovanaZaroRurUIManager::SetInstance(this);
+}
 
 void TovanaZaroRurUIManager::OnDestroy() {
     if (instance.Get() == this) instance = {};
+    if (ITovanaZaroRurUIManager::Instance() == this) ITovanaZaroRurUIManager::SetInstance(nullptr);
 }
 
 // ---- rows

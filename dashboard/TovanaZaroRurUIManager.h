@@ -1,4 +1,6 @@
 #pragma once
+#include "services/localisation/ITovanaZaroRurUIManager.h"
+
 #include "platform_client/account/InsertOnlyMap.h"
 
 #include "engine/core/GameObject.h"
@@ -17,7 +19,7 @@
 // The maths page of the dashboard: one row per topic of the backend's topic data, unfolding into the
 // topic's subtopics; the texts of the current choice; the update button's save chain. Rows are rebuilt when
 // the topic list differs from the one shown (another player, grade or language), and re-shown otherwise.
-class TovanaZaroRurUIManager : public engine::MonoBehaviour {
+class TovanaZaroRurUIManager : public engine::MonoBehaviour, public ITovanaZaroRurUIManager {
 public:
     static inline engine::Ref<TovanaZaroRurUIManager> instance;
 
@@ -29,7 +31,7 @@ public:
     engine::Ref<engine::GameObject> zarorurTopicTemplate;
     engine::Ref<engine::ScrollRect> scrollRect;
     engine::Ref<engine::Text> headerText;
-    engine::Ref<engine::Image> currentFlag;
+    // currentFlag (the current language's flag) comes with ITovanaZaroRurUIManager.
     engine::Ref<engine::Image> currentAvatar;
     engine::Ref<engine::Text> infoText;
     std::vector<engine::Ref<engine::GameObject>> instantiatedRows;

@@ -28,6 +28,7 @@
 #include "platform_client/requests/QuestionManager.h"
 
 #include "services/localisation/LocalisationHandler.h"
+#include "services/localisation/TovanaLangFlags.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
@@ -75,6 +76,7 @@ engine::GameObject* ChildObject(engine::Transform* t, const char* path) {
 void TovanaZarorur::Reflect(engine::Reflector<TovanaZarorur>& r) {
     r.Base<engine::MonoBehaviour>();
     r.Field("TopicTemplate", &TovanaZarorur::TopicTemplate);
+    r.Field("langFlags", &TovanaZarorur::langFlags);
     r.Field("LevelTemplate", &TovanaZarorur::LevelTemplate);
     r.Field("SubtopicTemplate", &TovanaZarorur::SubtopicTemplate);
     r.Field("_helpPanel", &TovanaZarorur::_helpPanel);
@@ -154,6 +156,7 @@ void TovanaZarorur::Awake() {
     Instance = engine::Ref<TovanaZarorur>(this);
     IDashboardForAccounts::SetCurrent(this);
     IZarorur::SetCurrent(this);
+    ITovanaZarorur::SetInstance(this);
 }
 
 void TovanaZarorur::OnDestroy() {
@@ -161,6 +164,7 @@ void TovanaZarorur::OnDestroy() {
     Instance = {};
     if (IDashboardForAccounts::Current() == this) IDashboardForAccounts::SetCurrent(nullptr);
     if (IZarorur::Current() == this) IZarorur::SetCurrent(nullptr);
+    if (ITovanaZarorur::Instance() == this) ITovanaZarorur::SetInstance(nullptr);
 }
 
 void TovanaZarorur::Start() {

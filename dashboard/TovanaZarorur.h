@@ -3,6 +3,8 @@
 
 #include "app/seams/IZarorur.h"
 
+#include "services/localisation/ITovanaZarorur.h"
+
 #include "platform_client/entities/LegacyStatisticRecords.h"
 
 #include "engine/core/Color.h"
@@ -31,7 +33,7 @@
 // Every request follows one failure rule: 401 refreshes the tokens once and repeats the same step, a
 // failed refresh (or a second 401) logs "Restart the game " and resets the scenes, and any other status
 // releases the overlay and says why.
-class TovanaZarorur : public engine::MonoBehaviour, public IDashboardForAccounts, public IZarorur {
+class TovanaZarorur : public engine::MonoBehaviour, public IDashboardForAccounts, public IZarorur, public ITovanaZarorur {
 public:
     static inline engine::Ref<TovanaZarorur> Instance;
     static inline bool ShowImageOnButton = false;
@@ -39,6 +41,7 @@ public:
     static constexpr float kBaseSavedReady = 2.0f;
 
     engine::Ref<engine::GameObject> TopicTemplate, LevelTemplate, SubtopicTemplate;
+    // langFlags (the language-flag picker) comes with ITovanaZarorur.
     engine::Ref<engine::GameObject> _zarorurPanel;
     engine::Ref<engine::GameObject> _helpPanel, _privacyPanel, _homeGamesPanel;
     engine::Ref<engine::GameObject> _topicsTop, _levelsTop;

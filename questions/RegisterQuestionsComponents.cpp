@@ -25,6 +25,7 @@
 #include "questions/screens/TovanaIntroOutroManager.h"
 #include "questions/screens/TovanaIntroScript.h"
 #include "questions/screens/TovanaIntroTweener.h"
+#include "questions/screens/POSTData.h"
 #include "questions/screens/TovanaMathsClosePopup.h"
 #include "questions/screens/TovanaOutroScript.h"
 #include "questions/screens/TovanaProgressBar.h"
@@ -85,6 +86,7 @@ void RegisterQuestionsComponents(engine::TypeRegistry& r) {
     r.Add<TovanaIntroOutroDisabled>("TovanaIntroOutroDisabled");
     r.Add<TovanaIntroTweener>("TovanaIntroTweener");
     r.Add<TovanaMathsClosePopup>("TovanaMathsClosePopup");
+    r.Add<POSTData>("POSTData");
     r.Add<GridOptionUI>("GridOptionUI");
     r.Add<TovanaProgressBar>("TovanaProgressBar");
     r.Add<TovanaShop>("TovanaShop");

@@ -86,6 +86,16 @@ void DynamicOnBoardingPickGrade::ShowGradeData() {
 
 void DynamicOnBoardingPickGrade::SetAge(const std::string& age) {
     if (engine::Text* t = defaultAge.Get()) t->SetText(age);
+    // Where the ages are tiles rather than a wheel, the shown age's tile is the checked one (a group that
+    // may not be empty would otherwise check the first age), and its label is the age the plan names until
+    // another tile is picked: tapping the already checked tile changes no toggle, so nothing else stores it.
+    for (const auto& tile : instantiatedGO)
+        if (OnBoardingPageSpecific* page = tile ? tile->GetComponent<OnBoardingPageSpecific>() : nullptr)
+            if (engine::Toggle* toggle = page->TileToggle.Get(); toggle && page->Title && page->Title->GetText() == age) {
+                toggle->SetIsOnWithoutNotify(true);
+                if (!PlayerPrefs::HasKey(OnBoardingPageSpecific::SelectedGrade))
+                    PlayerPrefs::SetString(OnBoardingPageSpecific::SelectedGrade, age);
+            }
     if (TovanaScrollSnap* wheel = tovanaScrollSnap.Get()) wheel->setDefaultAge(OnboardingAge::Parse(age).value_or(0));
     if (PlayerPrefs::GetInt("SELECTEDGRADE") == 0) PlayerPrefs::SetInt("SELECTEDGRADE", (SdkGameManager::Instance ? SdkGameManager::Instance->GetGrade(age) : 4));
 }

@@ -223,6 +223,12 @@ int TovanaPlayerCreator::ShownGender() const {
     return 0;
 }
 
+std::string TovanaPlayerCreator::GenderText() const {
+    if (genderBoy) return "male";
+    if (genderGirl) return "female";
+    return "unknown";
+}
+
 void TovanaPlayerCreator::DecreaseGender() { SetGender(std::max(0, ShownGender() - 1)); }
 void TovanaPlayerCreator::IncreaseGender() { SetGender(std::min(2, ShownGender() + 1)); }
 
@@ -375,8 +381,10 @@ void TovanaPlayerCreator::RegisterPlayer() {
         avatarName = entry.Name;
         avatarGender = entry.gender;
     }
-    genderBoy = avatarGender != 0;
-    genderGirl = avatarGender == 0;
+    // The gender is the one the grown-up picked in the pictures, not the avatar's: the edit screen opens on
+    // the stored gender, so sending the avatar's would drop the choice.
+    genderBoy = ShownGender() == 0;
+    genderGirl = ShownGender() == 1;
     if (IHomeGameScreenTweens* tweens = IHomeGameScreenTweens::Current()) tweens->HandleRayCast(false);
     if (editingPlayer) SendUpdate();
     else SendCreate();
@@ -386,7 +394,7 @@ void TovanaPlayerCreator::SendCreate() {
     TovanaDLLManager* facade = TovanaDLLManager::GetInstance();
     TovanaPlayerCreateBody body;
     body.nickname = nicknameField_ ? nicknameField_->GetText() : std::string();
-    body.gender = avatarGender != 0 ? "male" : "female";
+    body.gender = GenderText();
     body.grade = grade;
     body.subject = Subject::GetStringFromSubjectType(subject);
     body.avatar_name = avatarName;
@@ -413,7 +421,7 @@ void TovanaPlayerCreator::SendUpdate() {
     TovanaPlayerUpdateAPIBody body;
     body.id = facade ? facade->GetCurrentPlayerID() : 0;
     body.nickname = nicknameField_ ? nicknameField_->GetText() : std::string();
-    body.gender = avatarGender != 0 ? "male" : "female";
+    body.gender = GenderText();
     body.grade = grade;
     body.subject = Subject::GetStringFromSubjectType(subject);
     body.avatar_name = avatarName;

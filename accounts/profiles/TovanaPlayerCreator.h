@@ -22,6 +22,7 @@
 // stepper. It sends the profile, reloads the account's profiles and hands back to the home screen with the
 // question panel of the profile's subject. It also puts an avatar's picture into any image.
 //
+// The gender sent is the picked picture's ("unknown" for no gender), so an edit opens on what was chosen.
 // The steppers always end: opening on a grade or avatar the lists cannot show settles on the nearest one
 // they can. A refused creation or update releases the overlay, shows the server's "Message" and keeps the
 // nickname.
@@ -91,6 +92,8 @@ public:
     int ShownGrade() const;
     // 0 boy, 1 girl, 2 no gender.
     int ShownGender() const;
+    // The gender sent for the picked picture: "male", "female", or "unknown" for no gender.
+    std::string GenderText() const;
 
     // --- answers
     void OnSuccessCreate(const std::string& response);

@@ -131,7 +131,7 @@ public:
     // Sets isSyncing, refreshes the players (all of them with `updateAllPlayers`, else the current one's
     // list entry) and clears isSyncing when the refresh has answered, whatever the answer.
     void GetPlayerDetails(bool updateAllPlayers) override;
-    // Shows SameNameMessegeScreen; a scene without one takes the name as confirmed (SameNameYes).
+    // Shows SameNameMessegeScreen; only its yes button confirms the name.
     void ShowSameNameScreen() override;
     void SameNameYes() override;
     void SameNameNo() override;

@@ -276,7 +276,8 @@ void TovanaSetupController::SameNameYes() {
 void TovanaSetupController::ShowSameNameScreen() {
     engine::GameObject* screen = SameNameMessegeScreen.Get();
     if (!screen) {
-        SameNameYes();
+        // Never take the name as confirmed without asking: the profile stays unsent.
+        Debug::LogError("ShowSameNameScreen: the scene has no same-name screen");
         return;
     }
     screen->GetTransform()->SetAsLastSibling();

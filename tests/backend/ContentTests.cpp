@@ -97,8 +97,8 @@ TEST_F(BackendTest, LocaleConverterAndRemoteTextsFollowTheLanguage) {
                 if (e["Key"] == key) return e["Value"];
         return json();
     };
-    EXPECT_EQ(text("nl", "Onboarding_GetStarted_LoginText"), "Aan de slag");
-    EXPECT_EQ(text("sv", "Onboarding_GetStarted_LoginText"), "Get started") << "unknown language falls back";
+    EXPECT_EQ(text("nl", "Onboarding_GetStarted_LoginText"), "Al een account? Log in");
+    EXPECT_EQ(text("sv", "Onboarding_GetStarted_LoginText"), "Already have an account? Log in") << "unknown language falls back";
     EXPECT_EQ(text("en_us", "Generic_Rating_minsession"), 3);
     EXPECT_EQ(text("en_us", "Onboarding_Settings_AllowSkipSignUp"), true);
 }

@@ -343,7 +343,7 @@ TEST_P(StartChainVersion, DecidesOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, StartChainVersion,
                          ::testing::Values(VersionAnswer{"Forced", R"({"forceUpdate":true,"showWarning":true})", "Update needed", false},
-                                           VersionAnswer{"Offered", R"({"forceUpdate":false,"showWarning":true})", "Update available", true}),
+                                           VersionAnswer{"Offered", R"({"forceUpdate":false,"showWarning":true})", "Please note", true}),
                          [](const ::testing::TestParamInfo<VersionAnswer>& info) { return std::string(info.param.name); });
 
 // A reset (e.g. a refused token refresh) forgets the stored data, reloads scene 0 after 0.5 s and runs the

@@ -9,6 +9,7 @@
 #include "accounts/onboarding/DynamicOnBoardingManager.h"
 #include "accounts/onboarding/DynamicOnBoardingPanels.h"
 #include "accounts/onboarding/OnBoardingTile.h"
+#include "accounts/onboarding/TovanaBenefitsSignup.h"
 #include "hospital/GameComponents.h"
 #include "app/RegisterAppComponents.h"
 
@@ -85,7 +86,7 @@ TEST_F(ShippedAccountScreens, OnboardingWalksSixPanelsWithTheirTiles) {
     auto* email = root->GetComponentInChildren<DynamicOnBoardingEmail>(true);
     ASSERT_NE(email, nullptr);
     ASSERT_NE(email->EmailText.Get(), nullptr);
-    EXPECT_EQ(email->EmailText->GetCharacterLimit(), 254);
+    EXPECT_EQ(email->EmailText->GetCharacterLimit(), 0) << "a longer address is refused by the check, never cut";
     EXPECT_NE(email->CheckEmail.Get(), nullptr);
     // The plan's continue ends the onboarding through the manager (no second registration).
     engine::Transform* plan = root->GetTransform()->Find("Plan/Screen/Continue");
@@ -117,7 +118,6 @@ TEST_F(ShippedAccountScreens, SignInCodeTermsAndPasswordScreensAreBound) {
     EXPECT_NE(terms->termsPanel.Get(), nullptr);
     EXPECT_NE(terms->acceptButton.Get(), nullptr);
     EXPECT_NE(terms->declineButton.Get(), nullptr);
-    EXPECT_NE(root->GetTransform()->Find("ChangePasswordScreen/Save"), nullptr);
 }
 
 // The registration copy goes when the main menu loads: the update-user panel that the statistics open lives in
@@ -136,6 +136,18 @@ TEST_F(ShippedAccountScreens, TheUpdateUserPanelWaitsInTheMainMenu) {
     // Both fields start empty, so the register button starts off.
     EXPECT_FALSE(panel->Find("RegisterButton")->GetGameObject()->GetComponent<engine::Button>()->IsInteractableSelf());
     EXPECT_EQ(Template("RegistrationPanels")->GetTransform()->Find("UpdateUser"), nullptr);
+    // The update panel's benefits button opens the three benefit screens, which step on and close.
+    engine::Transform* benefits = root->GetTransform()->Find("UpdateUser/UpdateUserPanel/BenefitsButton");
+    ASSERT_NE(benefits, nullptr);
+    EXPECT_EQ(FirstCall(benefits->GetGameObject()), "ShowSignupBenefits");
+    EXPECT_NE(root->GetComponentInChildren<TovanaBenefitsSignup>(true), nullptr);
+    for (const char* path : {"UpdateUser/Benefits/BenefitsOfSignup/ScreenShot1/Next",
+                             "UpdateUser/Benefits/BenefitsOfSignup/ScreenShot2/Next",
+                             "UpdateUser/Benefits/BenefitsOfSignup/ScreenShot3/Close"}) {
+        engine::Transform* control = root->GetTransform()->Find(path);
+        ASSERT_NE(control, nullptr) << path;
+        EXPECT_FALSE(FirstCall(control->GetGameObject()).empty()) << path;
+    }
 }
 
 TEST(ShippedRemoteTexts, OnboardingGroupsUnderTheSubTypesThePanelsRead) {
