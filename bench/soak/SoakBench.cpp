@@ -5,7 +5,7 @@
 // 1,000 (bar 1.1x), a frame's time being the game thread's CPU time. HOSPITAL_SOAK_TRIPS=N runs N trips
 // instead (the figures then compare the thirds).
 #include "hospital/GameComponents.h"
-#include "hospital/LocalAccountStandIn.h"
+#include "hospital/LocalAccount.h"
 #include "hospital/script/ScriptReader.h"
 #include "hospital/script/ScriptRunner.h"
 
@@ -131,7 +131,7 @@ struct Session {
         o.dataDir = data + "/local-backend";
         o.seedDir = QuestionFreeSeed(data + "/seed");
         o.testKnobs = false;  // as the shipped app runs it: no request log growing with the session
-        if (auto account = LocalAccountStandIn::LoadFrom(kSource + "/assets/resources"))
+        if (auto account = LocalAccount::LoadFrom(kSource + "/assets/resources"))
             o.localAccountEmail = account->email, o.localAccountPassword = account->password;
         server.emplace(o);
         const int port = server->Start(0);
@@ -185,7 +185,7 @@ void BM_SoakTripsHomeTitleFloor(benchmark::State& state) {
                 return e.what();
             }
         };
-        const auto account = LocalAccountStandIn::LoadFrom(kSource + "/assets/resources");
+        const auto account = LocalAccount::LoadFrom(kSource + "/assets/resources");
         const auto login = ScriptReader::Read(
             Replace(Replace(kSignIn, "EMAIL", account ? account->email : ""), "PASSWORD", account ? account->password : ""),
             "sign-in");
