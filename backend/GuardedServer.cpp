@@ -1,6 +1,7 @@
 #include "backend/GuardedServer.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -209,6 +210,7 @@ struct GuardedServer::Impl {
 
     // On the accept thread: counts the connection against its client and hands it to the reader.
     void Adopt(int fd) {
+        ::fcntl(fd, F_SETFD, FD_CLOEXEC);  // as soon as it is accepted: no process the app starts may hold it
         auto conn = std::make_unique<Conn>();
         conn->fd = fd;
         conn->peer = PeerAddress(fd);
@@ -410,6 +412,13 @@ struct GuardedServer::Impl {
 GuardedServer::GuardedServer(ConnectionLimits limits) : impl_(std::make_unique<Impl>(*this, limits)) {
     new_task_queue = [] { return new HandOver; };
     set_payload_max_length(limits.maxBodyBytes);
+    // The port is this server's alone (no port sharing: a second server's bind fails), and the listening
+    // socket is closed on exec.
+    set_socket_options([](socket_t sock) {
+        int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        ::fcntl(sock, F_SETFD, FD_CLOEXEC);
+    });
 }
 
 GuardedServer::~GuardedServer() { End(); }

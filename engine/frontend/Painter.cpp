@@ -1,5 +1,6 @@
 #include "engine/frontend/Painter.h"
 
+#include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -97,7 +98,7 @@ Painter::Projection Painter::CameraToOutput(const Camera* cam) const {
 
 void Painter::Flush() {
     if (!indices_.empty())
-        SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
+        record_.Geometry(batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
     vertices_.clear();
     indices_.clear();
 }
@@ -109,7 +110,7 @@ void Painter::SetClip(const SDL_Rect* clip) {
     Flush();
     clipOn_ = on;
     if (on) clip_ = *clip;
-    SDL_RenderSetClipRect(renderer_, on ? clip : nullptr);
+    record_.Clip(on ? clip : nullptr);
 }
 
 void Painter::Push(SDL_Texture* texture, const SDL_Vertex* v, int count, const int* idx, int indexCount) {
@@ -153,16 +154,7 @@ bool Painter::DrawRect(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FP
     if (!copy) return false;
     dst = box;
     Flush();
-    bool tinted = colour.r != 255 || colour.g != 255 || colour.b != 255 || colour.a != 255;
-    if (tinted) {
-        SDL_SetTextureColorMod(copy, colour.r, colour.g, colour.b);
-        SDL_SetTextureAlphaMod(copy, colour.a);
-    }
-    SDL_RenderCopy(renderer_, copy, nullptr, &dst);
-    if (tinted) {
-        SDL_SetTextureColorMod(copy, 255, 255, 255);
-        SDL_SetTextureAlphaMod(copy, 255);
-    }
+    record_.Copy(copy, dst, colour);
     return true;
 }
 
@@ -215,6 +207,7 @@ SDL_Texture* Painter::Copy(SDL_Texture* texture, const SDL_FPoint p[4], const SD
     // The switch of target took the clip with it.
     SDL_RenderSetClipRect(renderer_, clipOn_ ? &clip_ : nullptr);
     copies_[key] = {copy, true};
+    record_.Changed();  // a new texture, maybe where an old one was
     return copy;
 }
 
@@ -223,58 +216,7 @@ void Painter::DropCopies() {
     copies_.clear();
 }
 
-void Painter::FillRect(const SDL_Rect& r, SDL_Color c) {
-    if (c.a == 255) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-        SDL_RenderFillRect(renderer_, &r);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        return;
-    }
-    SDL_Rect out{0, 0, outputW_, outputH_}, area;
-    if (!pixels_ || pixels_->format->BytesPerPixel != 4 || !pixels_->format->Amask || SDL_MUSTLOCK(pixels_) ||
-        !SDL_IntersectRect(&r, clipOn_ ? &clip_ : &out, &area) || !SDL_IntersectRect(&area, &out, &area)) {
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRect(renderer_, &r);
-        return;
-    }
-    // Blending one colour over the picture, row by row in its own pixels (the renderer's general fill is slow).
-    SDL_RenderFlush(renderer_);
-    const uint32_t a = c.a, keep = 255 - a;
-    // (colour * a + pixel * (255 - a)) / 255 rounded, two channels at a time in 16-bit lanes. The colour's
-    // alpha is 255 so that the picture's alpha goes the same way as SDL's blend (a + alpha * (255 - a)).
-    const uint32_t colourPixel = SDL_MapRGBA(pixels_->format, c.r, c.g, c.b, 255);
-    const uint32_t addEven = (colourPixel & 0x00FF00FFu) * a + 0x00800080u;
-    const uint32_t addOdd = ((colourPixel >> 8) & 0x00FF00FFu) * a + 0x00800080u;
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels_->pixels) +
-                                                    size_t(y) * size_t(pixels_->pitch)) + area.x;
-        int x = 0;
-#ifdef __SSE2__
-        // Four pixels at a time, each channel in a 16-bit lane.
-        const __m128i zero = _mm_setzero_si128(), k = _mm_set1_epi16(short(keep));
-        const __m128i add = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(int(colourPixel)), zero),
-                                                          _mm_set1_epi16(short(a))),
-                                          _mm_set1_epi16(128));
-        for (; x + 4 <= area.w; x += 4) {
-            __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-            __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(px, zero), k), add);
-            __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(px, zero), k), add);
-            lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
-            hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
-        }
-#endif
-        for (; x < area.w; ++x) {
-            uint32_t px = row[x];
-            uint32_t even = (px & 0x00FF00FFu) * keep + addEven;
-            uint32_t odd = ((px >> 8) & 0x00FF00FFu) * keep + addOdd;
-            even = ((even + ((even >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-            odd = (odd + ((odd >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
-            row[x] = even | odd;
-        }
-    }
-}
+void Painter::FillRect(const SDL_Rect& r, SDL_Color c) { record_.Fill(r, c); }
 
 void Painter::Quad(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color colour) {
     if (DrawRect(texture, p, uv, colour)) return;
@@ -285,7 +227,35 @@ void Painter::Quad(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint
 }
 
 void Painter::Draw(SDL_Renderer* renderer, const Letterbox& box, int outputWidth, int outputHeight, SDL_Surface* pixels) {
+    Record(renderer, box, outputWidth, outputHeight, pixels);
+    record_.Replay(pixels);
+    std::swap(record_, last_);
+}
+
+bool Painter::DrawIfChanged(SDL_Renderer* renderer, const Letterbox& box, int outputWidth, int outputHeight,
+                            SDL_Surface* pixels) {
+    Record(renderer, box, outputWidth, outputHeight, pixels);
+    if (record_.SameAs(last_)) return false;
+    record_.Replay(pixels);
+    std::swap(record_, last_);
+    return true;
+}
+
+SDL_Texture* Painter::PixelsOf(const std::shared_ptr<Texture2D>& texture) {
+    if (texture)
+        record_.Content(texture.get(), texture->GetRevision(), texture->heldPicture, texture->width, texture->height);
+    return art_.FromPixels(renderer_, texture);
+}
+
+SDL_Texture* Painter::TextureOf(const std::shared_ptr<Texture2D>& texture) {
+    if (texture)
+        record_.Content(texture.get(), texture->GetRevision(), texture->heldPicture, texture->width, texture->height);
+    return art_.ForTexture(renderer_, texture);
+}
+
+void Painter::Record(SDL_Renderer* renderer, const Letterbox& box, int outputWidth, int outputHeight, SDL_Surface* pixels) {
     if (renderer != renderer_) DropCopies();
+    record_.Begin(renderer, outputWidth, outputHeight);
     renderer_ = renderer;
     pixels_ = pixels;
     outputW_ = outputWidth;
@@ -298,12 +268,12 @@ void Painter::Draw(SDL_Renderer* renderer, const Letterbox& box, int outputWidth
     batchTexture_ = nullptr;
     clipOn_ = true;  // forces the first SetClip through
     SetClip(nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // untextured geometry blends too
-    picture_ = {int(std::lround(box.offsetX)), int(std::lround(box.offsetY)), int(std::lround(box.PictureWidth())),
-                int(std::lround(box.PictureHeight()))};
+    record_.ClearTarget();
+    // Edges rounded on their own, as the interface's triangles fill up to them: a rounded size could leave a row
+    // of the camera's clear colour below or beside the picture.
+    const int left = int(std::lround(box.offsetX)), top = int(std::lround(box.offsetY));
+    picture_ = {left, top, int(std::lround(box.offsetX + box.PictureWidth())) - left,
+                int(std::lround(box.offsetY + box.PictureHeight())) - top};
 
     Runtime& rt = Runtime::Current();
     const std::vector<CameraPass>& passes = rt.Service<DrawList>().Build();
@@ -338,9 +308,10 @@ void Painter::DrawPass(const CameraPass& pass) {
     if (!cam) return;
     Rect px = cam->GetPixelRect();
     float s = box_.scale;
-    SDL_Rect view{int(std::lround(box_.offsetX + px.x * s)),
-                  int(std::lround(box_.offsetY + (box_.logicalHeight - px.y - px.height) * s)),
-                  int(std::lround(px.width * s)), int(std::lround(px.height * s))};
+    const int left = int(std::lround(box_.offsetX + px.x * s));
+    const int top = int(std::lround(box_.offsetY + (box_.logicalHeight - px.y - px.height) * s));
+    SDL_Rect view{left, top, int(std::lround(box_.offsetX + (px.x + px.width) * s)) - left,
+                  int(std::lround(box_.offsetY + (box_.logicalHeight - px.y) * s)) - top};
     SDL_Rect clipped;
     if (!SDL_IntersectRect(&view, &picture_, &clipped)) clipped = SDL_Rect{0, 0, 0, 0};
     passClip_ = clipped;
@@ -349,10 +320,8 @@ void Painter::DrawPass(const CameraPass& pass) {
     if (cam->GetClearFlags() == CameraClearFlags::SolidColor) {
         Flush();
         SDL_Color bg = ToSdl(cam->GetBackgroundColor());
-        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(renderer_, &clipped);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        bg.a = 255;
+        record_.Fill(clipped, bg);
     }
     Projection view3 = CameraToOutput(cam);
     for (const engine::DrawItem& item : pass.items) DrawItem(item, view3);
@@ -382,7 +351,7 @@ void Painter::DrawItem(const engine::DrawItem& item, const Projection& view) {
             return;
         }
         SDL_Texture* tex = sp->texture && !sp->texture->byName
-                               ? art_.FromPixels(renderer_, sp->texture)
+                               ? PixelsOf(sp->texture)
                                : art_.ByName(renderer_, sp->name, int(std::lround(sp->size.x)), int(std::lround(sp->size.y)));
         static const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         Quad(tex, p, uv, ToSdl(Mul(sr->color, MaterialColour(sr->materials))));
@@ -397,7 +366,7 @@ void Painter::DrawItem(const engine::DrawItem& item, const Projection& view) {
         const auto& uvs = mesh->GetUV();
         const auto& tris = mesh->GetTriangles();
         std::shared_ptr<Material> mat = mr->materials.empty() ? nullptr : mr->materials[0];
-        SDL_Texture* tex = mat ? art_.ForTexture(renderer_, MaterialProperties::GetTexture(*mat)) : nullptr;
+        SDL_Texture* tex = mat ? TextureOf(MaterialProperties::GetTexture(*mat)) : nullptr;
         Vector2 off = mat ? MaterialProperties::GetTextureOffset(*mat) : Vector2{};
         SDL_Color colour = ToSdl(MaterialColour(mr->materials));
         std::vector<SDL_Vertex> v(verts.size());
@@ -562,10 +531,10 @@ void Painter::DrawBatch(const UiBatch& batch) {
         if (auto* image = dynamic_cast<Image*>(g)) {
             if (auto sp = image->GetOverrideSprite())
                 tex = sp->texture && !sp->texture->byName
-                          ? art_.FromPixels(renderer_, sp->texture)
+                          ? PixelsOf(sp->texture)
                           : art_.ByName(renderer_, sp->name, int(std::lround(sp->size.x)), int(std::lround(sp->size.y)));
         } else if (auto* raw = dynamic_cast<RawImage*>(g)) {
-            tex = art_.ForTexture(renderer_, raw->GetTexture());
+            tex = TextureOf(raw->GetTexture());
             uvRect = raw->GetUvRect();
         }
         const std::vector<UIVertex>& mesh = g->GetMesh();

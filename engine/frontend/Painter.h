@@ -2,12 +2,14 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
+#include "engine/frontend/FrameRecord.h"
 #include "engine/frontend/Letterbox.h"
 
 #include <SDL2/SDL.h>
 
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <string_view>
@@ -15,6 +17,7 @@
 #include <vector>
 
 namespace engine {
+struct Texture2D;
 class Camera;
 class Component;
 struct CameraPass;
@@ -44,6 +47,10 @@ public:
     // `pixels`: the surface a software renderer draws into, when there is one (blended fills are done there).
     void Draw(SDL_Renderer* renderer, const Letterbox& box, int outputWidth, int outputHeight,
               SDL_Surface* pixels = nullptr);
+    // The same, unless the frame would be the same as the last one drawn (same output, same operations on
+    // pictures that show the same pixels): then nothing is drawn and false returned.
+    bool DrawIfChanged(SDL_Renderer* renderer, const Letterbox& box, int outputWidth, int outputHeight,
+                       SDL_Surface* pixels = nullptr);
     // Forgets the picture copies made for the current renderer; before that renderer goes.
     void DropCopies();
     // Items drawn by the last Draw (world renderers and graphics).
@@ -58,6 +65,11 @@ public:
     };
 
 private:
+    // Records the frame into record_.
+    void Record(SDL_Renderer* renderer, const Letterbox& box, int outputWidth, int outputHeight, SDL_Surface* pixels);
+    // A picture of a texture's own pixels, or what a drawn texture shows; both noted in the record.
+    SDL_Texture* PixelsOf(const std::shared_ptr<Texture2D>& texture);
+    SDL_Texture* TextureOf(const std::shared_ptr<Texture2D>& texture);
     void DrawPass(const CameraPass& pass);
     void DrawItem(const engine::DrawItem& item, const Projection& view);
     void DrawBatch(const UiBatch& batch);
@@ -112,6 +124,8 @@ private:
         bool used = false;  // drawn this frame
     };
     std::map<CopyKey, CopyEntry> copies_;
+    FrameRecord record_;  // the frame being drawn
+    FrameRecord last_;    // the last frame drawn
     std::unordered_set<int> reported_;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/net/Request.h"
 
 #include <curl/curl.h>
+#include <sys/socket.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
@@ -87,6 +88,12 @@ int SslRequestIndex() {
 
 // curl's callbacks reach a request's private state through this friend-free shim.
 struct Transfer {
+    // Connections are closed on exec, so a process the app starts (a web view's helper) never holds one open
+    // after the app or its peer closed it.
+    static curl_socket_t OpenSocket(void*, curlsocktype, curl_sockaddr* address) {
+        return ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+    }
+
     static size_t Write(char* data, size_t size, size_t count, void* user) {
         auto* r = static_cast<Request*>(user);
         const std::size_t n = size * count;
@@ -195,7 +202,7 @@ void HttpClient::Start(std::shared_ptr<Request> request) {
         return;
     }
     if (r.kind_ == DownloadKind::File) {
-        r.file_ = std::fopen(PartPath(r, r.downloadPath_).c_str(), "wb");
+        r.file_ = std::fopen(PartPath(r, r.downloadPath_).c_str(), "wbe");  // closed on exec
         if (!r.file_) {
             r.startError_ = "cannot create download file";
             r.startErrorResult_ = RequestResult::DataProcessingError;
@@ -227,6 +234,7 @@ void HttpClient::Launch(std::shared_ptr<Request> request) {
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, r.errorBuffer_.data());
     curl_easy_setopt(easy, CURLOPT_URL, r.hopUrl_.c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &Transfer::OpenSocket);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     // Redirects are followed here, hop by hop, so each hop's headers and scheme can be checked.
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
