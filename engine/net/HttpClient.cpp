@@ -4,6 +4,7 @@
 #include "engine/net/Request.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <mutex>
 
 namespace engine::net {
@@ -77,6 +79,18 @@ Origin OriginOf(const std::string& url) {
     }
     curl_url_cleanup(u);
     return o;
+}
+
+// The descriptors this process has open, with what each one is (the listing's own is among them).
+std::map<int, std::string> OpenDescriptors() {
+    std::map<int, std::string> out;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+        out[std::atoi(name.c_str())] = std::filesystem::read_symlink(entry.path(), ec).string();
+    }
+    return out;
 }
 
 int SslRequestIndex() {
@@ -168,8 +182,13 @@ struct Transfer {
 };
 
 HttpClient::HttpClient() {
+    const std::map<int, std::string> before = OpenDescriptors();
     GlobalInit();
     multi_ = curl_multi_init();
+    // curl makes its own descriptors (the multi handle's wake-up pair) without close-on-exec: mark what it opened.
+    for (const auto& [fd, what] : OpenDescriptors())
+        if (auto it = before.find(fd); it == before.end() || it->second != what)
+            ::fcntl(fd, F_SETFD, ::fcntl(fd, F_GETFD) | FD_CLOEXEC);
 }
 
 HttpClient::~HttpClient() {

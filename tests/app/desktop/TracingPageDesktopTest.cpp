@@ -5,6 +5,10 @@
 // A restart: the splash plays the video the first launch stored, on the decoder, to its end.
 #include "HomeDesktop.h"
 
+#include "app/DesktopFrontend.h"
+
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,6 +83,36 @@ TEST_F(HomeDesktop, AVideosChunksDecodeInTurnIntoOnePictureAndItsWatchTimeIsPost
     EXPECT_TRUE(Until([&] { return rt->HasLog("OnSuccessVideoConsumed"); }));
     EXPECT_FALSE(rt->HasLog("Video error"));
     EXPECT_FALSE(rt->HasLog("Exception"));
+}
+
+// The window closed while a video plays: the app's close runs the player's own way out, and the seconds watched
+// reach the backend once before the app is gone.
+TEST_F(HomeDesktop, ClosingTheAppMidVideoPostsTheSecondsWatchedOnce) {
+    ASSERT_NO_FATAL_FAILURE(ToVideoList());
+    Press(kFirstVideo);
+    VideoPlayerController* player = nullptr;
+    ASSERT_TRUE(Until(
+        [&] {
+            player = VideoPlayerController::instance.Get();
+            return player && player->currentVP >= 0 && player->CalculateCurrentConsumedVideoLength(player->currentVP) >= 2.0;
+        },
+        30.0, 16))
+        << rt->LogText();
+    auto posts = [this] {
+        std::vector<std::string> bodies;
+        for (const backend::LoggedRequest& r : server->RequestLog())
+            if (r.path.find("/videos/consumed") != std::string::npos) bodies.push_back(r.body);
+        return bodies;
+    };
+    ASSERT_TRUE(posts().empty());
+    DesktopFrontend::Close(rt->GetRuntime());
+    const std::vector<std::string> sent = posts();
+    ASSERT_EQ(sent.size(), 1u) << rt->LogText();
+    const nlohmann::json body = nlohmann::json::parse(sent[0]);
+    EXPECT_GE(body.at("ScreenTime").get<int>(), 2);
+    EXPECT_EQ(engine::net::NetService::CurrentClient().GetRunningCount(), 0u) << "answered before the app is gone";
+    DesktopFrontend::Close(rt->GetRuntime());  // a second close (a signal after the window) posts nothing more
+    EXPECT_EQ(posts().size(), 1u);
 }
 
 // A second chunk that is no video, or whose server stops mid-answer: the decoder's error closes the player, the

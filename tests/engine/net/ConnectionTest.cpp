@@ -16,6 +16,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -91,6 +93,31 @@ private:
     int listener_ = -1;
     std::thread thread_;
 };
+
+// Every descriptor this process has open, with whether it is closed on exec.
+std::map<int, bool> Descriptors() {
+    std::map<int, bool> out;
+    DIR* dir = opendir("/proc/self/fd");
+    while (dirent* e = dir ? readdir(dir) : nullptr) {
+        const int fd = std::atoi(e->d_name);
+        if (e->d_name[0] != '.' && fd != dirfd(dir)) out[fd] = (fcntl(fd, F_GETFD) & FD_CLOEXEC) != 0;
+    }
+    if (dir) closedir(dir);
+    return out;
+}
+
+TEST(Connection, TheClientsOwnDescriptorsAreClosedOnExec) {
+    const std::map<int, bool> before = Descriptors();
+    HttpClient client;
+    client.Wait(1);
+    int made = 0;
+    for (auto [fd, closeOnExec] : Descriptors())
+        if (!before.count(fd)) {
+            ++made;
+            EXPECT_TRUE(closeOnExec) << "descriptor " << fd << " " << std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd));
+        }
+    EXPECT_GT(made, 0) << "the client waits on descriptors of its own";
+}
 
 TEST(Connection, APooledConnectionIsClosedOnExec) {
     nettest::LocalServer<> web;
