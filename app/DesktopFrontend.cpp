@@ -79,7 +79,9 @@ void DesktopFrontend::Frame(engine::Runtime& runtime, float seconds) {
     if (!frontend_ || !frontend_->HasWindow()) return;
     const bool shot = !pendingShot_.empty();
     if (shot) frontend_->KeepWindowPixels(true);
-    presentedWithVsync_ = frontend_->Draw() && frontend_->HasVsync();
+    const bool drawn = frontend_->Draw();
+    drawnFrames_ += drawn;
+    presentedWithVsync_ = drawn && frontend_->HasVsync();
     if (shot) {
         if (frontend_->WriteShot(pendingShot_)) engine::Debug::Log("Wrote " + pendingShot_);
         frontend_->KeepWindowPixels(!options_.shotPath.empty());

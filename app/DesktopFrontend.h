@@ -52,6 +52,8 @@ public:
     int RefreshRate() const { return frontend_ ? frontend_->GetRefreshRate() : 0; }
     // Whether the last frame was shown through a present that waits for the display's vertical blank.
     bool PresentedWithVsync() const { return presentedWithVsync_; }
+    // Frames drawn into the window so far (a frame the same as the one before is not).
+    long GetDrawnFrames() const { return drawnFrames_; }
     // Writes the shot when one was asked for; false when it could not be.
     bool Finish();
     // The end of a run however it is asked for (the window closed, a signal, the game's own quit): the runtime
@@ -66,4 +68,5 @@ private:
     // A picture asked for by the game in a windowed run, written after the next frame is drawn.
     std::string pendingShot_;
     bool presentedWithVsync_ = false;
+    long drawnFrames_ = 0;
 };

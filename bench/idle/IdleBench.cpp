@@ -109,16 +109,15 @@ struct Game {
         frontend->Start();
         engine::SceneManager::LoadScene(0);
     }
-    ~Game() {
-        frontend.reset();
-        rt.reset();
-        server.reset();
+    // At the program's end the game is left as it is (the engine's statics go first); its display and folder go.
+    void Stop() {
         std::error_code ec;
         std::filesystem::remove_all(data, ec);
         if (xvfb > 0) {
             kill(xvfb, SIGTERM);
             waitpid(xvfb, nullptr, 0);
         }
+        xvfb = -1;
     }
     // Scripted frames of 1/60 s, as a playthrough runs them, up to the screen to measure.
     bool Script(const std::string& text) {
@@ -138,6 +137,7 @@ struct Game {
         const auto until = start + std::chrono::duration<double>(kSeconds);
         const double thread0 = ThreadCpu(), process0 = ProcessCpu();
         const int frames0 = engine::Time::GetFrameCount();
+        const long drawn0 = frontend->GetDrawnFrames();
         frontend->Run(rt->GetRuntime(), [&] { return std::chrono::steady_clock::now() >= until; });
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const double thread = (ThreadCpu() - thread0) / wall, process = (ProcessCpu() - process0) / wall;
@@ -145,6 +145,7 @@ struct Game {
         state.counters["main_thread_core"] = thread;
         state.counters["process_cores"] = process;
         state.counters["frames_per_second"] = double(engine::Time::GetFrameCount() - frames0) / wall;
+        state.counters["drawn_per_second"] = double(frontend->GetDrawnFrames() - drawn0) / wall;
         shares.push_back(thread);
     }
 
@@ -156,20 +157,22 @@ struct Game {
     bool home = false, floor = false;
 };
 
+Game* game = nullptr;
+
 Game& TheGame() {
-    static Game* game = new Game();
+    if (!game) game = new Game();
     return *game;
 }
 
 struct Report {
     std::vector<double> home, floor;
     ~Report() {
+        if (game) game->Stop();
         if (home.empty() || floor.empty()) return;
         const double h = Median(home), f = Median(floor);
         std::printf("idle home: median %.3f of a core (bar 0.333); idle floor: median %.3f (bar 0.333); "
                     "ratio %.2f (bar 1.2)\n",
                     h, f, f > 0 ? h / f : 0.0);
-        delete &TheGame();
     }
 } report;
 

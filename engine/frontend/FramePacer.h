@@ -13,8 +13,9 @@ class FramePacer {
 public:
     using Clock = std::chrono::steady_clock;
     static constexpr int kDefaultRefresh = 60;
-    // Presents this much faster than the refresh, this many times in a row, mean the vsync does not wait.
-    static constexpr double kFastPresent = 0.5;
+    // Presents less than this part of a refresh apart, this many times in a row, mean the vsync does not wait
+    // (one that does keeps them a whole refresh apart, or more).
+    static constexpr double kFastPresent = 0.9;
     static constexpr int kFastPresentsToDistrust = 3;
 
     // `refreshHz` <= 0: unknown, kDefaultRefresh is taken.

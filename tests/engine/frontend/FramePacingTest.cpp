@@ -61,11 +61,13 @@ TEST(FramePacing, FramesFollowTheDisplayWhateverRateTheGameAsksFor) {
         {"UnknownRefreshIsSixty", 0, 400, false, false, 59, 61},
         {"HighRefreshDisplay", 144, 400, false, false, 143, 145},
         {"VsyncThatDoesNotWaitFallsBackToTheTimer", 60, 400, true, false, 59, 64},
+        {"SlowFramesOverAVsyncThatDoesNotWait", 60, 400, true, false, 59, 64},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         FramePacer pacer(r.refresh);
-        const int frames = FramesInASecond(pacer, r.target, 2.0, r.vsync, r.vsyncWaits);
+        const double work = std::string(r.name).rfind("Slow", 0) == 0 ? 10.0 : 2.0;
+        const int frames = FramesInASecond(pacer, r.target, work, r.vsync, r.vsyncWaits);
         EXPECT_GE(frames, r.low);
         EXPECT_LE(frames, r.high);
     }
