@@ -4,7 +4,9 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <dirent.h>
 #include <poll.h>
+#include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -20,6 +22,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace backend {
@@ -92,6 +95,72 @@ std::string Refusal(int status, const char* reason, const char* message) {
            "\r\nConnection: close\r\n\r\n" + body;
 }
 
+bool SameAddress(const sockaddr_storage& a, const sockaddr_storage& b) {
+    if (a.ss_family != b.ss_family) return false;
+    if (a.ss_family == AF_INET) {
+        const auto& x = reinterpret_cast<const sockaddr_in&>(a);
+        const auto& y = reinterpret_cast<const sockaddr_in&>(b);
+        return x.sin_port == y.sin_port && x.sin_addr.s_addr == y.sin_addr.s_addr;
+    }
+    if (a.ss_family == AF_INET6) {
+        const auto& x = reinterpret_cast<const sockaddr_in6&>(a);
+        const auto& y = reinterpret_cast<const sockaddr_in6&>(b);
+        return x.sin6_port == y.sin6_port && std::memcmp(&x.sin6_addr, &y.sin6_addr, sizeof x.sin6_addr) == 0;
+    }
+    return false;
+}
+
+// True when the other end of `fd` is a socket of this very process: one of our descriptors is bound to the
+// connection's peer address and connected to its local one. Every local process shares 127.0.0.1, so this is
+// what tells the in-process client from the others. It walks the process's descriptors (but `skip`, the
+// server's own ends of its connections), so it is asked only of connections the shared budgets would refuse.
+bool OwnPeer(int fd, const std::unordered_set<int>& skip) {
+    sockaddr_storage local{}, peer{};
+    socklen_t length = sizeof local;
+    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length) != 0) return false;
+    length = sizeof peer;
+    if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0) return false;
+    DIR* dir = ::opendir("/proc/self/fd");
+    if (!dir) return false;
+    bool own = false;
+    while (const dirent* entry = ::readdir(dir)) {
+        char* end = nullptr;
+        const long n = std::strtol(entry->d_name, &end, 10);
+        if (*end || end == entry->d_name || n == fd || n == ::dirfd(dir) || skip.count(static_cast<int>(n))) continue;
+        sockaddr_storage mine{}, theirs{};
+        length = sizeof mine;
+        if (::getsockname(static_cast<int>(n), reinterpret_cast<sockaddr*>(&mine), &length) != 0 || !SameAddress(mine, peer))
+            continue;
+        length = sizeof theirs;
+        if (::getpeername(static_cast<int>(n), reinterpret_cast<sockaddr*>(&theirs), &length) == 0 &&
+            SameAddress(theirs, local)) {
+            own = true;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return own;
+}
+
+bool IsTokenChar(unsigned char c) {
+    return std::isalnum(c) || std::strchr("!#$%&'*+-.^_`|~", c) != nullptr;
+}
+
+bool IsToken(const std::string& s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return c && IsTokenChar(c); });
+}
+
+// httplib decodes %xx in header values; an escaped "%" decodes back to itself, so it sees the bytes as sent.
+std::string KeepPercent(const std::string& value) {
+    std::string out;
+    out.reserve(value.size());
+    for (char c : value) {
+        if (c == '%') out += "%25";
+        else out.push_back(c);
+    }
+    return out;
+}
+
 // One complete request for httplib to read, and the socket its answer goes to.
 class RequestStream : public httplib::Stream {
 public:
@@ -152,10 +221,17 @@ public:
 }  // namespace
 
 struct GuardedServer::Impl {
+    enum class Budget { None, Shared, Own };
     struct Conn {
         int fd = -1;
         std::string peer;
-        std::string in;  // bytes received and not handed on yet
+        Budget budget = Budget::None;
+        std::string in;          // bytes received and not handed on yet
+        std::size_t scanned = 0;  // of `in`, the bytes of the current head already checked
+        std::size_t head = 0;     // the current head's length once it is whole
+        std::string rebuilt;      // ... and that head as httplib gets it
+        uint64_t length = 0;      // ... its body's length
+        bool expect = false;      // ... and whether it asked for "100 Continue"
         size_t served = 0;
         bool started = false;    // a byte of the current request has arrived
         bool continued = false;  // "100 Continue" went out for the current request
@@ -172,6 +248,8 @@ struct GuardedServer::Impl {
     GuardedServer& owner;
     ConnectionLimits limits;
     int wakeFd = -1;
+    int pollFd = -1;  // the reader's epoll set; touched by the reader thread only
+    int listenFd = -1;  // the listening socket, once bound
     std::atomic<bool> stopping{false};
     bool begun = false;
     std::thread reader;
@@ -183,10 +261,16 @@ struct GuardedServer::Impl {
     std::deque<Job> jobs;
     std::unordered_map<std::string, size_t> perClient;
     size_t total = 0;
+    size_t own = 0;
+    std::unordered_set<int> serverEnds;  // descriptors of every adopted connection
 
-    Impl(GuardedServer& o, ConnectionLimits l) : owner(o), limits(l) { wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK); }
+    Impl(GuardedServer& o, ConnectionLimits l) : owner(o), limits(l) {
+        wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        pollFd = ::epoll_create1(EPOLL_CLOEXEC);
+    }
     ~Impl() {
         if (wakeFd >= 0) ::close(wakeFd);
+        if (pollFd >= 0) ::close(pollFd);
     }
 
     void Wake() {
@@ -194,12 +278,27 @@ struct GuardedServer::Impl {
         [[maybe_unused]] auto n = ::write(wakeFd, &one, sizeof one);
     }
 
+    void Watch(int fd) {
+        epoll_event e{};
+        e.events = EPOLLIN;
+        e.data.fd = fd;
+        ::epoll_ctl(pollFd, EPOLL_CTL_ADD, fd, &e);
+    }
+    // Leaves the reader's set; harmless for a connection that is not in it (one on a worker's way back).
+    void Unwatch(int fd) { ::epoll_ctl(pollFd, EPOLL_CTL_DEL, fd, nullptr); }
+
     void Close(std::unique_ptr<Conn> conn) {
         if (!conn) return;
-        ::close(conn->fd);
+        Unwatch(conn->fd);
         std::lock_guard lock(mutex);
-        if (auto it = perClient.find(conn->peer); it != perClient.end() && --it->second == 0) perClient.erase(it);
-        --total;
+        serverEnds.erase(conn->fd);
+        ::close(conn->fd);
+        if (conn->budget == Budget::Own) {
+            --own;
+        } else if (conn->budget == Budget::Shared) {
+            if (auto it = perClient.find(conn->peer); it != perClient.end() && --it->second == 0) perClient.erase(it);
+            --total;
+        }
     }
 
     void Refuse(std::unique_ptr<Conn> conn, int status, const char* reason, const char* message) {
@@ -208,7 +307,8 @@ struct GuardedServer::Impl {
         Close(std::move(conn));
     }
 
-    // On the accept thread: counts the connection against its client and hands it to the reader.
+    // On the accept thread: counts the connection against its client and hands it to the reader. One that the
+    // shared budgets would refuse is taken on the process's own budget when it comes from this process.
     void Adopt(int fd) {
         ::fcntl(fd, F_SETFD, FD_CLOEXEC);  // as soon as it is accepted: no process the app starts may hold it
         auto conn = std::make_unique<Conn>();
@@ -217,23 +317,111 @@ struct GuardedServer::Impl {
         conn->deadline = After(limits.idleSeconds);
         int on = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);  // an answer goes out in two writes
-        bool full;
+        std::unordered_set<int> skip;
         {
             std::lock_guard lock(mutex);
+            if (stopping) return Refuse503Locked(std::move(conn));
+            serverEnds.insert(fd);
             size_t& mine = perClient[conn->peer];
-            full = stopping || total >= limits.maxConnections || mine >= limits.maxConnectionsPerClient;
-            ++mine;
-            ++total;
-            if (!full) arriving.push_back(std::move(conn));
+            if (total < limits.maxConnections && mine < limits.maxConnectionsPerClient) {
+                ++mine;
+                ++total;
+                conn->budget = Budget::Shared;
+                arriving.push_back(std::move(conn));
+            } else {
+                if (mine == 0) perClient.erase(conn->peer);
+                skip = serverEnds;
+            }
         }
-        if (full) {
+        if (conn && OwnPeer(fd, skip)) {
+            std::lock_guard lock(mutex);
+            if (own < limits.maxOwnConnections) {
+                ++own;
+                conn->budget = Budget::Own;
+                arriving.push_back(std::move(conn));
+            }
+        }
+        if (conn) {
             Refuse(std::move(conn), 503, "Service Unavailable", "Too many connections");
             return;
         }
         Wake();
     }
+    // With the mutex held: the connection counts against nothing, so it is refused without Close's accounting.
+    void Refuse503Locked(std::unique_ptr<Conn> conn) {
+        SendNow(conn->fd, Refusal(503, "Service Unavailable", "Too many connections"));
+        ::shutdown(conn->fd, SHUT_WR);
+        ::close(conn->fd);
+    }
+
+    // Checks the head bytes that arrived since the last look. Only what every HTTP parser reads the same way
+    // passes: lines end in CRLF, and no NUL, bare CR, bare LF or other control byte but a tab appears, so the
+    // end of a request seen here is the one httplib sees. Returns the head's length once it is whole, 0 while
+    // it is not, or -1 for a head that breaks those rules.
+    long ScanHead(Conn& c) {
+        if (c.head) return static_cast<long>(c.head);
+        for (std::size_t i = c.scanned; i < c.in.size(); ++i) {
+            const unsigned char ch = static_cast<unsigned char>(c.in[i]);
+            const bool afterCr = i > 0 && c.in[i - 1] == '\r';
+            if (ch == '\n') {
+                if (!afterCr) return -1;
+                if (i >= 3 && c.in[i - 2] == '\n' && c.in[i - 3] == '\r') {
+                    c.scanned = c.head = i + 1;
+                    return static_cast<long>(c.head);
+                }
+            } else if (afterCr || ch == 0 || ch == 0x7F || (ch < 0x20 && ch != '\t' && ch != '\r')) {
+                return -1;
+            }
+        }
+        c.scanned = c.in.size();
+        return 0;
+    }
+
+    // The whole head of `c` (its first c.head bytes) read as httplib will read it: false for a malformed
+    // request line or field (a folded line or a name with space before its colon means two things to two
+    // parsers), two lengths, or a transfer encoding. Keeps the head rebuilt with every field value as sent.
+    bool ParseHead(Conn& c) {
+        c.length = 0;
+        c.expect = false;
+        bool haveLength = false;
+        const size_t lineEnd = c.in.find("\r\n");
+        const std::string requestLine = c.in.substr(0, lineEnd);
+        const size_t a = requestLine.find(' '), b = requestLine.rfind(' ');
+        const std::string version = b == std::string::npos ? "" : requestLine.substr(b + 1);
+        if (a == std::string::npos || b <= a + 1 || !IsToken(requestLine.substr(0, a)) ||
+            requestLine.find(' ', a + 1) != b || (version != "HTTP/1.1" && version != "HTTP/1.0"))
+            return false;
+        c.rebuilt = requestLine + "\r\n";
+        for (size_t line = lineEnd + 2; line < c.head - 2;) {
+            const size_t next = c.in.find("\r\n", line);
+            const std::string text = c.in.substr(line, next - line);
+            line = next + 2;
+            const size_t colon = text.find(':');
+            if (colon == std::string::npos || !IsToken(text.substr(0, colon))) return false;
+            const std::string name = Lower(text.substr(0, colon));
+            const std::string value = Trim(text.substr(colon + 1));
+            if (name == "content-length") {
+                uint64_t n = 0;
+                const bool digits = !value.empty() && value.size() <= 18 &&
+                                    std::all_of(value.begin(), value.end(), [](unsigned char ch) { return std::isdigit(ch); });
+                if (digits) n = std::stoull(value);
+                if (!digits || (haveLength && n != c.length)) return false;
+                c.length = n;
+                haveLength = true;
+            } else if (name == "transfer-encoding") {
+                return false;  // one framing only, so the reader and the parser never disagree on where a request ends
+            } else if (name == "expect" && Lower(value) == "100-continue") {
+                c.expect = true;
+                continue;  // answered here
+            }
+            c.rebuilt += text.substr(0, colon) + ": " + KeepPercent(value) + "\r\n";
+        }
+        c.rebuilt += "\r\n";
+        return true;
+    }
 
     // True when the connection is still the reader's to wait on; false once it was handed on or closed.
+    // Each byte of a head is looked at once and a whole head read once, however slowly it comes.
     bool Frame(std::unique_ptr<Conn>& conn) {
         Conn& c = *conn;
         if (c.discarding) {
@@ -241,70 +429,53 @@ struct GuardedServer::Impl {
             Refuse(std::move(conn), 413, "Payload Too Large", "Body too large");
             return false;
         }
-        while (c.in.size() >= 2 && c.in[0] == '\r' && c.in[1] == '\n') c.in.erase(0, 2);  // stray empty lines
-        const size_t end = c.in.find("\r\n\r\n");
-        if (end == std::string::npos || end + 4 > limits.maxHeaderBytes) {
-            if (c.in.size() <= limits.maxHeaderBytes) return true;
-            Refuse(std::move(conn), 431, "Request Header Fields Too Large", "Headers too large");
-            return false;
-        }
-        uint64_t length = 0;
-        bool haveLength = false, expect = false, bad = false;
-        size_t expectBegin = 0, expectEnd = 0;
-        for (size_t line = c.in.find("\r\n") + 2; line < end + 2;) {
-            const size_t next = c.in.find("\r\n", line);
-            const std::string text = c.in.substr(line, next - line);
-            const size_t colon = text.find(':');
-            if (colon != std::string::npos) {
-                const std::string name = Lower(Trim(text.substr(0, colon)));
-                const std::string value = Trim(text.substr(colon + 1));
-                if (name == "content-length") {
-                    uint64_t n = 0;
-                    const bool digits = !value.empty() && value.size() <= 18 &&
-                                        std::all_of(value.begin(), value.end(), [](unsigned char ch) { return std::isdigit(ch); });
-                    if (digits) n = std::stoull(value);
-                    if (!digits || (haveLength && n != length)) bad = true;
-                    length = n;
-                    haveLength = true;
-                } else if (name == "transfer-encoding") {
-                    bad = true;  // one framing only, so the reader and the parser never disagree on where a request ends
-                } else if (name == "expect" && Lower(value) == "100-continue") {
-                    expect = true;
-                    expectBegin = line;
-                    expectEnd = next + 2;
-                }
-            }
-            line = next + 2;
-        }
-        if (bad) {
-            Refuse(std::move(conn), 400, "Bad Request", "Bad request");
-            return false;
-        }
-        const size_t head = end + 4;
-        if (length > limits.maxBodyBytes) {
-            if (expect) {  // the client waits for a go-ahead: tell it no at once
-                Refuse(std::move(conn), 413, "Payload Too Large", "Body too large");
+        if (!c.head) {
+            if (c.scanned == 0)
+                while (c.in.size() >= 2 && c.in[0] == '\r' && c.in[1] == '\n') c.in.erase(0, 2);  // stray empty lines
+            const long scanned = ScanHead(c);
+            if (scanned < 0) {
+                Refuse(std::move(conn), 400, "Bad Request", "Bad request");
                 return false;
             }
-            const uint64_t have = c.in.size() - head;
-            c.discard = length > have ? length - have : 0;
-            c.discarding = true;
-            c.in.clear();
-            return Frame(conn);
+            if (scanned == 0 && c.in.size() <= limits.maxHeaderBytes) return true;
+            if (scanned == 0 || c.head > limits.maxHeaderBytes) {
+                Refuse(std::move(conn), 431, "Request Header Fields Too Large", "Headers too large");
+                return false;
+            }
+            if (!ParseHead(c)) {
+                Refuse(std::move(conn), 400, "Bad Request", "Bad request");
+                return false;
+            }
+            if (c.length > limits.maxBodyBytes) {
+                if (c.expect) {  // the client waits for a go-ahead: tell it no at once
+                    Refuse(std::move(conn), 413, "Payload Too Large", "Body too large");
+                    return false;
+                }
+                const uint64_t have = c.in.size() - c.head;
+                c.discard = c.length > have ? c.length - have : 0;
+                c.discarding = true;
+                std::string().swap(c.in);
+                std::string().swap(c.rebuilt);
+                c.scanned = c.head = 0;
+                return Frame(conn);
+            }
         }
-        if (c.in.size() < head + length) {
-            if (expect && !c.continued) {
+        if (c.in.size() < c.head + c.length) {
+            if (c.expect && !c.continued) {
                 SendNow(c.fd, "HTTP/1.1 100 Continue\r\n\r\n");
                 c.continued = true;
             }
             return true;
         }
-        std::string request = c.in.substr(0, head + static_cast<size_t>(length));
-        c.in.erase(0, head + static_cast<size_t>(length));
-        if (expect) request.erase(expectBegin, expectEnd - expectBegin);  // answered here already
         Job job;
+        job.request = std::move(c.rebuilt);
+        job.request.append(c.in, c.head, static_cast<size_t>(c.length));
+        c.in.erase(0, c.head + static_cast<size_t>(c.length));
+        if (c.in.empty()) std::string().swap(c.in);  // a connection waiting for its next request holds no buffer
+        c.rebuilt.clear();
+        c.scanned = c.head = 0;
         job.closeAfter = c.served + 1 >= limits.maxRequestsPerConnection;
-        job.request = std::move(request);
+        Unwatch(c.fd);
         job.conn = std::move(conn);
         {
             std::lock_guard lock(mutex);
@@ -314,63 +485,84 @@ struct GuardedServer::Impl {
         return false;
     }
 
+    // The reader: one epoll set over every connection waiting for bytes, so a connection costs a socket and
+    // the bytes it sent, and its wake-ups cost nothing for the others. Deadlines are swept when the soonest
+    // is due, at most every few milliseconds.
     void ReadLoop() {
-        std::vector<std::unique_ptr<Conn>> waiting;
-        std::vector<pollfd> fds;
+        std::unordered_map<int, std::unique_ptr<Conn>> waiting;
+        std::vector<char> buffer(64 * 1024);
+        epoll_event events[256];
+        {
+            epoll_event e{};
+            e.events = EPOLLIN;
+            e.data.fd = wakeFd;
+            ::epoll_ctl(pollFd, EPOLL_CTL_ADD, wakeFd, &e);
+        }
+        auto nextSweep = Clock::now() + std::chrono::seconds(1);
         while (!stopping) {
             std::vector<std::unique_ptr<Conn>> fresh;
             {
                 std::lock_guard lock(mutex);
                 fresh.swap(arriving);
             }
-            for (auto& conn : fresh)
-                if (conn->in.empty() || Frame(conn)) waiting.push_back(std::move(conn));
+            for (auto& conn : fresh) {
+                if (!conn->in.empty() && !Frame(conn)) continue;
+                nextSweep = std::min(nextSweep, conn->deadline);
+                const int fd = conn->fd;
+                waiting[fd] = std::move(conn);
+                Watch(fd);
+            }
 
             auto now = Clock::now();
-            auto soonest = now + std::chrono::seconds(1);
-            for (const auto& conn : waiting) soonest = std::min(soonest, conn->deadline);
-            const int timeout =
-                static_cast<int>(std::max<long long>(0, std::chrono::duration_cast<std::chrono::milliseconds>(soonest - now).count() + 1));
-            fds.assign(1, pollfd{wakeFd, POLLIN, 0});
-            for (const auto& conn : waiting) fds.push_back(pollfd{conn->fd, POLLIN, 0});
-            if (::poll(fds.data(), fds.size(), timeout) < 0 && errno != EINTR) break;
-            if (fds[0].revents & POLLIN) {
-                uint64_t count = 0;
-                [[maybe_unused]] auto n = ::read(wakeFd, &count, sizeof count);
+            const int timeout = static_cast<int>(std::clamp<long long>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(nextSweep - now).count() + 1, 0, 1000));
+            const int n = ::epoll_wait(pollFd, events, 256, timeout);
+            if (n < 0 && errno != EINTR) break;
+            for (int i = 0; i < n; ++i) {
+                const int fd = events[i].data.fd;
+                if (fd == wakeFd) {
+                    uint64_t count = 0;
+                    [[maybe_unused]] auto got = ::read(wakeFd, &count, sizeof count);
+                    continue;
+                }
+                auto it = waiting.find(fd);
+                if (it == waiting.end() || !it->second) continue;
+                auto& conn = it->second;
+                Conn& c = *conn;
+                const ssize_t got = ::recv(c.fd, buffer.data(), buffer.size(), MSG_DONTWAIT);
+                if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+                    Close(std::move(conn));
+                    waiting.erase(it);
+                    continue;
+                }
+                if (got < 0) continue;
+                if (!c.started) {
+                    c.started = true;
+                    c.deadline = After(limits.requestSeconds);
+                    nextSweep = std::min(nextSweep, c.deadline);
+                }
+                if (c.discarding) c.discard -= std::min<uint64_t>(c.discard, static_cast<uint64_t>(got));
+                else c.in.append(buffer.data(), static_cast<size_t>(got));
+                if (!Frame(conn)) waiting.erase(it);
             }
 
             now = Clock::now();
-            std::vector<std::unique_ptr<Conn>> still;
-            for (size_t i = 0; i < waiting.size(); ++i) {
-                auto& conn = waiting[i];
-                Conn& c = *conn;
-                if (fds[i + 1].revents & (POLLIN | POLLERR | POLLHUP)) {
-                    char buffer[64 * 1024];
-                    ssize_t n = ::recv(c.fd, buffer, sizeof buffer, MSG_DONTWAIT);
-                    if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
-                        Close(std::move(conn));
-                        continue;
-                    }
-                    if (n > 0) {
-                        if (!c.started) {
-                            c.started = true;
-                            c.deadline = After(limits.requestSeconds);
-                        }
-                        if (c.discarding) c.discard -= std::min<uint64_t>(c.discard, static_cast<uint64_t>(n));
-                        else c.in.append(buffer, static_cast<size_t>(n));
-                        if (!Frame(conn)) continue;
-                    }
-                }
-                if (c.deadline <= now) {
-                    if (c.started) Refuse(std::move(conn), 408, "Request Timeout", "Request timed out");
-                    else Close(std::move(conn));
+            if (now < nextSweep) continue;
+            auto soonest = now + std::chrono::seconds(1);
+            for (auto it = waiting.begin(); it != waiting.end();) {
+                auto& conn = it->second;
+                if (conn->deadline > now) {
+                    soonest = std::min(soonest, conn->deadline);
+                    ++it;
                     continue;
                 }
-                still.push_back(std::move(conn));
+                if (conn->started) Refuse(std::move(conn), 408, "Request Timeout", "Request timed out");
+                else Close(std::move(conn));
+                it = waiting.erase(it);
             }
-            waiting.swap(still);
+            nextSweep = std::max(soonest, now + std::chrono::milliseconds(5));
         }
-        for (auto& conn : waiting) Close(std::move(conn));
+        for (auto& [fd, conn] : waiting) Close(std::move(conn));
     }
 
     void WorkLoop() {
@@ -411,6 +603,13 @@ struct GuardedServer::Impl {
 
 GuardedServer::GuardedServer(ConnectionLimits limits) : impl_(std::make_unique<Impl>(*this, limits)) {
     new_task_queue = [] { return new HandOver; };
+    // The port may be taken again while old connections linger, but never shared with another socket (another
+    // local process could take half the app's connections on a shared port).
+    set_socket_options([this](socket_t sock) {
+        int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        impl_->listenFd = sock;
+    });
     set_payload_max_length(limits.maxBodyBytes);
     // The port is this server's alone (no port sharing: a second server's bind fails), and the listening
     // socket is closed on exec.
@@ -427,6 +626,9 @@ void GuardedServer::Begin() {
     if (impl_->begun) return;
     impl_->begun = true;
     impl_->stopping = false;  // a server stopped before serves again
+    // httplib listens with a queue of 5: a burst of connections (the app's among them) would be dropped and
+    // retried a second later. The kernel's own maximum waits for the accept loop instead.
+    if (impl_->listenFd >= 0) ::listen(impl_->listenFd, SOMAXCONN);
     impl_->reader = std::thread([this] { impl_->ReadLoop(); });
     for (int i = 0; i < std::max(1, impl_->limits.workers); ++i)
         impl_->workers.emplace_back([this] { impl_->WorkLoop(); });

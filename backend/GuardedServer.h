@@ -13,7 +13,11 @@ namespace backend {
 // reaches a worker only once it has arrived whole, within the limits above. A client that sends slowly,
 // holds connections open or sends too much costs a socket and a buffer, never a worker, so the others
 // are still answered. Bodies must come with a Content-Length (a transfer encoding is answered 400);
-// "Expect: 100-continue" is answered here. Handlers and routes are httplib's own.
+// "Expect: 100-continue" is answered here. A head that another parser could read differently (a line not
+// ending in CRLF, a control byte, a folded line, space before a colon, a malformed request line) is answered
+// 400 and closed, and header values reach the handlers byte for byte as sent. Connections of this process's
+// own clients have a budget of their own (ConnectionLimits::maxOwnConnections). Handlers and routes are
+// httplib's own.
 class GuardedServer : public httplib::Server {
 public:
     explicit GuardedServer(ConnectionLimits limits);

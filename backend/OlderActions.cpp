@@ -1,6 +1,7 @@
 #include "backend/OlderActions.h"
 
 #include "backend/BundleMaker.h"
+#include "backend/EmailAddress.h"
 #include "backend/Packages.h"
 
 #include <algorithm>
@@ -16,14 +17,6 @@ using nlohmann::json;
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
     return s;
-}
-
-bool LooksLikeEmail(const std::string& e) {
-    auto at = e.find('@');
-    if (at == std::string::npos || at == 0 || at + 1 >= e.size() || e.find('@', at + 1) != std::string::npos)
-        return false;
-    if (e.find('.', at) == std::string::npos || e.size() > 254) return false;
-    return std::none_of(e.begin(), e.end(), [](unsigned char c) { return c <= ' ' || c == 0x7F; });
 }
 
 std::string IsoDate(int64_t unixSeconds) {
@@ -59,6 +52,9 @@ int64_t IdOf(const std::string& text, const char* key) {
         throw HttpError(400, std::string("Key '") + key + "' must be an id");
     return id;
 }
+
+// As the typed road answers a registration of a known address.
+const char* const kAddressTaken = "If the address is registered already, please sign in";
 
 std::string Bounded(const std::string& text, const char* key) {
     if (text.size() > 128) throw HttpError(400, std::string("Key '") + key + "' is too long");
@@ -98,9 +94,9 @@ json OlderActions::PlayerEntries(int64_t userId) {
 json OlderActions::CreateUser(const Body& b) {
     const std::string email = b.Text("email");
     const std::string password = b.Text("password");
-    if (!LooksLikeEmail(email)) throw HttpError(400, "Invalid e-mail address");
+    if (!EmailAddress::LooksValid(email)) throw HttpError(400, "Invalid e-mail address");
     if (password.size() < 6 || password.size() > 256) throw HttpError(400, "The password must have 6 to 256 characters");
-    if (c_.store->FindUserByEmail(email)) throw HttpError(400, "E-mail address already registered");
+    if (c_.store->FindUserByEmail(email)) throw HttpError(400, kAddressTaken);
     UserRow u;
     u.email = email;
     u.passwordHash = c_.hashPassword(password);
@@ -112,13 +108,13 @@ json OlderActions::CreateUser(const Body& b) {
     try {
         u.id = c_.store->CreateUser(u);
     } catch (const std::runtime_error&) {
-        throw HttpError(400, "E-mail address already registered");
+        throw HttpError(400, kAddressTaken);
     }
     c_.log("older road: registered user " + std::to_string(u.id));
     return {{"id", std::to_string(u.id)}};
 }
 
-json OlderActions::Login(const Body& b, const std::string& clientAddress) {
+json OlderActions::Login(const Body& b) {
     const std::string email = b.Text("email");
     const std::string password = b.Text("password");
     const bool skip = b.OptInt("skip", 0) == 1;
@@ -141,13 +137,15 @@ json OlderActions::Login(const Body& b, const std::string& clientAddress) {
             }
             c_.log("older road: anonymous user " + std::to_string(u.id));
             user = u;
-        } else if (!c_.guess(name, clientAddress, [&] { return c_.credentialMatches(user, password); })) {
+        } else if (!c_.guess(name, [&] { return c_.credentialMatches(user, password); })) {
             throw HttpError(400, "Wrong device id");
         }
     } else {
-        if (Lower(email).rfind(kDevicePrefix, 0) == 0) throw HttpError(400, "Wrong e-mail address or password");
+        // Compared as the store compares addresses, so no look-alike spelling of the prefix reaches one.
+        if (EmailAddress::KeyOrText(email).rfind(kDevicePrefix, 0) == 0)
+            throw HttpError(400, "Wrong e-mail address or password");
         user = c_.store->FindUserByEmail(email);
-        if (!c_.guess(email, clientAddress, [&] { return c_.credentialMatches(user, password); }))
+        if (!c_.guess(email, [&] { return c_.credentialMatches(user, password); }))
             throw HttpError(400, "Wrong e-mail address or password");
     }
     const json players = PlayerEntries(user->id);
@@ -161,16 +159,17 @@ json OlderActions::UpdateUser(const Body& b, const std::string& accessToken) {
     if (!user) throw HttpError(404, "User not found");
     const std::string email = b.Text("email");
     const std::string password = b.Text("password");
-    if (!LooksLikeEmail(email)) throw HttpError(400, "Invalid e-mail address");
+    if (!EmailAddress::LooksValid(email)) throw HttpError(400, "Invalid e-mail address");
     if (password.size() < 6 || password.size() > 256) throw HttpError(400, "The password must have 6 to 256 characters");
     if (auto other = c_.store->FindUserByEmail(email); other && other->id != id)
-        throw HttpError(400, "E-mail address already registered");
+        throw HttpError(400, kAddressTaken);
     user->email = email;
     user->passwordHash = c_.hashPassword(password);
     user->language = Bounded(b.OptText("language", user->language), "language");
     user->locale = Bounded(b.OptText("locale", user->locale), "locale");
     user->termsConfirmed = b.OptInt("termsConfirmed", user->termsConfirmed) ? 1 : 0;
     c_.store->UpdateUser(*user);
+    c_.store->SetPasswordHash(id, user->passwordHash);
     return {{"id", std::to_string(id)}};
 }
 
@@ -188,10 +187,10 @@ json OlderActions::PasswordInfo(const Body& b, const std::string& accessToken) {
     auto user = c_.store->FindUserById(id);
     if (!user) throw HttpError(404, "User not found");
     const std::string password = b.Text("password");
-    if (Lower(b.Text("email")) != Lower(user->email)) throw HttpError(400, "The e-mail address is not the account's");
+    if (EmailAddress::KeyOrText(b.Text("email")) != EmailAddress::KeyOrText(user->email))
+        throw HttpError(400, "The e-mail address is not the account's");
     if (password.size() < 6 || password.size() > 256) throw HttpError(400, "The password must have 6 to 256 characters");
-    user->passwordHash = c_.hashPassword(password);
-    c_.store->UpdateUser(*user);
+    c_.store->SetPasswordHash(id, c_.hashPassword(password));
     return {{"status", "saved"}};
 }
 

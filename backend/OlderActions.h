@@ -19,10 +19,8 @@ struct OlderActionContext {
     const Content* content = nullptr;
     std::function<int64_t()> now;
     std::function<void(const std::string&)> log;
-    // Runs a guess at an account's secret from a client address under the throttle (HttpError 400 while locked
-    // out); answers `check`.
-    std::function<bool(const std::string& account, const std::string& address, const std::function<bool()>& check)>
-        guess;
+    // Runs a guess at an account's secret under the throttle (HttpError 400 while it waits); answers `check`.
+    std::function<bool(const std::string& account, const std::function<bool()>& check)> guess;
     // The password (or last pass key) of the user matches.
     std::function<bool(const std::optional<UserRow>& user, const std::string& secret)> credentialMatches;
     std::function<std::string(const std::string& password)> hashPassword;
@@ -50,7 +48,7 @@ public:
     explicit OlderActions(OlderActionContext context) : c_(std::move(context)) {}
 
     nlohmann::json CreateUser(const Body& b);
-    nlohmann::json Login(const Body& b, const std::string& clientAddress);
+    nlohmann::json Login(const Body& b);
     nlohmann::json UpdateUser(const Body& b, const std::string& accessToken);
     nlohmann::json RequestReset(const Body& b);
     // A new password for the account of "user_id", whose "email" it must name; wants that account's token.

@@ -14,6 +14,8 @@ public:
     static bool VerifyPassword(const std::string& password, const std::string& stored);
     // Lower-case hex of SHA-256; used to keep tokens and codes out of the store in the clear.
     static std::string Sha256Hex(const std::string& text);
+    // Lower-case hex of HMAC-SHA256 of `text` under `key`: a digest only the key's holder can make or test.
+    static std::string HmacSha256Hex(const std::string& key, const std::string& text);
     // Hex text of `bytes` bytes from the secure random source; throws std::runtime_error if it fails.
     static std::string RandomHex(int bytes);
     // A six-digit decimal code, uniformly drawn.

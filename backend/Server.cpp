@@ -2,6 +2,7 @@
 
 #include "backend/Body.h"
 #include "backend/Content.h"
+#include "backend/EmailAddress.h"
 #include "backend/GuardedServer.h"
 #include "backend/Media.h"
 #include "backend/OlderActions.h"
@@ -10,6 +11,7 @@
 #include "backend/Secrets.h"
 #include "backend/Store.h"
 #include "backend/Throttle.h"
+#include "backend/Utf8.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -35,6 +37,9 @@ using nlohmann::json;
 namespace {
 
 const char* kPrefixes[] = {"/apis", ""};
+// A registration of an address that has an account: told as the other account routes tell their answers,
+// without saying that the address is known.
+const char* const kAddressTaken = "If the address is registered already, please sign in";
 constexpr size_t kServerLogCap = 10000;
 constexpr size_t kMaxStoredTextBytes = 128;  // ids and subject names kept with an answer
 
@@ -52,32 +57,42 @@ std::string IsoDate(int64_t unixSeconds) {
     return buf;
 }
 
-bool LooksLikeEmail(const std::string& e) {
-    auto at = e.find('@');
-    if (at == std::string::npos || at == 0 || at + 1 >= e.size() || e.find('@', at + 1) != std::string::npos)
-        return false;
-    if (e.find('.', at) == std::string::npos || e.size() > 254) return false;
-    return std::none_of(e.begin(), e.end(), [](unsigned char c) { return c <= ' ' || c == 0x7F; });
-}
+constexpr size_t kLogFieldBytes = 256;    // of one outside text in a log line
+constexpr size_t kLogLineBytes = 4096;    // of a whole line, escaped
 
 // Outside text in a log line stays on its line: control bytes (a line break, a terminal escape) are written
-// as \xNN, and a backslash as \\, so no one can forge a line of their own.
+// as \xNN, the C1 controls and the Unicode line and paragraph separators (which some readers take for line
+// breaks) as \uNNNN, bytes that are not UTF-8 as \xNN, and a backslash as \\, so no one can forge a line.
 std::string EscapeForLog(const std::string& line) {
     static const char* digits = "0123456789abcdef";
     std::string out;
-    out.reserve(line.size());
-    for (unsigned char c : line) {
+    out.reserve(std::min(line.size(), kLogLineBytes));
+    for (size_t pos = 0, length = 0; pos < line.size() && out.size() < kLogLineBytes; pos += length) {
+        const int32_t cp = NextCodePoint(line, pos, length);
+        const unsigned char c = static_cast<unsigned char>(line[pos]);
         if (c == '\\') {
             out += "\\\\";
-        } else if (c < 0x20 || c == 0x7F) {
+        } else if (cp < 0 || c < 0x20 || c == 0x7F) {
             out += "\\x";
             out.push_back(digits[c >> 4]);
             out.push_back(digits[c & 15]);
+        } else if ((cp >= 0x80 && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029) {
+            out += "\\u";
+            for (int shift = 12; shift >= 0; shift -= 4) out.push_back(digits[(cp >> shift) & 15]);
         } else {
-            out.push_back(static_cast<char>(c));
+            out.append(line, pos, length);
         }
     }
+    if (out.size() >= kLogLineBytes) out += "...";
     return out;
+}
+
+// One outside text for a log line, cut (at a character's start) to kLogFieldBytes, with the length it had.
+std::string LogField(const std::string& text) {
+    if (text.size() <= kLogFieldBytes) return text;
+    size_t cut = kLogFieldBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut) + "...(" + std::to_string(text.size()) + " bytes)";
 }
 
 // The query of a target as key -> value, each value the text after the key's first "=", percent-decoded;
@@ -228,9 +243,7 @@ struct Server::Impl {
         store = std::make_unique<Store>(file);
         older = std::make_unique<OlderActions>(OlderActionContext{
             store.get(), &content, [this] { return Now(); }, [this](const std::string& line) { Log(line); },
-            [this](const std::string& account, const std::string& address, const std::function<bool()>& check) {
-                return GuessFrom(address, account, check);
-            },
+            [this](const std::string& account, const std::function<bool()>& check) { return Guess(account, check); },
             [this](const std::optional<UserRow>& u, const std::string& secret) { return CredentialMatches(u, secret); },
             [this](const std::string& password) { return Secrets::HashPassword(password, options.passwordIterations); },
             [this](const std::string& token) { return store->TokenOwner(Secrets::Sha256Hex(token), "access", Now()); },
@@ -299,7 +312,9 @@ struct Server::Impl {
     // The local account teaches the seed's "classroom" courses; nobody else teaches any.
     nlohmann::json CoursesOf(int64_t userId) {
         const auto user = store->FindUserById(userId);
-        if (!user || !classroom.is_array() || Lower(user->email) != Lower(options.localAccountEmail)) return nlohmann::json::array();
+        if (!user || !classroom.is_array() ||
+            EmailAddress::KeyOrText(user->email) != EmailAddress::KeyOrText(options.localAccountEmail))
+            return nlohmann::json::array();
         return classroom;
     }
 
@@ -325,20 +340,33 @@ struct Server::Impl {
     std::string Origin() const { return "http://127.0.0.1:" + std::to_string(port); }
 
     // ---- tokens ----------------------------------------------------------------------------
-    // A fresh access and refresh pair and pass key. `family` ties the pair to the sign-in it descends
-    // from; empty starts a new family (a sign-in).
-    Issued IssueAll(UserRow& user, std::string family = "") {
+    // A fresh access and refresh pair and pass key for `user`, not stored yet. `family` ties the pair to the
+    // sign-in it descends from; empty starts a new family (a sign-in).
+    TokenGrant Grant(const UserRow& user, Issued& t, std::string family = "") const {
         if (family.empty()) family = Secrets::RandomHex(16);
-        Issued t;
         t.access = Secrets::RandomHex(32);
         t.refresh = Secrets::RandomHex(32);
         t.passkey = Secrets::RandomHex(16);
-        int64_t now = Now();
-        store->AddToken(Secrets::Sha256Hex(t.access), user.id, "access", now + options.accessTokenSeconds, family, now);
-        store->AddToken(Secrets::Sha256Hex(t.refresh), user.id, "refresh", now + options.refreshTokenSeconds, family,
-                        now);
-        user.passkeyHash = Secrets::Sha256Hex(t.passkey);
-        store->SetPasskeyHash(user.id, user.passkeyHash);  // only this column: a parallel change stays
+        const int64_t now = Now();
+        TokenGrant g;
+        g.userId = user.id;
+        g.family = family;
+        g.accessHash = Secrets::Sha256Hex(t.access);
+        g.refreshHash = Secrets::Sha256Hex(t.refresh);
+        g.passkeyHash = Secrets::Sha256Hex(t.passkey);
+        g.accessExpiresAt = now + options.accessTokenSeconds;
+        g.refreshExpiresAt = now + options.refreshTokenSeconds;
+        return g;
+    }
+
+    // Stores a grant and hands its tokens out; none when a condition of the grant no longer held.
+    std::optional<Issued> Issue(UserRow& user, const std::function<void(TokenGrant&)>& conditions = {},
+                                const std::string& family = "") {
+        Issued t;
+        TokenGrant g = Grant(user, t, family);
+        if (conditions) conditions(g);
+        if (!store->IssueTokens(g, Now())) return std::nullopt;
+        user.passkeyHash = g.passkeyHash;
         return t;
     }
 
@@ -363,33 +391,48 @@ struct Server::Impl {
         return *p;
     }
 
-    // The password (or the pass key issued last) of `user`, at one cost whether or not the account exists
-    // and has a password: a missing one is checked against a stand-in hash.
-    bool CredentialMatches(const std::optional<UserRow>& user, const std::string& secret) {
+    enum class Secret { None, Password, Passkey };
+    // Which secret of `user` `secret` is: the password or the pass key issued last. One cost whether or not the
+    // account exists and has a password: a missing one is checked against a stand-in hash.
+    Secret WhichSecret(const std::optional<UserRow>& user, const std::string& secret) {
         const bool hasPassword = user && !user->passwordHash.empty();
         const bool password = Secrets::VerifyPassword(secret, hasPassword ? user->passwordHash : dummyHash);
         const bool passkey = user && !user->passkeyHash.empty() &&
                              Secrets::Equal(Secrets::Sha256Hex(secret), user->passkeyHash);
-        return !secret.empty() && user && ((hasPassword && password) || passkey);
+        if (secret.empty() || !user) return Secret::None;
+        if (hasPassword && password) return Secret::Password;
+        return passkey ? Secret::Passkey : Secret::None;
+    }
+    bool CredentialMatches(const std::optional<UserRow>& user, const std::string& secret) {
+        return WhichSecret(user, secret) != Secret::None;
+    }
+    // A sign-in grant is made only while the secret it was checked against is still the account's.
+    static std::function<void(TokenGrant&)> WhileStill(const UserRow& user, Secret which) {
+        return [user, which](TokenGrant& g) {
+            if (which == Secret::Password) g.whilePasswordHash = user.passwordHash;
+            if (which == Secret::Passkey) g.whilePasskeyHash = user.passkeyHash;
+        };
     }
 
-    // Runs a guess at an account's secret under the throttle; `check` answers whether it was right.
-    // While the account or the client address is locked out the guess is not even checked.
-    bool Guess(const Call& c, const std::string& account, const std::function<bool()>& check) {
-        return GuessFrom(c.req.remote_addr, account, check);
+    // The key a one-time code of `address` is kept and throttled under, and the code's digest: keyed with
+    // the store's secret, so a copy of the store does not give the code away.
+    std::string CodeDigest(const std::string& key, const std::string& code) const {
+        return Secrets::HmacSha256Hex(store->Key(), "otp\n" + key + "\n" + code);
     }
-    bool GuessFrom(const std::string& address, const std::string& account, const std::function<bool()>& check) {
-        const std::string key = Lower(account);
-        if (!throttle.Begin(key, address, Now()))
-            throw HttpError(400, "Too many attempts; please try again later");
+
+    // Runs a guess at an account's secret under the throttle; `check` answers whether it was right. While
+    // the account waits, or the global rate of wrong guesses is spent, the guess is not even checked.
+    bool Guess(const std::string& account, const std::function<bool()>& check) {
+        const std::string key = EmailAddress::KeyOrText(account);
+        if (!throttle.Begin(key, Now())) throw HttpError(400, "Too many attempts; please try again later");
         bool right = false;
         try {
             right = check();
         } catch (...) {
-            throttle.End(key, address, false, Now());
+            throttle.End(key, false, Now());
             throw;
         }
-        throttle.End(key, address, right, Now());
+        throttle.End(key, right, Now());
         return right;
     }
 
@@ -428,6 +471,14 @@ struct Server::Impl {
 
     static json Ok(const std::string& message) { return json{{"Message", message}}; }
 
+    // The questions of a subtopic the server hands out, in bank order.
+    std::vector<const json*> Bank(const SubtopicRef& ref) const {
+        std::vector<const json*> out;
+        for (const auto& q : ref.subtopic->at("questions"))
+            if (options.testOnlyQuestions || !q.value("TestOnly", false)) out.push_back(&q);
+        return out;
+    }
+
     SubtopicRef CurrentSubtopic(const PlayerRow& p) {
         if (!p.subtopicId.empty())
             if (auto ref = content.FindSubtopic(p.subtopicId)) return *ref;
@@ -459,8 +510,8 @@ void Server::Impl::DefineAccountRoutes() {
     Add("POST", "/userservice/v1/register", Auth::None, [this](Call& c) {
         const Body& b = c.body();
         std::string email = b.Text("email");
-        if (!LooksLikeEmail(email)) throw HttpError(400, "Invalid e-mail address");
-        if (store->FindUserByEmail(email)) throw HttpError(400, "E-mail address already registered");
+        if (!EmailAddress::LooksValid(email)) throw HttpError(400, "Invalid e-mail address");
+        if (store->FindUserByEmail(email)) throw HttpError(400, kAddressTaken);
         UserRow u;
         u.email = email;
         u.language = b.OptText("language");
@@ -473,9 +524,11 @@ void Server::Impl::DefineAccountRoutes() {
         try {
             u.id = store->CreateUser(u);
         } catch (const std::runtime_error&) {
-            throw HttpError(400, "E-mail address already registered");  // lost a race with a twin request
+            throw HttpError(400, kAddressTaken);  // lost a race with a twin request
         }
-        c.out = IssueAll(u);
+        auto issued = Issue(u);
+        if (!issued) throw std::runtime_error("tokens of a new account were not stored");
+        c.out = *issued;
         Log("registered user " + std::to_string(u.id));
         return UserJson(u);
     });
@@ -485,9 +538,15 @@ void Server::Impl::DefineAccountRoutes() {
         std::string email = b.Text("email");
         std::string password = b.Text("password");
         auto user = store->FindUserByEmail(email);
-        if (!Guess(c, email, [&] { return CredentialMatches(user, password); }))
-            throw HttpError(400, "Wrong e-mail address or password");
-        c.out = IssueAll(*user);
+        Secret which = Secret::None;
+        const bool right = Guess(email, [&] {
+            which = WhichSecret(user, password);
+            return which != Secret::None;
+        });
+        // A password changed since the check leaves it wrong.
+        std::optional<Issued> issued = right ? Issue(*user, WhileStill(*user, which)) : std::nullopt;
+        if (!issued) throw HttpError(400, "Wrong e-mail address or password");
+        c.out = *issued;
         return UserJson(*user);
     });
 
@@ -497,13 +556,17 @@ void Server::Impl::DefineAccountRoutes() {
         std::string email = b.Text("email");
         if (email.size() > 254) throw HttpError(400, "Invalid e-mail address");
         // One answer and one cost whether or not the address has an account: a code is made and stored
-        // either way; only a real account's code is delivered.
+        // either way; only a real account's code is delivered. Within the waiting time of the last code no
+        // new one is made: that one stays good, and the answer tells the seconds left.
         auto user = store->FindUserByEmail(email);
-        std::string code = Secrets::RandomDigits(6);
-        store->SetOtp(user ? user->email : email, Secrets::Sha256Hex(code), Now() + options.otpSeconds);
-        if (user) Log("one-time code for " + user->email + ": " + code);
+        const std::string key = EmailAddress::KeyOrText(user ? user->email : email);
+        const std::string code = Secrets::RandomDigits(6);
+        const int64_t now = Now();
+        const int64_t wait =
+            store->OfferOtp(key, CodeDigest(key, code), now, now + options.otpSeconds, options.otpRequestTimeLimit);
+        if (user && wait == 0) Log("one-time code for " + LogField(user->email) + ": " + code);
         json answer = Ok("A one-time code was sent");
-        answer["OTPRequestTimeLimit"] = options.otpRequestTimeLimit;
+        answer["OTPRequestTimeLimit"] = wait > 0 ? wait : options.otpRequestTimeLimit;
         return answer;
     });
 
@@ -513,9 +576,10 @@ void Server::Impl::DefineAccountRoutes() {
         std::string email = b.Text("email");
         std::string otp = b.Text("otp");
         auto user = store->FindUserByEmail(email);
+        const std::string key = EmailAddress::KeyOrText(user ? user->email : email);
         OtpCheck check = OtpCheck::Missing;
-        Guess(c, email, [&] {
-            check = store->CheckOtp(user ? user->email : email, Secrets::Sha256Hex(otp), Now(), options.otpAttempts);
+        Guess(key, [&] {
+            check = store->CheckOtp(key, CodeDigest(key, otp), Now(), options.otpAttempts);
             return check == OtpCheck::Ok && user;
         });
         if (check == OtpCheck::Exhausted) throw HttpError(400, "Too many wrong codes; ask for a new one");
@@ -524,19 +588,23 @@ void Server::Impl::DefineAccountRoutes() {
             user->emailVerification = IsoDate(Now());
             store->UpdateUser(*user);
         }
-        c.out = IssueAll(*user);
+        auto issued = Issue(*user);
+        if (!issued) throw std::runtime_error("tokens of a sign-in were not stored");
+        c.out = *issued;
         return UserJson(*user);
     });
 
     Add("GET", "/userservice/v1/refresh/token", Auth::Refresh, [this](Call& c) {
         auto user = CurrentUser(c);
-        // Two refreshes racing with one token: only the first spends it; the second is a replay.
+        // Two refreshes racing with one token: only the first spends it; the second is a replay. The spend and
+        // the new pair are one step, so a password change either revokes the new pair or makes the spend fail.
         const std::string hash = Secrets::Sha256Hex(c.req.get_header_value("refresh_token"));
-        if (!store->SpendToken(hash, "refresh", Now())) {
+        auto issued = Issue(user, [&](TokenGrant& g) { g.spendRefreshHash = hash; }, c.family);
+        if (!issued) {
             RevokeReplayed(hash);
             throw HttpError(401, "Refresh token expired or invalid");
         }
-        c.out = IssueAll(user, c.family);
+        c.out = *issued;
         return Ok("Tokens refreshed");
     });
 
@@ -568,6 +636,10 @@ void Server::Impl::DefineAccountRoutes() {
         return UserJson(user);
     });
 
+    // The check of the old secret, the new hash, the revocation of every other token and the new pair are one
+    // step of the store, made only while the caller's own tokens are live and the checked secret is unchanged:
+    // of changes racing each other exactly those whose old secret still held succeed, and only the last
+    // one's tokens work afterwards. A change that lost the race finds its session ended (401).
     Add("PUT", "/userservice/v1/password/change", Auth::Access, [this](Call& c) {
         const Body& b = c.body();
         std::string next = b.Text("newPassword");
@@ -577,13 +649,24 @@ void Server::Impl::DefineAccountRoutes() {
         auto owner = store->TokenOwner(Secrets::Sha256Hex(refresh), "refresh", Now());
         if (!owner || *owner != c.userId) throw HttpError(401, "Refresh token expired or invalid");
         auto user = CurrentUser(c);
-        if (!Guess(c, user.email, [&] { return CredentialMatches(user, old); }))
+        Secret which = Secret::None;
+        if (!Guess(user.email, [&] {
+                which = WhichSecret(user, old);
+                return which != Secret::None;
+            }))
             throw HttpError(400, "The old password is wrong");
-        user.passwordHash = Secrets::HashPassword(next, options.passwordIterations);
-        store->UpdateUser(user);
-        // Every other session of the account ends with the old password: only the new pair is valid.
-        store->RevokeUserTokens(user.id);
-        c.out = IssueAll(user);
+        PasswordChange change;
+        change.accessHash = Secrets::Sha256Hex(c.accessToken);
+        change.refreshHash = Secrets::Sha256Hex(refresh);
+        change.checkedPasswordHash = user.passwordHash;
+        if (which == Secret::Passkey) change.checkedPasskeyHash = user.passkeyHash;
+        change.newPasswordHash = Secrets::HashPassword(next, options.passwordIterations);
+        Issued issued;
+        change.grant = Grant(user, issued);
+        if (!store->ChangePassword(change, Now())) throw HttpError(401, "Access token expired or invalid");
+        user.passwordHash = change.newPasswordHash;
+        user.passkeyHash = change.grant.passkeyHash;
+        c.out = issued;
         return UserJson(user);
     });
 
@@ -599,7 +682,7 @@ void Server::Impl::DefineAccountRoutes() {
         b.OptText("SessionID");
         b.OptText("FlowType");
         b.OptInt("UserID", 0);
-        Log("attribution received, flow " + b.OptText("FlowType"));
+        Log("attribution received, flow " + LogField(b.OptText("FlowType")));
         return Ok("Attribution saved");
     });
 }
@@ -926,14 +1009,15 @@ void Server::Impl::DefineQuestionRoutes() {
         std::string language = b.OptText("language", c.Language());
         auto player = OwnPlayer(c, b.Id("player_id"));
         auto ref = CurrentSubtopic(player);
-        const auto& bank = ref.subtopic->at("questions");
+        const auto bank = Bank(ref);
+        if (bank.empty()) throw HttpError(404, "No questions for this subtopic");
         // Each batch starts where the player's answers in this subtopic left off, so batches cycle the bank.
         const size_t answered = static_cast<size_t>(store->CountSolutions(player.id, ref.Id()));
         size_t count = player.questionPerSession > 0 ? std::min<size_t>(player.questionPerSession, bank.size())
                                                      : bank.size();
         json questions = json::array();
         for (size_t i = 0; i < count; ++i) {
-            json q = bank.at((answered + i) % bank.size());
+            json q = *bank.at((answered + i) % bank.size());
             q["QuestionSequence"] = static_cast<int>(i + 1);
             questions.push_back(std::move(q));
         }
@@ -956,7 +1040,8 @@ void Server::Impl::DefineQuestionRoutes() {
         if (!ref) throw HttpError(404, "Unknown subtopic '" + id + "'");
         json templates = json::array(), list = json::array();
         int n = 0;
-        for (const auto& q : ref->subtopic->at("questions")) {
+        for (const json* question : Bank(*ref)) {
+            const json& q = *question;
             ++n;
             std::string tid = "tpl-" + std::to_string(n);
             templates.push_back({{"vhNum", n}, {"text", q.value("BubbleQuestionText", "")}, {"tag", ""}, {"id", tid},
@@ -1122,7 +1207,7 @@ void Server::Impl::DefineLegacyRoutes() {
     auto token = [](const Call& c) { return c.req.get_header_value("auth_token"); };
     Add("POST", "/v1.8/test/user/create", Auth::Legacy, [this](Call& c) { return older->CreateUser(c.body()); });
     Add("POST", "/v1.8/test/user/login", Auth::Legacy,
-        [this](Call& c) { return older->Login(c.body(), c.req.remote_addr); });
+        [this](Call& c) { return older->Login(c.body()); });
     Add("POST", "/v1.8/test/user/updateuser", Auth::Legacy,
         [this, token](Call& c) { return older->UpdateUser(c.body(), token(c)); });
     Add("POST", "/v1.8/test/user/requestReset", Auth::Legacy, [this](Call& c) { return older->RequestReset(c.body()); });
@@ -1254,7 +1339,7 @@ void Server::Impl::Serve(const Route& route, const httplib::Request& req, httpli
         // The older road reads "message"; the typed road "Message".
         Answer(res, e.status, route.auth == Auth::Legacy ? json{{"message", e.what()}} : Ok(e.what()));
     } catch (const std::exception& e) {
-        Log(route.method + " " + route.path + " failed: " + e.what());
+        Log(route.method + " " + route.path + " failed: " + LogField(e.what()));
         Answer(res, 500, Ok("Internal server error"));
     }
 }

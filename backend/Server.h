@@ -23,6 +23,9 @@ struct ServerOptions {
     std::string seedDir = "backend/data";
 #endif
     bool testKnobs = false;  // knobs and the request log work only when a test asks for them
+    // Seed questions marked "TestOnly" (none of the game's templates can answer them) are handed out only
+    // to a test that asks for them here.
+    bool testOnlyQuestions = false;
     int passwordIterations = 100000;  // PBKDF2-HMAC-SHA256 rounds for new password hashes
     int64_t accessTokenSeconds = 3600;
     int64_t refreshTokenSeconds = 30LL * 24 * 3600;
@@ -31,7 +34,7 @@ struct ServerOptions {
     int otpRequestTimeLimit = 90;         // seconds a client waits before it may ask for a new code
     size_t maxBodyBytes = 1024 * 1024;    // larger bodies answer 413
     ConnectionLimits connectionLimits;    // slow, idle or too many connections (its maxBodyBytes is the above)
-    Throttle::Limits attemptLimits;       // wrong passwords and codes per account and per client address
+    Throttle::Limits attemptLimits;       // wrong passwords and codes per account and over all accounts
     std::string legacyAccount = "local-account";    // the older action road's "Account" header
     std::string legacyPassword = "local-password";  // ... and its "Authorization" header
     // The app's local account: made at start, with one player from the seed's "local_account.json", when

@@ -1,5 +1,8 @@
 #include "backend/Store.h"
 
+#include "backend/EmailAddress.h"
+#include "backend/Secrets.h"
+
 #include <sqlite3.h>
 
 #include <fcntl.h>
@@ -9,6 +12,8 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <tuple>
+#include <set>
 #include <stdexcept>
 
 namespace backend {
@@ -56,7 +61,7 @@ private:
 const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS users (
   id INTEGER PRIMARY KEY AUTOINCREMENT,
-  email TEXT NOT NULL UNIQUE COLLATE NOCASE,
+  email TEXT NOT NULL UNIQUE COLLATE NOCASE, email_key TEXT,
   password_hash TEXT NOT NULL DEFAULT '',
   passkey_hash TEXT NOT NULL DEFAULT '',
   language TEXT, locale TEXT, game TEXT, sdk_version TEXT,
@@ -66,7 +71,7 @@ CREATE TABLE IF NOT EXISTS tokens (
   expires_at INTEGER NOT NULL, revoked INTEGER NOT NULL DEFAULT 0, family TEXT NOT NULL DEFAULT '');
 CREATE TABLE IF NOT EXISTS otps (
   email TEXT PRIMARY KEY COLLATE NOCASE, code_hash TEXT NOT NULL, expires_at INTEGER NOT NULL,
-  attempts INTEGER NOT NULL DEFAULT 0);
+  attempts INTEGER NOT NULL DEFAULT 0, created_at INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE IF NOT EXISTS players (
   id INTEGER PRIMARY KEY AUTOINCREMENT, user_id INTEGER NOT NULL,
   nickname TEXT, gender TEXT, grade INTEGER, subject TEXT, avatar_name TEXT, avatar_index INTEGER,
@@ -87,6 +92,7 @@ CREATE TABLE IF NOT EXISTS video_consumption (
 
 // Indexes after the columns they name exist (an older store gains its columns in Migrate first).
 const char* kIndexes = R"sql(
+CREATE UNIQUE INDEX IF NOT EXISTS users_by_email_key ON users (email_key);
 CREATE INDEX IF NOT EXISTS tokens_by_user ON tokens (user_id);
 CREATE INDEX IF NOT EXISTS tokens_by_family ON tokens (family);
 CREATE INDEX IF NOT EXISTS tokens_by_expiry ON tokens (expires_at);
@@ -241,6 +247,54 @@ Store::Store(const std::string& path) {
         ::chmod(path.c_str(), 0600);
         path_ = path;
     }
+    try {
+        ReadOrMakeKey(path);
+    } catch (...) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw;
+    }
+}
+
+// The key goes in whole or not at all: it is written to a private temporary file, then linked into place,
+// which fails when a key is there already (a second start at the same moment), and that key is read.
+void Store::ReadOrMakeKey(const std::string& path) {
+    if (path == ":memory:") {
+        key_ = Secrets::RandomHex(32);
+        return;
+    }
+    const std::string file = path + ".key";
+    auto read = [&]() -> bool {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) {
+            if (errno == ENOENT) return false;
+            throw StoreError("cannot read the store key " + file + ": " + std::strerror(errno));
+        }
+        char buffer[65] = {0};
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        ::close(fd);
+        const std::string text(buffer, n > 0 ? static_cast<size_t>(n) : 0);
+        const bool hex = text.size() == 64 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
+        if (!hex) throw StoreError("the store key " + file + " is malformed");
+        key_ = text;
+        return true;
+    };
+    if (read()) return;
+    std::string temp = file + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());  // 0600
+    if (fd < 0) throw StoreError("cannot make the store key " + file + ": " + std::strerror(errno));
+    const std::string made = Secrets::RandomHex(32);
+    const bool written = ::write(fd, made.data(), made.size()) == static_cast<ssize_t>(made.size()) && ::fsync(fd) == 0;
+    ::close(fd);
+    const int linked = written ? ::link(temp.c_str(), file.c_str()) : -1;
+    const int error = errno;
+    ::unlink(temp.c_str());
+    if (linked == 0) {
+        key_ = made;
+        return;
+    }
+    if (!written || error != EEXIST) throw StoreError("cannot make the store key " + file + ": " + std::strerror(error));
+    if (!read()) throw StoreError("cannot read the store key " + file);
 }
 
 // Refuses a file that cannot be written or that is not an intact store, before anything is written to it.
@@ -269,6 +323,27 @@ void Store::Check(const std::string& path) {
 // Brings a store written by an earlier version up to the current columns, keeping every row.
 void Store::Migrate() {
     if (!HasColumn(db_, "tokens", "family")) Exec("ALTER TABLE tokens ADD COLUMN family TEXT NOT NULL DEFAULT ''");
+    if (!HasColumn(db_, "otps", "created_at")) Exec("ALTER TABLE otps ADD COLUMN created_at INTEGER NOT NULL DEFAULT 0");
+    if (!HasColumn(db_, "users", "email_key")) {
+        // Addresses were told apart by their bytes (and ASCII case) before: where two rows now share a key the
+        // older keeps it and the later one gets a key no address has, so no account is lost or merged.
+        Transaction tx(db_);
+        Exec("ALTER TABLE users ADD COLUMN email_key TEXT");
+        std::vector<std::pair<int64_t, std::string>> rows;
+        {
+            Stmt s(db_, "SELECT id, email FROM users ORDER BY id");
+            while (s.Step()) rows.emplace_back(s.Int(0), s.Text(1));
+        }
+        std::set<std::string> taken;
+        for (const auto& [id, email] : rows) {
+            std::string key = EmailAddress::KeyOrText(email);
+            if (!taken.insert(key).second) key = "\x01" + std::to_string(id) + "\x01" + key;
+            Stmt u(db_, "UPDATE users SET email_key = ?2 WHERE id = ?1");
+            u.Bind(1, id).Bind(2, key);
+            u.Step();
+        }
+        tx.Commit();
+    }
     if (!HasColumn(db_, "solutions", "week")) {
         Transaction tx(db_);
         Exec("ALTER TABLE solutions ADD COLUMN week INTEGER");
@@ -336,8 +411,8 @@ void Store::ReleaseReader(sqlite3* db) {
 
 std::optional<UserRow> Store::FindUserByEmail(const std::string& email) {
     Reader r(*this);
-    Stmt s(r.db, (std::string(kUserColumns) + "WHERE email = ?1").c_str());
-    s.Bind(1, email);
+    Stmt s(r.db, (std::string(kUserColumns) + "WHERE email_key = ?1").c_str());
+    s.Bind(1, EmailAddress::KeyOrText(email));
     if (!s.Step()) return std::nullopt;
     return ReadUser(s);
 }
@@ -354,11 +429,11 @@ int64_t Store::CreateUser(const UserRow& u) {
     std::lock_guard lock(mutex_);
     Stmt s(db_,
            "INSERT INTO users (email, password_hash, passkey_hash, language, locale, game, sdk_version, "
-           "terms_confirmed, onboarding_collection_id, email_verification, create_date) "
-           "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
+           "terms_confirmed, onboarding_collection_id, email_verification, create_date, email_key) "
+           "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)");
     s.Bind(1, u.email).Bind(2, u.passwordHash).Bind(3, u.passkeyHash).Bind(4, u.language).Bind(5, u.locale);
     s.Bind(6, u.game).Bind(7, u.sdkVersion).Bind(8, u.termsConfirmed).Bind(9, u.onboardingCollectionId);
-    s.Bind(10, u.emailVerification).Bind(11, u.createDate);
+    s.Bind(10, u.emailVerification).Bind(11, u.createDate).Bind(12, EmailAddress::KeyOrText(u.email));
     s.Step();
     return sqlite3_last_insert_rowid(db_);
 }
@@ -366,12 +441,18 @@ int64_t Store::CreateUser(const UserRow& u) {
 void Store::UpdateUser(const UserRow& u) {
     std::lock_guard lock(mutex_);
     Stmt s(db_,
-           "UPDATE users SET email = ?2, password_hash = ?3, passkey_hash = ?4, language = ?5, locale = ?6, "
-           "game = ?7, sdk_version = ?8, terms_confirmed = ?9, onboarding_collection_id = ?10, "
-           "email_verification = ?11, create_date = ?12 WHERE id = ?1");
-    s.Bind(1, u.id).Bind(2, u.email).Bind(3, u.passwordHash).Bind(4, u.passkeyHash).Bind(5, u.language);
-    s.Bind(6, u.locale).Bind(7, u.game).Bind(8, u.sdkVersion).Bind(9, u.termsConfirmed);
-    s.Bind(10, u.onboardingCollectionId).Bind(11, u.emailVerification).Bind(12, u.createDate);
+           "UPDATE users SET email = ?2, language = ?3, locale = ?4, game = ?5, sdk_version = ?6, terms_confirmed = ?7, "
+           "onboarding_collection_id = ?8, email_verification = ?9, create_date = ?10, email_key = ?11 WHERE id = ?1");
+    s.Bind(1, u.id).Bind(2, u.email).Bind(3, u.language).Bind(4, u.locale).Bind(5, u.game).Bind(6, u.sdkVersion);
+    s.Bind(7, u.termsConfirmed).Bind(8, u.onboardingCollectionId).Bind(9, u.emailVerification).Bind(10, u.createDate);
+    s.Bind(11, EmailAddress::KeyOrText(u.email));
+    s.Step();
+}
+
+void Store::SetPasswordHash(int64_t userId, const std::string& hash) {
+    std::lock_guard lock(mutex_);
+    Stmt s(db_, "UPDATE users SET password_hash = ?2 WHERE id = ?1");
+    s.Bind(1, userId).Bind(2, hash);
     s.Step();
 }
 
@@ -450,6 +531,70 @@ void Store::SetPasskeyHash(int64_t userId, const std::string& hash) {
     s.Step();
 }
 
+bool Store::LiveToken(const std::string& hash, const std::string& kind, int64_t userId, int64_t now) {
+    Stmt s(db_, "SELECT 1 FROM tokens WHERE hash = ?1 AND kind = ?2 AND user_id = ?3 AND revoked = 0 AND expires_at > ?4");
+    s.Bind(1, hash).Bind(2, kind).Bind(3, userId).Bind(4, now);
+    return s.Step();
+}
+
+void Store::InsertGrant(const TokenGrant& g) {
+    for (const auto& [hash, kind, expires] : {std::tuple{&g.accessHash, "access", g.accessExpiresAt},
+                                              std::tuple{&g.refreshHash, "refresh", g.refreshExpiresAt}}) {
+        Stmt s(db_, "INSERT INTO tokens (hash, user_id, kind, expires_at, family) VALUES (?1, ?2, ?3, ?4, ?5)");
+        s.Bind(1, *hash).Bind(2, g.userId).Bind(3, std::string(kind)).Bind(4, expires).Bind(5, g.family);
+        s.Step();
+    }
+    Stmt p(db_, "UPDATE users SET passkey_hash = ?2 WHERE id = ?1");
+    p.Bind(1, g.userId).Bind(2, g.passkeyHash);
+    p.Step();
+}
+
+bool Store::IssueTokens(const TokenGrant& g, int64_t now) {
+    std::lock_guard lock(mutex_);
+    PurgeExpired(now);
+    Transaction tx(db_);
+    if (!g.spendRefreshHash.empty()) {
+        Stmt s(db_, "UPDATE tokens SET revoked = 1 WHERE hash = ?1 AND kind = 'refresh' AND user_id = ?2 AND revoked = 0 "
+                    "AND expires_at > ?3");
+        s.Bind(1, g.spendRefreshHash).Bind(2, g.userId).Bind(3, now);
+        s.Step();
+        if (sqlite3_changes(db_) != 1) return false;
+    }
+    if (g.whilePasswordHash || g.whilePasskeyHash) {
+        Stmt s(db_, "SELECT 1 FROM users WHERE id = ?1 AND (?2 IS NULL OR password_hash = ?2) AND "
+                    "(?3 IS NULL OR passkey_hash = ?3)");
+        s.Bind(1, g.userId);
+        if (g.whilePasswordHash) s.Bind(2, *g.whilePasswordHash);
+        if (g.whilePasskeyHash) s.Bind(3, *g.whilePasskeyHash);
+        if (!s.Step()) return false;
+    }
+    InsertGrant(g);
+    tx.Commit();
+    return true;
+}
+
+bool Store::ChangePassword(const PasswordChange& c, int64_t now) {
+    const int64_t userId = c.grant.userId;
+    std::lock_guard lock(mutex_);
+    PurgeExpired(now);
+    Transaction tx(db_);
+    if (!LiveToken(c.accessHash, "access", userId, now) || !LiveToken(c.refreshHash, "refresh", userId, now)) return false;
+    {
+        Stmt s(db_, "UPDATE users SET password_hash = ?3 WHERE id = ?1 AND password_hash = ?2 AND "
+                    "(?4 IS NULL OR passkey_hash = ?4)");
+        s.Bind(1, userId).Bind(2, c.checkedPasswordHash).Bind(3, c.newPasswordHash);
+        if (c.checkedPasskeyHash) s.Bind(4, *c.checkedPasskeyHash);
+        s.Step();
+        if (sqlite3_changes(db_) != 1) return false;
+    }
+    Stmt r(db_, "UPDATE tokens SET revoked = 1 WHERE user_id = ?1");
+    r.Bind(1, userId);
+    r.Step();
+    InsertGrant(c.grant);
+    tx.Commit();
+    return true;
+}
+
 void Store::ExpireAccessTokens() {
     std::lock_guard lock(mutex_);
     Exec("UPDATE tokens SET expires_at = 0 WHERE kind = 'access'");
@@ -462,11 +607,21 @@ int Store::CountTokens() {
     return static_cast<int>(s.Int(0));
 }
 
-void Store::SetOtp(const std::string& email, const std::string& codeHash, int64_t expiresAt) {
+int64_t Store::OfferOtp(const std::string& key, const std::string& codeHash, int64_t now, int64_t expiresAt,
+                        int64_t gapSeconds) {
     std::lock_guard lock(mutex_);
-    Stmt s(db_, "INSERT OR REPLACE INTO otps (email, code_hash, expires_at, attempts) VALUES (?1, ?2, ?3, 0)");
-    s.Bind(1, email).Bind(2, codeHash).Bind(3, expiresAt);
+    Transaction tx(db_);
+    {
+        Stmt s(db_, "SELECT created_at, expires_at FROM otps WHERE email = ?1");
+        s.Bind(1, key);
+        if (s.Step() && s.Int(1) > now && s.Int(0) + gapSeconds > now) return s.Int(0) + gapSeconds - now;
+    }
+    Stmt s(db_,
+           "INSERT OR REPLACE INTO otps (email, code_hash, expires_at, attempts, created_at) VALUES (?1, ?2, ?3, 0, ?4)");
+    s.Bind(1, key).Bind(2, codeHash).Bind(3, expiresAt).Bind(4, now);
     s.Step();
+    tx.Commit();
+    return 0;
 }
 
 OtpCheck Store::CheckOtp(const std::string& email, const std::string& codeHash, int64_t now, int maxAttempts) {
@@ -483,7 +638,7 @@ OtpCheck Store::CheckOtp(const std::string& email, const std::string& codeHash, 
         result = OtpCheck::Missing;
     } else if (attempts >= maxAttempts) {
         result = OtpCheck::Exhausted;
-    } else if (stored == codeHash) {
+    } else if (Secrets::Equal(stored, codeHash)) {
         result = OtpCheck::Ok;
     } else {
         result = attempts + 1 >= maxAttempts ? OtpCheck::Exhausted : OtpCheck::Wrong;

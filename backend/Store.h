@@ -91,6 +91,29 @@ struct PreschoolRow {
 
 enum class OtpCheck { Ok, Wrong, Missing, Exhausted };
 
+// A fresh access and refresh pair (digests only) with the pass key's digest, as one sign-in or refresh hands out.
+struct TokenGrant {
+    int64_t userId = 0;
+    std::string family;  // the sign-in the pair descends from
+    std::string accessHash, refreshHash, passkeyHash;
+    int64_t accessExpiresAt = 0, refreshExpiresAt = 0;
+    // When set, the grant is made only while this refresh token is live, and spends it (a refresh).
+    std::string spendRefreshHash;
+    // When set, the grant is made only while the account's password hash (or pass key hash) is still this one:
+    // a sign-in with a secret that a change has replaced since it was checked makes no session.
+    std::optional<std::string> whilePasswordHash, whilePasskeyHash;
+};
+
+// A password change as one step: made only while the caller's own tokens are live and the secret that was
+// checked is still the account's; it then revokes every token of the account and hands out `grant`.
+struct PasswordChange {
+    std::string accessHash, refreshHash;  // the caller's own pair
+    std::string checkedPasswordHash;      // the hash the old password was checked against
+    std::optional<std::string> checkedPasskeyHash;  // set when the old secret was the pass key
+    std::string newPasswordHash;
+    TokenGrant grant;  // its spend and while conditions are not used
+};
+
 // The backend's SQLite store. Every change is one transaction under one lock, so concurrent requests
 // never see a half-written change and a crash loses nothing already answered. A store on disk reads
 // through connections of its own, so reads never wait for another request's writes.
@@ -103,10 +126,19 @@ public:
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
-    std::optional<UserRow> FindUserByEmail(const std::string& email);  // case-insensitive
+    // The secret key of this store: 32 random bytes as hex, made at the first start and kept beside the store
+    // file as "<file>.key" (owner-only), so a copy of the store alone reveals nothing keyed with it. A store in
+    // memory has a key for its lifetime.
+    const std::string& Key() const { return key_; }
+
+    // Addresses are compared by their EmailAddress::Key, so a look-alike spelling finds the same account.
+    std::optional<UserRow> FindUserByEmail(const std::string& email);
     std::optional<UserRow> FindUserById(int64_t id);
-    int64_t CreateUser(const UserRow& user);  // throws when the e-mail exists
-    void UpdateUser(const UserRow& user);     // writes every column of the row
+    int64_t CreateUser(const UserRow& user);  // throws when an address of the same key exists
+    // Writes the row's profile columns; never its secrets, so a profile change racing a password change or a
+    // sign-in cannot put an old password or pass key back.
+    void UpdateUser(const UserRow& user);
+    void SetPasswordHash(int64_t userId, const std::string& hash);
 
     // A token row of `kind` ("access" or "refresh") in `family`: every token issued from one sign-in, through
     // any number of refreshes, shares the sign-in's family. Expired rows are purged now and then.
@@ -122,12 +154,21 @@ public:
     // Revokes a live token; true only for the one caller that revoked it, so a token is spent once.
     bool SpendToken(const std::string& hash, const std::string& kind, int64_t now);
     void SetPasskeyHash(int64_t userId, const std::string& hash);
+    // Adds the grant's pair and sets its pass key in one transaction; false, changing nothing, when a condition
+    // of the grant no longer holds.
+    bool IssueTokens(const TokenGrant& grant, int64_t now);
+    // False, changing nothing, when the caller's tokens are no longer live or the checked secret changed.
+    bool ChangePassword(const PasswordChange& change, int64_t now);
     void ExpireAccessTokens();
     int CountTokens();  // rows kept, live or not (tests)
 
-    void SetOtp(const std::string& email, const std::string& codeHash, int64_t expiresAt);
+    // Codes are kept per address key. Stores the code unless one of that key was made less than `gapSeconds`
+    // ago and has not expired or been used: then that one stays, and the seconds left of the gap are returned.
+    // 0 when the new code was stored.
+    int64_t OfferOtp(const std::string& key, const std::string& codeHash, int64_t now, int64_t expiresAt,
+                     int64_t gapSeconds);
     // A right code is used up; each wrong one counts, and `maxAttempts` wrong ones kill the code.
-    OtpCheck CheckOtp(const std::string& email, const std::string& codeHash, int64_t now, int maxAttempts);
+    OtpCheck CheckOtp(const std::string& key, const std::string& codeHash, int64_t now, int maxAttempts);
 
     int64_t CreatePlayer(const PlayerRow& player);
     std::vector<PlayerRow> PlayersOf(int64_t userId);  // in creation order
@@ -147,6 +188,9 @@ private:
     void Exec(const char* sql);
     void Check(const std::string& path);
     void Migrate();
+    void ReadOrMakeKey(const std::string& path);
+    bool LiveToken(const std::string& hash, const std::string& kind, int64_t userId, int64_t now);
+    void InsertGrant(const TokenGrant& grant);
     void PurgeExpired(int64_t now);
     std::vector<int> InterestsOf(sqlite3* db, int64_t playerId);
     void WriteInterests(int64_t playerId, const std::vector<int>& interests);
@@ -156,6 +200,7 @@ private:
     std::recursive_mutex mutex_;  // the writer and, for a store in memory, every read
     sqlite3* db_ = nullptr;
     std::string path_;  // empty for a store in memory
+    std::string key_;
     int64_t lastPurge_ = 0;
 
     std::mutex readersMutex_;

@@ -8,42 +8,52 @@
 
 namespace backend {
 
-// Counts guesses at a secret per account and per client address. An attempt is reserved before the
-// costly check, so guesses sent in parallel are counted before any of them is judged; once the failures
-// of the window (attempts still being checked count as failures) reach a limit, that account or address
-// is locked out for a while and even the right secret is refused.
+// Counts wrong guesses at a secret per account, and over all accounts together. No limit is kept per client
+// address: on loopback every local process shares one, so an address says nothing about who is asking, and a
+// limit on it would let any of them lock the app out.
+//
+// An attempt is reserved before the costly check, so guesses sent in parallel are counted before any of them
+// is judged (an attempt still being checked counts as a failure). After `perAccount` failures in a row the
+// account waits `backoffSeconds`, doubled at each further wait up to `maxBackoffSeconds`; guesses during a wait
+// are refused unchecked and do not lengthen it, so nobody can keep the real user out for longer than that.
+// A success forgets the account's failures. Over all accounts at most `globalPerMinute` wrong guesses are
+// checked per minute (a bucket that refills evenly); beyond that every guess waits.
 class Throttle {
 public:
     struct Limits {
         int perAccount = 5;
-        int perAddress = 20;
-        int64_t windowSeconds = 900;   // failures older than this are forgotten
-        int64_t lockoutSeconds = 900;  // how long a locked account or address stays locked
+        int64_t backoffSeconds = 30;
+        int64_t maxBackoffSeconds = 300;
+        int64_t windowSeconds = 900;  // an account with no failure for this long starts afresh
+        int globalPerMinute = 120;
     };
-    explicit Throttle(Limits limits) : limits_(limits) {}
+    explicit Throttle(Limits limits);
 
-    // Reserves one attempt for both keys at `now` (unix seconds); false, reserving nothing, while either is
-    // locked out or has no attempts left in its window.
-    bool Begin(const std::string& account, const std::string& address, int64_t now);
-    // Ends an attempt that Begin reserved: a success forgets the account's failures; a failure counts for both.
-    void End(const std::string& account, const std::string& address, bool success, int64_t now);
+    // Reserves one attempt at `account` at `now` (unix seconds); false, reserving nothing, while the account
+    // waits, its attempts are all in flight, or the global rate is spent.
+    bool Begin(const std::string& account, int64_t now);
+    // Ends an attempt that Begin reserved.
+    void End(const std::string& account, bool success, int64_t now);
 
 private:
     struct Entry {
-        int failures = 0;
+        int failures = 0;    // since the last wait ended
         int inFlight = 0;
-        int64_t windowStart = 0;
-        int64_t lockedUntil = 0;
+        int waits = 0;       // waits imposed since the account started afresh
+        int64_t lastFailure = 0;
+        int64_t waitUntil = 0;
     };
-    bool Open(Entry& e, int limit, int64_t now);
-    void Fail(Entry& e, int limit, int64_t now);
+    static void Forget(Entry& e);  // failures and waits; attempts in flight stay
+    void Refill(int64_t now);
     void Prune(int64_t now);
 
     Limits limits_;
     std::mutex mutex_;
     std::unordered_map<std::string, Entry> accounts_;
-    std::unordered_map<std::string, Entry> addresses_;
-    std::size_t sinceprune_ = 0;
+    double tokens_;  // wrong guesses the global rate still allows
+    int64_t refilledAt_ = 0;
+    int globalInFlight_ = 0;
+    std::size_t sincePrune_ = 0;
 };
 
 }  // namespace backend

@@ -33,7 +33,7 @@ struct Backend {
         backend::ServerOptions o;
         o.dataDir = dir.string();
         o.logSink = [](const std::string&) {};
-        o.attemptLimits.perAccount = o.attemptLimits.perAddress = 1 << 30;  // the login case guesses on purpose
+        o.attemptLimits.perAccount = o.attemptLimits.globalPerMinute = 1 << 30;  // the login case guesses on purpose
         server = std::make_unique<backend::Server>(o);
         port = server->Start(0);
     }

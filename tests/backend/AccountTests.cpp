@@ -1,5 +1,7 @@
 #include "BackendFixture.h"
 
+#include "backend/Secrets.h"
+
 #include <fstream>
 #include <thread>
 
@@ -22,7 +24,36 @@ TEST_F(BackendTest, RegisterIssuesTokensInHeadersAndTheProfileAnswersWithThem) {
     auto again = Send("POST", "/apis/userservice/v1/register", json{{"email", "GROWN.UP@example.com"}});
     ASSERT_TRUE(again);
     EXPECT_EQ(again->status, 400);
-    EXPECT_TRUE(Json(again).contains("Message"));
+    EXPECT_EQ(Json(again)["Message"], "If the address is registered already, please sign in")
+        << "told without saying the address is known";
+}
+
+// Addresses are one account in every spelling that reads the same: fullwidth letters, other case, and text
+// around invisible direction controls (refused outright) reach or block on the plain address's account.
+TEST_F(BackendTest, LookAlikeAddressesAreTheSameAccount) {
+    auto a = Register("parent@example.com");
+    ASSERT_EQ(Send("PUT", "/apis/userservice/v1/password/change", json{{"newPassword", "secret-1"}, {"oldPassword", a.passkey}},
+                   {{"Authorization", a.access}, {"refresh_token", a.refresh}})->status, 200);
+    struct Case { const char* name; std::string address; const char* refusal; };
+    const Case cases[] = {
+        {"Fullwidth", "\uFF50\uFF41\uFF52\uFF45\uFF4E\uFF54@example.com", "If the address is registered already, please sign in"},
+        {"FullwidthDomain", "parent@\uFF45\uFF58\uFF41\uFF4D\uFF50\uFF4C\uFF45.com", "If the address is registered already, please sign in"},
+        {"OtherCase", "Parent@EXAMPLE.com", "If the address is registered already, please sign in"},
+        {"RightToLeftOverride", "parent\u202E@example.com", "Invalid e-mail address"},
+        {"Isolate", "\u2067parent@example.com\u2069", "Invalid e-mail address"},
+        {"Mark", "pa\u200Frent@example.com", "Invalid e-mail address"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string address = json::parse("\"" + c.address + "\"").get<std::string>();
+        auto r = Send("POST", "/apis/userservice/v1/register", json{{"email", address}});
+        EXPECT_EQ(r->status, 400);
+        EXPECT_EQ(Json(r)["Message"], c.refusal);
+        auto in = Send("POST", "/apis/userservice/v1/login", json{{"email", address}, {"password", "secret-1"}});
+        if (std::string(c.refusal) == "Invalid e-mail address") continue;
+        ASSERT_EQ(in->status, 200) << in->body;
+        EXPECT_EQ(Json(in)["Id"], a.id) << "the plain address's account";
+    }
 }
 
 TEST_F(BackendTest, LoginAcceptsThePasswordOrOnlyTheLastPassKey) {
@@ -132,6 +163,76 @@ TEST_F(BackendTest, OneTimeCodeGoesOnlyToTheServerLogAndLogsIn) {
     auto unknown = Send("POST", "/apis/userservice/v1/login/generate_otp", json{{"gameid", "g"}, {"email", "nobody@example.com"}});
     EXPECT_EQ(unknown->status, 200) << "the answer does not tell who has an account";
     EXPECT_EQ(unknown->body, gen->body);
+}
+
+// A new code waits out the last one's waiting time: asked again within it, the code sent stays the good one
+// and the answer tells the seconds left.
+TEST_F(BackendTest, ANewCodeWaitsOutTheWaitingTime) {
+    Register("wait@example.com");
+    auto ask = [&] { return Send("POST", "/apis/userservice/v1/login/generate_otp", json{{"gameid", "g"}, {"email", "wait@example.com"}}); };
+    auto codes = [&] {
+        std::vector<std::string> out;
+        for (const auto& line : server_->ServerLog())
+            if (line.rfind("one-time code for wait@example.com: ", 0) == 0) out.push_back(line.substr(line.size() - 6));
+        return out;
+    };
+    EXPECT_EQ(Json(ask())["OTPRequestTimeLimit"], 90);
+    now_ += 30;
+    auto again = ask();
+    EXPECT_EQ(again->status, 200);
+    EXPECT_EQ(Json(again)["OTPRequestTimeLimit"], 60) << "the seconds left";
+    ASSERT_EQ(codes().size(), 1u) << "no second code within the waiting time";
+    now_ += 60;
+    EXPECT_EQ(Json(ask())["OTPRequestTimeLimit"], 90);
+    const auto both = codes();
+    ASSERT_EQ(both.size(), 2u);
+    auto verify = [&](const std::string& code) {
+        return Send("POST", "/apis/userservice/v1/login/verify_otp", json{{"gameid", "g"}, {"email", "wait@example.com"}, {"otp", code}});
+    };
+    if (both[0] != both[1]) {
+        EXPECT_EQ(verify(both[0])->status, 400) << "the new code replaced the old";
+    }
+    EXPECT_EQ(verify(both[1])->status, 200);
+    EXPECT_EQ(Json(ask())["OTPRequestTimeLimit"], 90) << "a code used up is no reason to wait";
+}
+
+// The store keeps a code only as a digest keyed with the store's own secret (beside it, owner-only): a copy
+// of the store does not give the code away, not even to a server run over the copy.
+TEST_F(BackendTest, ACopiedStoreDoesNotGiveAPendingCodeAway) {
+    UseDisk();
+    Register("copied@example.com");
+    Send("POST", "/apis/userservice/v1/login/generate_otp", json{{"gameid", "g"}, {"email", "copied@example.com"}});
+    const std::string code = server_->ServerLog().back().substr(server_->ServerLog().back().size() - 6);
+    server_->Stop();
+    const std::filesystem::path key = std::filesystem::path(dataDir_) / "backend.sqlite.key";
+    ASSERT_TRUE(std::filesystem::exists(key));
+    EXPECT_EQ(std::filesystem::status(key).permissions() & std::filesystem::perms::all, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    const std::string copy = dataDir_ + "-copy";
+    std::filesystem::remove_all(copy);
+    std::filesystem::create_directories(copy);
+    for (const auto& f : std::filesystem::directory_iterator(dataDir_))
+        if (f.path().filename().string().rfind("backend.sqlite", 0) == 0 && f.path() != key)
+            std::filesystem::copy_file(f.path(), std::filesystem::path(copy) / f.path().filename());
+    std::string bytes;
+    for (const auto& f : std::filesystem::directory_iterator(copy)) {
+        std::ifstream in(f.path(), std::ios::binary);
+        bytes += std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_NE(bytes.find("copied@example.com"), std::string::npos);
+    EXPECT_EQ(bytes.find(backend::Secrets::Sha256Hex(code)), std::string::npos) << "no unkeyed digest of the code";
+
+    auto verify = [&] {
+        return Send("POST", "/apis/userservice/v1/login/verify_otp", json{{"gameid", "g"}, {"email", "copied@example.com"}, {"otp", code}});
+    };
+    const std::string original = dataDir_;
+    dataDir_ = copy;
+    Boot();
+    EXPECT_EQ(verify()->status, 400) << "the copy without its key cannot check the code";
+    dataDir_ = original;
+    Boot();
+    EXPECT_EQ(verify()->status, 200) << "the store with its key can";
+    std::filesystem::remove_all(copy);
 }
 
 TEST_F(BackendTest, OneTimeCodeDiesAfterTooManyWrongTries) {

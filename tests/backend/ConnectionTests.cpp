@@ -1,6 +1,7 @@
 // Clients that send slowly, hold connections, pipeline or send oversized heads: they must not starve
 // the others, and each gets a clear end.
 #include "BackendFixture.h"
+#include "Outsider.h"
 #include "RawClient.h"
 
 #include <chrono>
@@ -21,6 +22,7 @@ protected:
             o.connectionLimits.maxConnectionsPerClient = 24;
             o.connectionLimits.maxRequestsPerConnection = 2;
             o.connectionLimits.workers = 2;
+            o.connectionLimits.maxOwnConnections = 0;  // this process's raw clients stand for outside ones here
         };
         Boot();
     }
@@ -114,6 +116,50 @@ TEST_F(Connections, HeadsAndBodiesOutsideTheRulesGetAClearStatus) {
     const std::string got = client.Read(3000, "}");
     EXPECT_NE(got.find("HTTP/1.1 400"), std::string::npos) << got;
     EXPECT_NE(got.find("Wrong e-mail address or password"), std::string::npos);
+}
+
+// Every local process shares 127.0.0.1 with the app. Another one holding 576 half-sent requests over
+// 127.0.0.1 to .9, and reopening each as the server ends it, fills the per-address and the global budget; the
+// app's own client (this process) still has every request of its compulsory sets answered, health checks too.
+TEST_F(BackendTest, AnotherLocalProcessCannotStarveTheAppsOwnClient) {
+    tweak_ = [](backend::ServerOptions& o) { o.connectionLimits.requestSeconds = 1; };
+    Boot();
+    Account a = Register("starved@example.com");
+    const int64_t pid = CreatePlayer(a, "Ada");
+    Outsider outside(port_, 576);
+    ASSERT_TRUE(outside.Started());
+
+    int answered = 0, asked = 0, sets = 0;
+    auto ask = [&](const httplib::Result& r) {
+        ++asked;
+        if (r && r->status == 200) ++answered;
+        return r && r->status == 200;
+    };
+    // Sets go on until the outside has both been refused and had its requests ended and reopened (a failure
+    // guard of a minute, never reached while the server works).
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    for (;;) {
+        const Outsider::Seen seen = outside.Now();
+        if ((sets >= 3 && seen.refused503 > 0 && seen.timedOut408 > 0) || std::chrono::steady_clock::now() > guard) break;
+        ++sets;
+        ask(Get("/apis/productservice/health"));
+        auto set = Send("POST", "/apis/productservice/v2/question",
+                        json{{"subject", "math"}, {"grade", 1}, {"language", "en_us"}, {"player_id", pid}}, Auth(a));
+        if (!ask(set)) continue;
+        const json batch = Json(set);
+        for (const auto& q : batch["Question"]) {
+            const std::string sound = q.value("QuestionSound", "");
+            if (!sound.empty()) ask(Get(sound.substr(sound.find("/media/"))));
+            ask(Send("POST", "/apis/productservice/v2/solution",
+                     json{{"player_id", pid}, {"question_id", q.value("QuestionID", "")},
+                          {"subtopic_id", batch.value("SubTopicID", "")}, {"answer", 1}},
+                     Auth(a)));
+        }
+    }
+    const Outsider::Seen seen = outside.Now();
+    EXPECT_GT(seen.refused503, 0) << "the shared budgets were full";
+    EXPECT_GT(seen.timedOut408, 0) << "and the outside's requests were ended and reopened";
+    EXPECT_EQ(answered, asked) << "of " << sets << " sets";
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include "backend/Content.h"
 
+#include <cstdio>
 #include <map>
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -144,6 +146,43 @@ TEST(BackendSeed, RemoteTextsCarryEveryKeyTheClientLooksUp) {
           "PreSchool_AlbumMenu_InfoPopUpBottom", "VoiceOver_Solution_Text", "PreSchool_Compulsory_Intro",
           "PreSchool_Compulsory_Outro", "PreSchool_Revive_Intro", "PreSchool_Revive_Outro", "PreSchool_Shop_Intro",
           "Onboarding_Purchase_Resend", "Account_Player_KEY_SELECT_SUBJECT", "Zarorur_Info_Tracing", "Zarorur_Info_Maths",
-          "Onboarding_Trial_SkipScreen", "Onboarding_Settings_AllowSkipPlanScreen"})
+          "Onboarding_Trial_SkipScreen", "Onboarding_Settings_AllowSkipPlanScreen",
+          "Generic_PasswordChange_PasswordLengthError", "Generic_PasswordChange_PasswordDoesNotMatch",
+          "Generic_PasswordChange_EmailSent"})
         EXPECT_TRUE(keys.count(key)) << key;
+}
+
+// The lock checks its first slider (the left tree) against the second target and its second slider (the
+// right tree) against the first: the gate's text must ask for exactly those sizes.
+TEST(BackendSeed, GateTextAsksForItsOwnTargets) {
+    backend::Content content(HOSPITAL_SOURCE_DIR "/backend/data");
+    const auto& gate = content.Get("parental");
+    const std::string text = gate.at("text");
+    const std::string left = "left tree to " + std::to_string(gate.at("Y").get<int>());
+    const std::string right = "right tree to " + std::to_string(gate.at("X").get<int>());
+    EXPECT_NE(text.find(left), std::string::npos) << text;
+    EXPECT_NE(text.find(right), std::string::npos) << text;
+}
+
+// A keypad question of two answers shows two sums, and its answer is theirs, in order.
+TEST(BackendSeed, KeypadQuestionsShowWhatTheyExpect) {
+    backend::Content content(HOSPITAL_SOURCE_DIR "/backend/data");
+    int checked = 0;
+    for (const auto& ref : content.Progression("math"))
+        for (const auto& q : ref.subtopic->at("questions")) {
+            if (q.at("SdkTemplateIndentifier") != "Keypad_Type_3") continue;
+            SCOPED_TRACE(q.at("QuestionID").get<std::string>());
+            const std::string shown = q.at("QuestionData").at(0).at("Text1");
+            std::string answers;
+            std::stringstream sums(shown);
+            for (std::string sum; std::getline(sums, sum, ',');) {
+                int x = 0, y = 0;
+                char op = 0;
+                ASSERT_EQ(std::sscanf(sum.c_str(), " %d %c %d", &x, &op, &y), 3) << shown;
+                answers += (answers.empty() ? "" : ",") + std::to_string(op == '+' ? x + y : x - y);
+            }
+            EXPECT_EQ(answers, q.at("CorrectAnswer").get<std::string>()) << shown;
+            ++checked;
+        }
+    EXPECT_GE(checked, 3);
 }

@@ -39,6 +39,27 @@ TEST_F(BackendTest, BatchServesTheCurrentSubtopicAndMovesOnWithAnswers) {
     EXPECT_NE(next["Question"][0]["QuestionID"], first);
 }
 
+// Questions no template of the game can answer stay in the bank for the tests that ask for them, and are
+// handed out to nobody else: batch after batch over the whole bank, and in the subtopic's question set.
+TEST_F(BackendTest, TestOnlyQuestionsAreHandedOutOnlyWhenAsked) {
+    for (const bool asked : {false, true}) {
+        SCOPED_TRACE(asked ? "asked" : "not asked");
+        tweak_ = [asked](backend::ServerOptions& o) { o.testOnlyQuestions = asked; };
+        Boot();
+        auto a = Register("bank@example.com");
+        const int64_t pid = CreatePlayer(a, "Bo");
+        ASSERT_EQ(Send("PUT", "/apis/userservice/v1/question/frequency", json{{"id", pid}, {"question_per_session", 50}}, Auth(a))->status, 200);
+        json body = kBatch;
+        body["player_id"] = pid;
+        int patterns = 0;
+        const json batch = Json(Send("POST", "/apis/productservice/v2/question", body, Auth(a)));
+        for (const auto& q : batch["Question"]) patterns += q["SdkTemplateIndentifier"] == "ColorPattern";
+        const json set = Json(Send("POST", "/apis/productservice/v1/question", json{{"subtopic_id", "st-add-10"}}, Auth(a)));
+        for (const auto& text : set["templates"]) patterns += text["text"].get<std::string>().rfind("Colour the pattern", 0) == 0;
+        EXPECT_EQ(patterns, asked ? 2 : 0);
+    }
+}
+
 TEST_F(BackendTest, StatisticsAreComputedFromStoredSolutions) {
     auto a = Register("stats@example.com");
     int64_t pid = CreatePlayer(a, "Max");

@@ -7,12 +7,21 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
+#include <utility>
 
 class RawClient {
 public:
-    explicit RawClient(int port) {
+    // From 127.0.0.1, or from another loopback address (`from` "127.0.0.5"): every one of them is this machine.
+    explicit RawClient(int port, const char* from = nullptr) {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (from) {
+            sockaddr_in source{};
+            source.sin_family = AF_INET;
+            ::inet_pton(AF_INET, from, &source.sin_addr);
+            ::bind(fd_, reinterpret_cast<sockaddr*>(&source), sizeof source);
+        }
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -47,6 +56,18 @@ public:
     }
     // True once the server has closed its side.
     bool Closed() const { return closed_; }
+
+    // One whole request with a JSON body on a connection of its own; the answer's status and body.
+    static std::pair<int, std::string> Exchange(int port, const char* from, const std::string& method,
+                                                const std::string& path, const std::string& body) {
+        RawClient c(port, from);
+        c.Send(method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+               "Content-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+        const std::string got = c.Read(30000);
+        const size_t split = got.find("\r\n\r\n");
+        if (got.rfind("HTTP/1.1 ", 0) != 0 || split == std::string::npos) return {0, got};
+        return {std::atoi(got.c_str() + 9), got.substr(split + 4)};
+    }
 
 private:
     int fd_ = -1;

@@ -163,4 +163,80 @@ TEST_F(StoreOnDisk, StoreWrittenBeforeKeepsItsRowsAndLosesTheBodies) {
     EXPECT_EQ(weeks[0].right, 1);
 }
 
+// Addresses were told apart by their bytes before: an older store's look-alike rows are all kept, the older
+// one answering for the address, and codes and keys gain their columns.
+TEST_F(StoreOnDisk, OlderStoreGainsAddressKeysWithoutLosingALookAlikeRow) {
+    const fs::path file = dir / "older.sqlite";
+    {
+        const std::string script =
+            "CREATE TABLE users (id INTEGER PRIMARY KEY AUTOINCREMENT, email TEXT NOT NULL UNIQUE COLLATE NOCASE, "
+            "password_hash TEXT NOT NULL DEFAULT '', passkey_hash TEXT NOT NULL DEFAULT '', language TEXT, locale TEXT, "
+            "game TEXT, sdk_version TEXT, terms_confirmed INTEGER, onboarding_collection_id TEXT, email_verification TEXT, "
+            "create_date TEXT);"
+            "CREATE TABLE otps (email TEXT PRIMARY KEY COLLATE NOCASE, code_hash TEXT NOT NULL, expires_at INTEGER NOT NULL, "
+            "attempts INTEGER NOT NULL DEFAULT 0);"
+            "INSERT INTO users (email) VALUES ('ab@example.com');"
+            "INSERT INTO users (email) VALUES ('\xEF\xBC\xA1\xEF\xBC\xA2@example.com');"  // fullwidth A B
+            "INSERT INTO otps VALUES ('ab@example.com', 'old', 9999999999, 0);";
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, script.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    backend::Store store(file.string());
+    ASSERT_TRUE(store.FindUserById(2).has_value()) << "the later look-alike is kept";
+    EXPECT_EQ(store.FindUserByEmail("AB@example.com")->id, 1);
+    EXPECT_EQ(store.FindUserByEmail("\xEF\xBC\xA1\xEF\xBC\xA2@example.com")->id, 1) << "the older one answers";
+    backend::UserRow twin;
+    twin.email = "\xEF\xBD\x81\x62@example.com";  // fullwidth a, plain b
+    EXPECT_THROW(store.CreateUser(twin), std::runtime_error);
+    EXPECT_EQ(store.OfferOtp("ab@example.com", "new", 1700000000, 1700000600, 90), 0)
+        << "a code of the older store (unkeyed, of no known age) gives way at once";
+    EXPECT_GT(store.OfferOtp("ab@example.com", "newer", 1700000010, 1700000610, 90), 0) << "a new one waits";
+
+    struct stat st{};
+    ASSERT_EQ(::stat((dir / "older.sqlite.key").c_str(), &st), 0) << "a key made at the first start";
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    const std::string key = Bytes(dir / "older.sqlite.key");
+    EXPECT_EQ(backend::Store(file.string()).Key(), key) << "and kept";
+    Write(dir / "older.sqlite.key", "short");
+    EXPECT_THROW(backend::Store(file.string()), backend::StoreError) << "a damaged key is not replaced";
+}
+
+// A profile change is written from a row read before: it must not put back the secrets of that moment.
+TEST_F(StoreOnDisk, AProfileWrittenFromAnOlderReadKeepsTheNewSecrets) {
+    backend::Store store((dir / "p.sqlite").string());
+    backend::UserRow u;
+    u.email = "stale@example.com";
+    u.passwordHash = "old-hash";
+    u.id = store.CreateUser(u);
+    const backend::UserRow before = *store.FindUserById(u.id);
+    const int64_t now = 1700000000;
+    store.AddToken("access", u.id, "access", now + 60, "f", now);
+    store.AddToken("refresh", u.id, "refresh", now + 60, "f", now);
+    backend::PasswordChange change;
+    change.accessHash = "access";
+    change.refreshHash = "refresh";
+    change.checkedPasswordHash = "old-hash";
+    change.newPasswordHash = "new-hash";
+    change.grant.userId = u.id;
+    change.grant.family = "g";
+    change.grant.accessHash = "access-2";
+    change.grant.refreshHash = "refresh-2";
+    change.grant.passkeyHash = "passkey-2";
+    change.grant.accessExpiresAt = change.grant.refreshExpiresAt = now + 60;
+    ASSERT_TRUE(store.ChangePassword(change, now));
+    EXPECT_FALSE(store.ChangePassword(change, now)) << "the caller's tokens are revoked by the first";
+
+    backend::UserRow stale = before;
+    stale.language = "nl";
+    store.UpdateUser(stale);
+    const backend::UserRow after = *store.FindUserById(u.id);
+    EXPECT_EQ(after.language, "nl");
+    EXPECT_EQ(after.passwordHash, "new-hash");
+    EXPECT_EQ(after.passkeyHash, "passkey-2");
+    EXPECT_EQ(store.TokenOwner("access-2", "access", now), u.id);
+    EXPECT_FALSE(store.TokenOwner("access", "access", now).has_value());
+}
+
 }  // namespace
