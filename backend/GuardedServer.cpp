@@ -604,20 +604,15 @@ struct GuardedServer::Impl {
 GuardedServer::GuardedServer(ConnectionLimits limits) : impl_(std::make_unique<Impl>(*this, limits)) {
     new_task_queue = [] { return new HandOver; };
     // The port may be taken again while old connections linger, but never shared with another socket (another
-    // local process could take half the app's connections on a shared port).
+    // local process could take half the app's connections on a shared port). Closed on exec: no process the app
+    // starts may hold it.
     set_socket_options([this](socket_t sock) {
         int yes = 1;
         ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        ::fcntl(sock, F_SETFD, FD_CLOEXEC);
         impl_->listenFd = sock;
     });
     set_payload_max_length(limits.maxBodyBytes);
-    // The port is this server's alone (no port sharing: a second server's bind fails), and the listening
-    // socket is closed on exec.
-    set_socket_options([](socket_t sock) {
-        int yes = 1;
-        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        ::fcntl(sock, F_SETFD, FD_CLOEXEC);
-    });
 }
 
 GuardedServer::~GuardedServer() { End(); }
