@@ -22,6 +22,10 @@ int DesktopFrontend::ReadOption(int argc, char** argv, int& i, DesktopFrontendOp
         o.window = true;
         return 1;
     }
+    if (a == "--labels") {
+        o.labels = true;
+        return 1;
+    }
     if (a == "--shot" || a == "--scale") {
         if (i + 1 >= argc || !*argv[i + 1]) return -1;
         std::string v = argv[++i];
@@ -50,6 +54,8 @@ void DesktopFrontend::Start() {
     if (!wantsWindow && options_.shotPath.empty()) return;
     engine::frontend::FrontendSettings s;
     s.artFolder = assetRoot_ + "/art";
+    s.artTable = assetRoot_ + "/art-table.json";
+    s.labels = options_.labels;
     s.audioFolder = assetRoot_ + "/audio";
     frontend_ = std::make_unique<engine::frontend::Frontend>(s);
     const std::string webData = engine::Runtime::Current().Settings().persistentDataPath + "/webview";

@@ -17,9 +17,11 @@ class Runtime;
 //   --shot FILE    draws the last frame offscreen with SDL's software renderer and writes it as PNG (120 frames
 //                  unless --frames says otherwise)
 //   --scale K      the picture is K times the game's screen (2340 x 1080); K > 0
+//   --labels       boxes of art names the art table does not know carry their names (a debugging aid)
 struct DesktopFrontendOptions {
     bool headless = false;
     bool window = false;
+    bool labels = false;
     std::string shotPath;
     float scale = 1.0f;
 };

@@ -76,8 +76,8 @@ int Fail(const std::string& message) {
 }
 
 int Usage(const std::string& problem) {
-    std::fprintf(stderr, "hospital: %s\nusage: hospital [--headless | --window] [--shot FILE] [--scale K] [--frames N] "
-                         "[--script FILE] [--seed N] [--assets DIR] [--data DIR] [--offline] [--verbose]\n",
+    std::fprintf(stderr, "hospital: %s\nusage: hospital [--headless | --window] [--shot FILE] [--scale K] [--labels] "
+                         "[--frames N] [--script FILE] [--seed N] [--assets DIR] [--data DIR] [--offline] [--verbose]\n",
                  problem.c_str());
     return 2;
 }

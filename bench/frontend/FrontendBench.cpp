@@ -59,8 +59,9 @@ void BM_FrameBufferFillCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameBufferFillCopy)->Unit(benchmark::kMillisecond);
 
-// Floor 0 of the shipped play scene, entered from the title as a player does.
-void BM_DrawShippedFloor(benchmark::State& state) {
+// A floor side of the shipped play scene, entered from the title as a player does (the floor button at
+// `button`, screen pixels), drawn with the shipped art table or, with `table` false, as plain boxes.
+void DrawShippedFloor(benchmark::State& state, Vector2 button, bool table) {
     engine::testing::TestRuntime rt;
     rt.SetFrameTime(1.0f / 60.0f);
     RegisterGameComponents(rt.GetRuntime().Types());  // the app's own list, so the shipped scene loads whole
@@ -75,9 +76,11 @@ void BM_DrawShippedFloor(benchmark::State& state) {
     SceneManager::LoadScene(1);
     rt.Frame();
     engine::testing::TouchScript s;
-    s.Wait(45).Tap(0, {1170, 340}, 2).Wait(40).Tap(0, {870, 240}, 2).Wait(60);
+    s.Wait(45).Tap(0, {1170, 340}, 2).Wait(40).Tap(0, button, 2).Wait(60);
     s.Run([&] { rt.Frame(); });
-    frontend::Frontend fe;
+    frontend::FrontendSettings settings;
+    if (table) settings.artTable = rt.AssetRoot() + "/art-table.json";
+    frontend::Frontend fe(settings);
     if (!fe.OpenOffscreen(1.0f)) {
         state.SkipWithError("no offscreen picture");
         return;
@@ -90,7 +93,16 @@ void BM_DrawShippedFloor(benchmark::State& state) {
     for (auto _ : state) fe.Draw();
     state.counters["items"] = fe.GetPainter().GetDrawnCount();
 }
+
+// Floor 0 with the shipped pictures, against the memory floor above.
+void BM_DrawShippedFloor(benchmark::State& state) { DrawShippedFloor(state, {870, 240}, true); }
 BENCHMARK(BM_DrawShippedFloor)->Unit(benchmark::kMillisecond);
+
+// The busiest floor side (floor 1, left) with the art table's pictures against the same drawn as plain boxes.
+void BM_DrawBusiestFloorPictures(benchmark::State& state) { DrawShippedFloor(state, {870, 440}, true); }
+BENCHMARK(BM_DrawBusiestFloorPictures)->Unit(benchmark::kMillisecond);
+void BM_DrawBusiestFloorBoxes(benchmark::State& state) { DrawShippedFloor(state, {870, 440}, false); }
+BENCHMARK(BM_DrawBusiestFloorBoxes)->Unit(benchmark::kMillisecond);
 
 struct Crowd {
     engine::testing::TestRuntime rt;

@@ -1,6 +1,7 @@
 #include "engine/frontend/ArtLibrary.h"
 
 #include "engine/core/Debug.h"
+#include "engine/frontend/ArtShapes.h"
 #include "engine/frontend/Fonts.h"
 #include "engine/frontend/PictureMemory.h"
 #include "engine/frontend/PictureSlots.h"
@@ -145,6 +146,17 @@ SDL_Color Hsv(float hue, float s, float v) {
 }
 
 // Names are identifiers, never paths: anything else is drawn as a placeholder.
+// Every pixel fully covers (RGBA32 pictures only; any other is taken as not opaque).
+bool Opaque(const SDL_Surface* s) {
+    if (!s || s->format->format != SDL_PIXELFORMAT_RGBA32) return false;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if (row[size_t(x) * 4 + 3] != 255) return false;
+    }
+    return true;
+}
+
 bool PlainName(const std::string& n) {
     if (n.empty() || n == "." || n == ".." || n.find("..") != std::string::npos) return false;
     for (unsigned char c : n)
@@ -154,8 +166,10 @@ bool PlainName(const std::string& n) {
 
 }  // namespace
 
-ArtLibrary::ArtLibrary(std::string artFolder, Fonts& fonts) : folder_(std::move(artFolder)), fonts_(fonts) {
+ArtLibrary::ArtLibrary(std::string artFolder, Fonts& fonts, std::string tablePath)
+    : folder_(std::move(artFolder)), fonts_(fonts) {
     InstallPictureMemory();  // a video's textures then come from memory its decoder faulted in
+    if (!tablePath.empty()) table_.Load(tablePath);
 }
 
 ArtLibrary::~ArtLibrary() {
@@ -235,7 +249,7 @@ SDL_Color ArtLibrary::BorderColour(const std::string& name) {
     return Hsv(float(h % 360u), 0.6f, 0.40f);
 }
 
-SDL_Surface* ArtLibrary::MakePlaceholder(const std::string& name, int width, int height) {
+SDL_Surface* ArtLibrary::MakePlaceholder(const std::string& name, int width, int height, bool withLabel) {
     int w = std::max(1, width), h = std::max(1, height);
     float k = 1.0f;  // texture pixels per art pixel
     if (w > kMaxPlaceholderSide || h > kMaxPlaceholderSide) {
@@ -252,7 +266,7 @@ SDL_Surface* ArtLibrary::MakePlaceholder(const std::string& name, int width, int
     if (inner.w > 0 && inner.h > 0) SDL_FillRect(s, &inner, SDL_MapRGBA(s->format, fill.r, fill.g, fill.b, 255));
     // The name, as large as fits.
     int room = w - 4 * b, roomH = h - 4 * b;
-    if (room > 4 && roomH > 4) {
+    if (withLabel && room > 4 && roomH > 4) {
         // At most kMaxLabelPixels of the art's own pixels high, so a large picture keeps a modest label.
         int cap = std::max(6, int(float(kMaxLabelPixels) * k));
         int px = std::clamp(std::min(roomH / 2, int(float(room) * 1.7f / float(std::max<size_t>(1, name.size())))), 6, cap);
@@ -296,15 +310,132 @@ SDL_Surface* ArtLibrary::LoadFile(const std::string& name) {
     return rgba;
 }
 
-SDL_Texture* ArtLibrary::ByName(SDL_Renderer* renderer, const std::string& name, int width, int height) {
-    auto key = std::make_tuple(renderer, name, width, height);
+bool ArtLibrary::HasFile(const std::string& name) {
+    if (auto it = files_.find(name); it != files_.end()) return it->second;
+    if (!folderChecked_) {
+        folderChecked_ = true;
+        std::error_code ec;
+        folderPresent_ = std::filesystem::is_directory(folder_, ec);
+        if (!folderPresent_) Debug::Log("No art folder at " + folder_ + ": drawing the art table's pictures");
+    }
+    std::error_code ec;
+    bool has = folderPresent_ && PlainName(name) && std::filesystem::is_regular_file(folder_ + "/" + name + ".png", ec);
+    files_[name] = has;
+    return has;
+}
+
+const ArtEntry* ArtLibrary::Drawn(const std::string& name) {
+    if (table_.Empty() || HasFile(name)) return nullptr;
+    return table_.Find(name);
+}
+
+SDL_Surface* ArtLibrary::MakePicture(const ArtEntry& e, const ArtLook& look, int width, int height) {
+    int w = std::max(1, width), h = std::max(1, height);
+    if (w > kMaxPlaceholderSide || h > kMaxPlaceholderSide) {
+        float k = float(kMaxPlaceholderSide) / float(std::max(w, h));
+        w = std::max(1, int(float(w) * k));
+        h = std::max(1, int(float(h) * k));
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+    SDL_Color colour = e.colour;
+    if (look.palette >= 0 && !e.paint.empty()) {
+        const ArtPalette& p = table_.Palette(look.palette);
+        if (e.paint == "skin") colour = p.skin;
+        else if (e.paint == "hair") colour = p.hair;
+        else if (e.paint == "shirt") colour = p.shirt;
+        else if (e.paint == "trousers") colour = p.trousers;
+    }
+    const std::string& shape = look.shape.empty() ? e.shape : look.shape;
+    if (!shape.empty()) ArtShapes::Paint(s, shape, colour);
+    if (const SDL_Surface* glyph = fonts_.Emoji(e.emoji)) {
+        SDL_Rect at{0, 0, w, h};
+        if (!e.stretch) {
+            // The glyph keeps its own shape, as large as its part of the shorter side allows, in the middle.
+            float k = std::min(float(w) / float(glyph->w), float(h) / float(glyph->h)) * e.emojiScale;
+            at.w = std::max(1, int(std::lround(float(glyph->w) * k)));
+            at.h = std::max(1, int(std::lround(float(glyph->h) * k)));
+            at.x = (w - at.w) / 2;
+            at.y = (h - at.h) / 2;
+        }
+        if (e.monochrome) {
+            SDL_Surface* grey = SDL_DuplicateSurface(const_cast<SDL_Surface*>(glyph));
+            if (grey) {
+                auto* px = static_cast<Uint8*>(grey->pixels);
+                for (int y = 0; y < grey->h; ++y)
+                    for (int x = 0; x < grey->w; ++x) {
+                        Uint8* q = px + size_t(y) * size_t(grey->pitch) + size_t(x) * 4;
+                        float lum = (0.3f * float(q[0]) + 0.59f * float(q[1]) + 0.11f * float(q[2])) / 255.0f;
+                        q[0] = q[1] = q[2] = Uint8(std::clamp(120.0f + 150.0f * lum, 0.0f, 255.0f));
+                    }
+                ArtShapes::BlendScaled(s, grey, at);
+                SDL_FreeSurface(grey);
+            }
+        } else {
+            ArtShapes::BlendScaled(s, glyph, at);
+        }
+    }
+    if (!e.text.empty() && !look.captioned) {
+        int px = std::clamp(int(float(h) * 0.6f), 6, 256);
+        if (SDL_Surface* label = fonts_.RenderText(e.text, px, true)) {
+            if (label->w > w * 9 / 10) {
+                int smaller = std::max(6, px * w * 9 / 10 / std::max(1, label->w));
+                SDL_FreeSurface(label);
+                label = fonts_.RenderText(e.text, smaller, true);
+            }
+            if (label) {
+                SDL_SetSurfaceColorMod(label, e.textColour.r, e.textColour.g, e.textColour.b);
+                SDL_SetSurfaceBlendMode(label, SDL_BLENDMODE_BLEND);
+                SDL_Rect at{(w - label->w) / 2, (h - label->h) / 2, label->w, label->h};
+                SDL_BlitSurface(label, nullptr, s, &at);
+                SDL_FreeSurface(label);
+            }
+        }
+    }
+    return s;
+}
+
+SDL_Texture* ArtLibrary::ByName(SDL_Renderer* renderer, const std::string& name, int width, int height,
+                                const ArtLook& look) {
+    auto key = std::make_tuple(renderer, name, width, height, look);
     if (auto it = named_.find(key); it != named_.end()) return it->second;
-    SDL_Surface* s = LoadFile(name);
-    if (!s) s = MakePlaceholder(name, width, height);
+    if (auto it = resized_.find(key); it != resized_.end()) return it->second;
+    SDL_Surface* s = HasFile(name) ? LoadFile(name) : nullptr;
+    if (!s)
+        if (const ArtEntry* e = table_.Empty() ? nullptr : table_.Find(name)) {
+            // A table picture up to twice the size asked for is drawn smaller. One that has to grow (a button
+            // scaling in) is made twice the size, so growing makes a few pictures, not one a frame.
+            bool smaller = false;
+            for (auto it = named_.lower_bound(std::make_tuple(renderer, name, 0, 0, ArtLook{}));
+                 it != named_.end() && std::get<0>(it->first) == renderer && std::get<1>(it->first) == name; ++it) {
+                if (!(std::get<4>(it->first) == look)) continue;
+                int w = std::get<2>(it->first), h = std::get<3>(it->first);
+                if (w >= width && h >= height && w <= 2 * width && h <= 2 * height) {
+                    resized_[key] = it->second;
+                    return it->second;
+                }
+                smaller = true;
+            }
+            if (smaller) {
+                width = std::min(2 * width, kMaxPlaceholderSide);
+                height = std::min(2 * height, kMaxPlaceholderSide);
+            }
+            s = MakePicture(*e, look, width, height);
+        }
+    if (!s) s = MakePlaceholder(name, width, height, look.label);
     SDL_Texture* t = s ? SDL_CreateTextureFromSurface(renderer, s) : nullptr;
+    if (t && Opaque(s)) opaque_.insert(t);
     if (s) SDL_FreeSurface(s);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    named_[key] = t;
+    auto made = std::make_tuple(renderer, name, width, height, look);
+    if (auto it = named_.find(made); it != named_.end()) {  // made at a size already kept
+        if (t) opaque_.erase(t), SDL_DestroyTexture(t);
+        t = it->second;
+    } else {
+        named_[made] = t;
+    }
+    if (made != key) resized_[key] = t;
     return t;
 }
 
@@ -429,8 +560,11 @@ SDL_Texture* ArtLibrary::Dot(SDL_Renderer* renderer) {
 }
 
 void ArtLibrary::DropTextures(SDL_Renderer* renderer) {
+    for (auto it = resized_.begin(); it != resized_.end();)
+        it = std::get<0>(it->first) == renderer ? resized_.erase(it) : std::next(it);
     for (auto it = named_.begin(); it != named_.end();) {
         if (std::get<0>(it->first) == renderer) {
+            opaque_.erase(it->second);
             SDL_DestroyTexture(it->second);
             it = named_.erase(it);
         } else {

@@ -166,8 +166,15 @@ void AudioMixer::Mix(const std::vector<AudioSource*>& sources, const std::vector
     for (const SoundStream* stream : streams)
         if (stream) stream->MixInto(acc_);
     out.reserve(out.size() + size_t(frames) * 2);
+    const float release = 1.0f - std::exp(-1.0f / (kReleaseSeconds * float(kRate)));
     for (float v : acc_) {
-        auto s = int16_t(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
+        v *= kHeadroom;
+        float level = std::fabs(v);
+        float target = level > kCeiling && std::isfinite(level) ? kCeiling / level : 1.0f;
+        if (!std::isfinite(v)) v = 0.0f, target = gain_;
+        if (target < gain_) gain_ = target;
+        else gain_ += (target - gain_) * release;
+        auto s = int16_t(std::lround(std::clamp(v * gain_, -kCeiling, kCeiling) * 32767.0f));
         out.push_back(s);
         out.push_back(s);
     }

@@ -44,11 +44,17 @@ private:
 
 // Mixes the sources that sound now into 16-bit stereo at kRate: each source's main clip from its current time
 // and each of its one-shots from theirs, at the source's live volume (times a one-shot's scale) and |pitch|,
-// looping where the source loops. Paused and muted sources add nothing. Stateless: the engine's clocks say
-// where every sound is.
+// looping where the source loops. Paused and muted sources add nothing. The engine's clocks say where every
+// sound is; the only state kept between calls is the limiter's gain.
+//
+// The sum is scaled by kHeadroom and then limited: a sample that would pass kCeiling lowers the gain at once
+// (so no sample ever reaches it, however many sounds overlap) and the gain recovers over kReleaseSeconds.
 class AudioMixer {
 public:
     static constexpr int kRate = 44100;
+    static constexpr float kHeadroom = 0.7f;
+    static constexpr float kCeiling = 0.89f;  // about -1 dB of full scale
+    static constexpr float kReleaseSeconds = 0.15f;
 
     explicit AudioMixer(ClipLibrary& clips) : clips_(clips) {}
     // Appends `frames` interleaved stereo frames.
@@ -62,6 +68,7 @@ private:
                   std::vector<float>& acc);
     ClipLibrary& clips_;
     std::vector<float> acc_;
+    float gain_ = 1.0f;  // the limiter's
 };
 
 }  // namespace engine::frontend

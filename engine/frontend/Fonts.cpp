@@ -12,6 +12,9 @@ namespace engine::frontend {
 Fonts::Fonts(std::string folder) : folder_(std::move(folder)) {}
 
 Fonts::~Fonts() {
+    for (auto& [key, e] : emoji_)
+        if (e) SDL_FreeSurface(e);
+    if (emojiFont_) TTF_CloseFont(emojiFont_);
     for (auto& [key, g] : glyphs_)
         if (g.texture) SDL_DestroyTexture(g.texture);
     for (auto& [key, f] : fonts_)
@@ -84,6 +87,28 @@ SDL_Surface* Fonts::RenderText(const std::string& utf8, int pixels, bool bold) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(s);
     return rgba;
+}
+
+const SDL_Surface* Fonts::Emoji(const std::string& utf8) {
+    if (utf8.empty()) return nullptr;
+    if (auto it = emoji_.find(utf8); it != emoji_.end()) return it->second;
+    if (!emojiTried_) {
+        emojiTried_ = true;
+        if (!Get(16, false, false) && !initialised_) return nullptr;  // TTF_Init failed (reported)
+        // The font's bitmaps are drawn at their own size (109 pixels); pictures scale them.
+        if (!emojiPath_.empty()) emojiFont_ = TTF_OpenFont(emojiPath_.c_str(), 109);
+        if (!emojiFont_) Debug::LogWarning("No emoji font at " + emojiPath_ + ": pictures are drawn without emoji");
+    }
+    SDL_Surface* out = nullptr;
+    if (emojiFont_) {
+        SDL_Color white{255, 255, 255, 255};
+        if (SDL_Surface* s = TTF_RenderUTF8_Blended(emojiFont_, utf8.c_str(), white)) {
+            out = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(s);
+        }
+    }
+    emoji_[utf8] = out;
+    return out;
 }
 
 void Fonts::DropTextures(SDL_Renderer* renderer) {

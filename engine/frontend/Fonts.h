@@ -34,8 +34,17 @@ public:
     // Forgets the textures made for `renderer` (before it is destroyed).
     void DropTextures(SDL_Renderer* renderer);
 
+    // The colour emoji font (a font of bitmaps at one size); a missing file is reported once and no emoji drawn.
+    void SetEmojiFont(std::string path) { emojiPath_ = std::move(path); }
+    // `utf8` drawn with the emoji font at its own size (RGBA32, kept by this object); null when it cannot be.
+    const SDL_Surface* Emoji(const std::string& utf8);
+
 private:
     std::string folder_;
+    std::string emojiPath_;
+    TTF_Font* emojiFont_ = nullptr;
+    bool emojiTried_ = false;
+    std::map<std::string, SDL_Surface*> emoji_;
     bool initialised_ = false;
     bool reported_ = false;
     std::map<std::tuple<int, bool, bool>, TTF_Font*> fonts_;

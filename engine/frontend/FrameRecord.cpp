@@ -11,7 +11,7 @@ bool FrameRecord::Op::operator==(const Op& o) const {
     return kind == o.kind && texture == o.texture && rect.x == o.rect.x && rect.y == o.rect.y && rect.w == o.rect.w &&
            rect.h == o.rect.h && colour.r == o.colour.r && colour.g == o.colour.g && colour.b == o.colour.b &&
            colour.a == o.colour.a && begin == o.begin && count == o.count && indexBegin == o.indexBegin &&
-           indexCount == o.indexCount;
+           indexCount == o.indexCount && blend == o.blend;
 }
 
 void FrameRecord::Begin(SDL_Renderer* renderer, int width, int height) {
@@ -25,23 +25,25 @@ void FrameRecord::Begin(SDL_Renderer* renderer, int width, int height) {
     changed_ = false;
 }
 
-void FrameRecord::ClearTarget() { ops_.push_back({Kind::ClearTarget, nullptr, {}, {}, 0, 0, 0, 0}); }
+void FrameRecord::ClearTarget() { ops_.push_back({Kind::ClearTarget, nullptr, {}, {}, 0, 0, 0, 0, SDL_BLENDMODE_NONE}); }
 
 void FrameRecord::Clip(const SDL_Rect* clip) {
-    ops_.push_back({clip ? Kind::Clip : Kind::NoClip, nullptr, clip ? *clip : SDL_Rect{}, {}, 0, 0, 0, 0});
+    ops_.push_back({clip ? Kind::Clip : Kind::NoClip, nullptr, clip ? *clip : SDL_Rect{}, {}, 0, 0, 0, 0, SDL_BLENDMODE_NONE});
 }
 
-void FrameRecord::Fill(const SDL_Rect& r, SDL_Color colour) { ops_.push_back({Kind::Fill, nullptr, r, colour, 0, 0, 0, 0}); }
+void FrameRecord::Fill(const SDL_Rect& r, SDL_Color colour) {
+    ops_.push_back({Kind::Fill, nullptr, r, colour, 0, 0, 0, 0, SDL_BLENDMODE_NONE});
+}
 
 void FrameRecord::Geometry(SDL_Texture* texture, const SDL_Vertex* v, int count, const int* idx, int indexCount) {
     ops_.push_back({Kind::Geometry, texture, {}, {}, uint32_t(vertices_.size()), uint32_t(count),
-                    uint32_t(indices_.size()), uint32_t(indexCount)});
+                    uint32_t(indices_.size()), uint32_t(indexCount), SDL_BLENDMODE_NONE});
     vertices_.insert(vertices_.end(), v, v + count);
     indices_.insert(indices_.end(), idx, idx + indexCount);
 }
 
-void FrameRecord::Copy(SDL_Texture* texture, const SDL_Rect& dst, SDL_Color colour) {
-    ops_.push_back({Kind::Copy, texture, dst, colour, 0, 0, 0, 0});
+void FrameRecord::Copy(SDL_Texture* texture, const SDL_Rect& dst, SDL_Color colour, SDL_BlendMode blend) {
+    ops_.push_back({Kind::Copy, texture, dst, colour, 0, 0, 0, 0, blend});
 }
 
 void FrameRecord::Content(const void* source, uint64_t revision, uint64_t held, int width, int height) {
@@ -100,6 +102,7 @@ void FrameRecord::Replay(SDL_Surface* pixels) const {
                 SDL_SetTextureColorMod(op.texture, c.r, c.g, c.b);
                 SDL_SetTextureAlphaMod(op.texture, c.a);
             }
+            SDL_SetTextureBlendMode(op.texture, op.blend);
             SDL_RenderCopy(r, op.texture, nullptr, &op.rect);
             if (tinted) {
                 SDL_SetTextureColorMod(op.texture, 255, 255, 255);

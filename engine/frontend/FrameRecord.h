@@ -23,8 +23,8 @@ public:
     void Fill(const SDL_Rect& r, SDL_Color colour);
     // Triangles of `texture` (null: plain colour).
     void Geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices, int indexCount);
-    // `texture` copied unscaled to `dst`, tinted by `colour`.
-    void Copy(SDL_Texture* texture, const SDL_Rect& dst, SDL_Color colour);
+    // `texture` copied unscaled to `dst`, tinted by `colour`, with that blend mode.
+    void Copy(SDL_Texture* texture, const SDL_Rect& dst, SDL_Color colour, SDL_BlendMode blend);
     // What a picture drawn this frame shows: its source, the counts that change with its pixels, and its size.
     void Content(const void* source, uint64_t revision, uint64_t held, int width, int height);
     // A texture drawn this frame was made or remade: the record equals no other.
@@ -45,6 +45,7 @@ private:
         SDL_Rect rect;
         SDL_Color colour;
         uint32_t begin, count, indexBegin, indexCount;
+        SDL_BlendMode blend;
         bool operator==(const Op& o) const;
     };
     struct Shown {

@@ -19,10 +19,13 @@ namespace engine::frontend {
 Frontend::Frontend(FrontendSettings settings)
     : settings_(std::move(settings)),
       fonts_(settings_.fontFolder),
-      art_(settings_.artFolder, fonts_),
+      art_(settings_.artFolder, fonts_, settings_.artTable),
       clips_(settings_.audioFolder),
       painter_(art_, fonts_),
-      audio_(clips_) {}
+      audio_(clips_) {
+    fonts_.SetEmojiFont(settings_.emojiFont);
+    painter_.SetLabels(settings_.labels);
+}
 
 Frontend::~Frontend() {
     audio_.Close();
@@ -170,6 +173,7 @@ void Frontend::UpdateLetterbox() {
 bool Frontend::PumpEvents() {
     if (!window_) return true;
     bool open = true;
+    input_->SyncTyping();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) open = false;

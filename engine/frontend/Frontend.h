@@ -22,6 +22,9 @@ struct FrontendSettings {
     std::string artFolder = "assets/art";
     std::string audioFolder = "assets/audio";
     std::string fontFolder = "/usr/share/fonts/truetype/dejavu";
+    std::string emojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+    std::string artTable;  // the art table's file; empty: every art name is a plain box
+    bool labels = false;   // boxes of names the art table does not know carry the name
     std::string title = "Hospital";
     float windowScale = 0.5f;  // the first window's size, as a part of the logical screen
 };

@@ -1,5 +1,6 @@
 #include "engine/frontend/Painter.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -71,7 +73,72 @@ Camera* CanvasCamera(Canvas* canvas) {
     return c ? c : Camera::GetMain();
 }
 
+// Table pictures are made at the size they cover, in steps of an eighth, so a picture that grows or shrinks makes
+// a few sizes, not one a frame.
+int SizeStep(float pixels) {
+    if (!(pixels >= 1.0f)) return 1;
+    pixels = std::min(pixels, float(ArtLibrary::kMaxPlaceholderSide));
+    float step = std::pow(1.125f, std::ceil(std::log(pixels) / std::log(1.125f) - 1e-4f));
+    return std::max(1, int(std::lround(step)));
+}
+
+// Whether the object shows a text of its own (a label over it would hide it).
+bool ShowsText(GameObject* go) {
+    for (Text* t : go->GetComponentsInChildren<Text>())
+        if (t->IsActiveAndEnabled() && !t->GetText().empty()) return true;
+    for (TextMesh* t : go->GetComponentsInChildren<TextMesh>())
+        if (!t->text.empty() && t->GetGameObject()->IsActiveInHierarchy()) return true;
+    return false;
+}
+
+bool ParameterSet(Animator& a, const std::string& name) {
+    int i = a.controller.FindParameter(name);
+    if (i < 0) return false;
+    switch (a.controller.parameters[size_t(i)].type) {
+    case AnimatorControllerParameterType::Float: return a.GetFloat(name) > 0.5f;
+    case AnimatorControllerParameterType::Int: return a.GetInteger(name) != 0;
+    default: return a.GetBool(name);
+    }
+}
+
 }  // namespace
+
+SDL_Texture* Painter::ArtFor(GameObject* go, const std::string& name, Vector2 size, const SDL_FPoint p[4]) {
+    const ArtEntry* e = art_.Drawn(name);
+    ArtLook look;
+    if (!e) {
+        look.label = labels_ && go && !ShowsText(go);
+        return art_.ByName(renderer_, name, int(std::lround(size.x)), int(std::lround(size.y)), look);
+    }
+    look.captioned = go && !e->text.empty() && ShowsText(go);
+    if (go && (!e->states.empty() || !e->parameters.empty()))
+        if (Animator* a = go->GetComponent<Animator>(); a && a->HasController()) {
+            std::string state = a->GetCurrentAnimatorStateInfo(0).name;
+            for (const auto& [when, shape] : e->states)
+                if (state == when) {
+                    look.shape = shape;
+                    break;
+                }
+            if (look.shape.empty())
+                for (const auto& [when, shape] : e->parameters)
+                    if (ParameterSet(*a, when)) {
+                        look.shape = shape;
+                        break;
+                    }
+        }
+    if (go && !e->paint.empty() && !art_.Table().RigControllers().empty()) {
+        // The person this part belongs to: the nearest object above whose animator plays a rig.
+        const auto& rigs = art_.Table().RigControllers();
+        for (Transform* t = go->GetTransform(); t; t = t->GetParent()) {
+            Animator* a = t->GetGameObject()->GetComponent<Animator>();
+            if (a && std::find(rigs.begin(), rigs.end(), a->controller.name) != rigs.end()) {
+                look.palette = art_.Table().PaletteIndex(t->GetGameObject()->GetName());
+                break;
+            }
+        }
+    }
+    return art_.ByName(renderer_, name, SizeStep(Dist(p[0], p[1])), SizeStep(Dist(p[0], p[3])), look);
+}
 
 bool Painter::ReportOnce(const Component* c, const std::string& why) {
     if (!reported_.insert(c->GetInstanceID()).second) return false;
@@ -145,16 +212,26 @@ bool Painter::DrawRect(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FP
     }
     // Scaling while blending is the slow road of a software renderer: the quad is drawn once, unblended, into
     // a copy at the same fraction of a pixel, and that copy is blended unscaled each frame. The copy has a
-    // clear pixel of margin around, as triangles may reach a pixel past their edge; its corners keep their
-    // order, which decides how the renderer fills the quad.
-    SDL_Rect box{dst.x - 1, dst.y - 1, dst.w + 2, dst.h + 2};
+    // clear pixel of margin around, so a quad's edge between pixels keeps its fraction.
+    // An opaque picture drawn opaque (a wall, a floor) fills its pixels exactly and is copied without
+    // blending: a full-screen blend costs several times a plain copy.
+    const bool opaque = colour.a == 255 && art_.IsOpaque(texture);
+    SDL_Rect box = opaque ? dst : SDL_Rect{dst.x - 1, dst.y - 1, dst.w + 2, dst.h + 2};
     SDL_FPoint local[4];
-    for (int i = 0; i < 4; ++i) local[i] = {p[i].x - float(box.x), p[i].y - float(box.y)};
+    for (int i = 0; i < 4; ++i) {
+        if (opaque)
+            local[i] = {p[i].x - minX < maxX - p[i].x ? 0.0f : float(box.w), p[i].y - minY < maxY - p[i].y ? 0.0f : float(box.h)};
+        else
+            local[i] = {p[i].x - float(box.x), p[i].y - float(box.y)};
+    }
     SDL_Texture* copy = Copy(texture, local, uv, box.w, box.h);
     if (!copy) return false;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(copy, &blend);
+    if (opaque) blend = SDL_BLENDMODE_NONE;
     dst = box;
     Flush();
-    record_.Copy(copy, dst, colour);
+    record_.Copy(copy, dst, colour, blend);
     return true;
 }
 
@@ -196,11 +273,27 @@ SDL_Texture* Painter::Copy(SDL_Texture* texture, const SDL_FPoint p[4], const SD
     SDL_SetRenderTarget(renderer_, copy);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
-    const SDL_Color white{255, 255, 255, 255};
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) v[i] = {p[i], white, uv[i]};
-    static const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture, v, 4, idx, 6);
+    // One scaled copy of the picture's rectangle, not two triangles: the software renderer's triangles leave
+    // a seam along their shared edge and miss rows at the quad's edges, which a window's renderer does not.
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    int tl = 0, br = 0;
+    for (int i = 1; i < 4; ++i) {
+        if (p[i].x + p[i].y < p[tl].x + p[tl].y) tl = i;
+        if (p[i].x + p[i].y > p[br].x + p[br].y) br = i;
+    }
+    float u0 = std::min(uv[tl].x, uv[br].x), u1 = std::max(uv[tl].x, uv[br].x);
+    float v0 = std::min(uv[tl].y, uv[br].y), v1 = std::max(uv[tl].y, uv[br].y);
+    SDL_Rect src{int(std::lround(u0 * float(tw))), int(std::lround(v0 * float(th))), 0, 0};
+    src.w = std::max(1, int(std::lround(u1 * float(tw))) - src.x);
+    src.h = std::max(1, int(std::lround(v1 * float(th))) - src.y);
+    SDL_FRect dst{p[tl].x, p[tl].y, p[br].x - p[tl].x, p[br].y - p[tl].y};
+    int flip = (uv[tl].x > uv[br].x ? SDL_FLIP_HORIZONTAL : 0) | (uv[tl].y > uv[br].y ? SDL_FLIP_VERTICAL : 0);
+    SDL_ScaleMode scale = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(texture, &scale);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
+    SDL_SetTextureScaleMode(texture, scale);
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetTextureBlendMode(texture, mode);
     SDL_SetTextureBlendMode(copy, mode);
@@ -274,6 +367,12 @@ void Painter::Record(SDL_Renderer* renderer, const Letterbox& box, int outputWid
     const int left = int(std::lround(box.offsetX)), top = int(std::lround(box.offsetY));
     picture_ = {left, top, int(std::lround(box.offsetX + box.PictureWidth())) - left,
                 int(std::lround(box.offsetY + box.PictureHeight())) - top};
+
+    focusedText_ = nullptr;
+    if (InputField* f = InputField::GetFocused()) {
+        focusedText_ = f->GetTextComponent();
+        caretIndex_ = size_t(f->GetCaretPosition()) + TextGenerator::SplitCodePoints(f->GetComposition()).size();
+    }
 
     Runtime& rt = Runtime::Current();
     const std::vector<CameraPass>& passes = rt.Service<DrawList>().Build();
@@ -350,9 +449,8 @@ void Painter::DrawItem(const engine::DrawItem& item, const Projection& view) {
             ReportOnce(c, "has corners that are not numbers");
             return;
         }
-        SDL_Texture* tex = sp->texture && !sp->texture->byName
-                               ? PixelsOf(sp->texture)
-                               : art_.ByName(renderer_, sp->name, int(std::lround(sp->size.x)), int(std::lround(sp->size.y)));
+        SDL_Texture* tex = sp->texture && !sp->texture->byName ? PixelsOf(sp->texture)
+                                                               : ArtFor(c->GetGameObject(), sp->name, sp->size, p);
         static const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         Quad(tex, p, uv, ToSdl(Mul(sr->color, MaterialColour(sr->materials))));
         break;
@@ -523,21 +621,37 @@ void Painter::DrawBatch(const UiBatch& batch) {
             DrawGlyphs(text->GetLaidOutText(), text->IsSupportRichText(), quads, Mul(text->GetColor(), tint),
                        text->GetFontSize(), st == FontStyle::Bold || st == FontStyle::BoldAndItalic,
                        st == FontStyle::Italic || st == FontStyle::BoldAndItalic);
+            if (text == focusedText_)
+                if (RectTransform* rt = text->GetRectTransform()) {
+                    auto c = rt->GetWorldCorners();  // BL TL TR BR
+                    SDL_FPoint r[4] = {proj.Apply(c[1]), proj.Apply(c[2]), proj.Apply(c[3]), proj.Apply(c[0])};
+                    DrawCaret(quads, caretIndex_, int(text->GetAlignment()), r, Mul(text->GetColor(), tint));
+                }
             ++drawn_;
             continue;
         }
         SDL_Texture* tex = nullptr;
         Rect uvRect{0, 0, 1, 1};
+        const std::vector<UIVertex>& mesh = g->GetMesh();
         if (auto* image = dynamic_cast<Image*>(g)) {
-            if (auto sp = image->GetOverrideSprite())
-                tex = sp->texture && !sp->texture->byName
-                          ? PixelsOf(sp->texture)
-                          : art_.ByName(renderer_, sp->name, int(std::lround(sp->size.x)), int(std::lround(sp->size.y)));
+            if (auto sp = image->GetOverrideSprite()) {
+                if (sp->texture && !sp->texture->byName) {
+                    tex = PixelsOf(sp->texture);
+                } else {
+                    // The picture covers the graphic's rectangle.
+                    SDL_FPoint q[4] = {};
+                    if (RectTransform* rt = g->GetRectTransform()) {
+                        auto corners = rt->GetWorldCorners();  // BL TL TR BR
+                        q[0] = proj.Apply(corners[1]), q[1] = proj.Apply(corners[2]), q[2] = proj.Apply(corners[3]),
+                        q[3] = proj.Apply(corners[0]);
+                    }
+                    tex = ArtFor(go, sp->name, sp->size, q);
+                }
+            }
         } else if (auto* raw = dynamic_cast<RawImage*>(g)) {
             tex = TextureOf(raw->GetTexture());
             uvRect = raw->GetUvRect();
         }
-        const std::vector<UIVertex>& mesh = g->GetMesh();
         bool bad = false;
         for (size_t q = 0; q + 3 < mesh.size(); q += 4) {
             SDL_FPoint p[4], uv[4];
@@ -556,6 +670,27 @@ void Painter::DrawBatch(const UiBatch& batch) {
         if (bad) ReportOnce(g, "has corners that are not numbers");
         ++drawn_;
     }
+}
+
+void Painter::DrawCaret(const std::vector<SDL_FPoint>& quads, size_t index, int alignment, const SDL_FPoint rect[4],
+                        Color colour) {
+    if (!AllFinite(rect, 4)) return;
+    float height = Dist(rect[0], rect[3]);
+    if (!(height > 1.0f)) return;
+    size_t count = quads.size() / 4;
+    float x;
+    if (count == 0) {
+        int column = alignment % 3;  // left, centre, right
+        x = column == 0 ? rect[0].x + height * 0.1f : column == 1 ? (rect[0].x + rect[1].x) / 2 : rect[1].x - height * 0.1f;
+    } else {
+        x = index < count ? quads[index * 4].x : quads[(count - 1) * 4 + 1].x;
+    }
+    float mid = (rect[0].y + rect[3].y) / 2, half = height * 0.32f;
+    float w = std::max(2.0f, height * 0.035f);
+    SDL_FPoint p[4] = {{x - w / 2, mid - half}, {x + w / 2, mid - half}, {x + w / 2, mid + half}, {x - w / 2, mid + half}};
+    static const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    colour.a = 1.0f;
+    Quad(nullptr, p, uv, ToSdl(colour));
 }
 
 void Painter::DrawGlyphs(std::string_view text, bool richText, const std::vector<SDL_FPoint>& quads, Color base,

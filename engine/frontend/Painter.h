@@ -20,6 +20,7 @@ namespace engine {
 struct Texture2D;
 class Camera;
 class Component;
+class GameObject;
 struct CameraPass;
 struct DrawItem;
 struct UiBatch;
@@ -55,6 +56,9 @@ public:
     void DropCopies();
     // Items drawn by the last Draw (world renderers and graphics).
     int GetDrawnCount() const { return drawn_; }
+    // Whether boxes of art names the art table does not know carry their name (off by default; never over an
+    // object's own text).
+    void SetLabels(bool on) { labels_ = on; }
 
     // A 3D point to output pixels: origin + x, y, z columns (an orthographic view is affine).
     struct Projection {
@@ -76,6 +80,10 @@ private:
     // Rich text: glyphs at the layout's quads (4 vertices a character, TL TR BR BL, already projected).
     void DrawGlyphs(std::string_view text, bool richText, const std::vector<SDL_FPoint>& quads, Color base,
                     int fontSize, bool bold, bool italic);
+    // The caret of the focused field whose text this is, at character `index` of the laid-out `quads` (4 a
+    // character); an empty text puts it where the alignment starts a line of `rect` (projected TL TR BR BL).
+    void DrawCaret(const std::vector<SDL_FPoint>& quads, size_t index, int alignment, const SDL_FPoint rect[4],
+                   Color colour);
     // A picture tag's art over its quad (TL TR BR BL, projected), tinted with its colour; `alpha` is the text's.
     void DrawPicture(const UIPictureInfo& picture, const SDL_FPoint q[4], float alpha);
     static constexpr int kTextPictureSide = 128;
@@ -95,6 +103,9 @@ private:
     Projection ScreenToOutput() const;
     Projection CameraToOutput(const Camera* camera) const;
     bool ReportOnce(const Component* c, const std::string& why);
+    // The picture of art `name` for the object `go` drawn over the quad `p` (projected): the art table's at the
+    // size it covers on the output, in the look its animator and its person give it; else the box at `size`.
+    SDL_Texture* ArtFor(GameObject* go, const std::string& name, Vector2 size, const SDL_FPoint p[4]);
 
     ArtLibrary& art_;
     Fonts& fonts_;
@@ -127,6 +138,9 @@ private:
     FrameRecord record_;  // the frame being drawn
     FrameRecord last_;    // the last frame drawn
     std::unordered_set<int> reported_;
+    bool labels_ = false;
+    const Component* focusedText_ = nullptr;  // the text of the field that has the focus, during a Draw
+    size_t caretIndex_ = 0;
 };
 
 }  // namespace engine::frontend

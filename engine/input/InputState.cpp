@@ -64,6 +64,16 @@ void InputState::FeedKey(KeyCode key, bool down) {
     FeedButton(keys_[key], down);
 }
 
+void InputState::FeedTextEdit(TextEdit edit) {
+    if (textEdits_.size() < kMaxTextEdits) textEdits_.push_back(std::move(edit));
+}
+
+std::vector<TextEdit> InputState::TakeTextEdits() {
+    std::vector<TextEdit> out;
+    out.swap(frameTextEdits_);
+    return out;
+}
+
 void InputState::LatchButton(Button& b) {
     b.frameDown = b.pressed;
     b.frameUp = b.released;
@@ -72,6 +82,8 @@ void InputState::LatchButton(Button& b) {
 }
 
 void InputState::BeginFrame() {
+    frameTextEdits_.swap(textEdits_);
+    textEdits_.clear();
     // Touches reported as ending last frame are gone now.
     frameTouches_.clear();
     std::vector<int> seen;  // one report per finger id per frame; a newer touch on the same id waits

@@ -6,9 +6,18 @@
 
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace engine {
+
+// One step of typing from a keyboard, in the order it was typed: characters (typed or committed by an input
+// method), the text an input method is composing (empty when it ends), or an editing key. Submit is Return.
+struct TextEdit {
+    enum class Kind { Text, Compose, Backspace, Delete, Left, Right, Home, End, Tab, Submit };
+    Kind kind = Kind::Text;
+    std::string text;  // Text and Compose only
+};
 
 // Raw device events on one side, the per-frame view the game reads on the other.
 // Device calls (Feed*) may come at any time between frames; BeginFrame turns them into this frame's view,
@@ -34,6 +43,9 @@ public:
     void FeedMousePosition(Vector2 position);
     void FeedMouseButton(int button, bool down);
     void FeedKey(KeyCode key, bool down);
+    // Typing for the focused text field; at most kMaxTextEdits wait for a frame (later ones are dropped).
+    void FeedTextEdit(TextEdit edit);
+    static constexpr size_t kMaxTextEdits = 4096;
 
     // Latches everything fed since the last call as the new frame's view.
     void BeginFrame();
@@ -47,6 +59,9 @@ public:
     bool GetKey(KeyCode key) const;
     bool GetKeyDown(KeyCode key) const;
     bool GetKeyUp(KeyCode key) const;
+    // This frame's typing, handed over once: the first caller (the focused field) takes it, later callers in
+    // the same frame get none. Typing no one takes is gone at the next frame.
+    std::vector<TextEdit> TakeTextEdits();
     // 0.1 x this frame's horizontal pixel movement of the primary pointer: the first touch when any finger is
     // on the screen, the mouse otherwise.
     float GetMouseXAxis() const { return mouseXAxis_; }
@@ -83,6 +98,7 @@ private:
     bool mouseSeen_ = false;
     Button buttons_[kMouseButtons];
     std::map<KeyCode, Button> keys_;
+    std::vector<TextEdit> textEdits_, frameTextEdits_;
     float mouseXAxis_ = 0.0f;
     bool pointerOverInterface_ = false;
 };

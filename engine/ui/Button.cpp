@@ -7,4 +7,9 @@ void Button::OnPointerClick(PointerEventData& e) {
     onClick_.Invoke();
 }
 
+void Button::Press() {
+    if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    onClick_.Invoke();
+}
+
 }  // namespace engine

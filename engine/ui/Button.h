@@ -12,7 +12,11 @@ public:
     static void Reflect(Reflector<Button>& r) {
         r.Base<Selectable>();
         r.Field("m_OnClick", &Button::onClick_);
+        r.Method("Press", &Button::Press);
     }
+
+    // As a click, from a keyboard (Return in a form's last field); nothing while inactive or not interactable.
+    void Press();
 
     ToolkitEvent<>& GetOnClick() { return onClick_; }
     void OnPointerClick(PointerEventData& e) override;

@@ -1,6 +1,7 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -80,8 +81,9 @@ bool IsAsciiLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c
 // Any character beyond ASCII counts as a letter, so names in every script are accepted.
 bool IsNameLetter(char32_t c) { return IsAsciiLetter(c) || c >= 0xC0; }
 
-// The character to append after `text`, or 0 when the content type refuses it here.
-char32_t Accept(ContentType type, const std::u32string& text, char32_t c) {
+// The character to put after `before` (the text up to the caret) in `whole`, or 0 when the content type
+// refuses it there.
+char32_t Accept(ContentType type, const std::u32string& before, const std::u32string& whole, char32_t c) {
     if (IsControl(c)) return 0;
     switch (type) {
         case ContentType::Standard:
@@ -90,16 +92,16 @@ char32_t Accept(ContentType type, const std::u32string& text, char32_t c) {
         case ContentType::Custom:
             return c;
         case ContentType::IntegerNumber:
-            return IsDigit(c) || (c == '-' && text.empty()) ? c : 0;
+            return IsDigit(c) || (c == '-' && before.empty() && whole.find(U'-') == std::u32string::npos) ? c : 0;
         case ContentType::DecimalNumber:
-            if (IsDigit(c) || (c == '-' && text.empty())) return c;
-            return c == '.' && text.find(U'.') == std::u32string::npos ? c : 0;
+            if (IsDigit(c) || (c == '-' && before.empty() && whole.find(U'-') == std::u32string::npos)) return c;
+            return c == '.' && whole.find(U'.') == std::u32string::npos ? c : 0;
         case ContentType::Alphanumeric:
             return IsDigit(c) || IsAsciiLetter(c) ? c : 0;
         case ContentType::Pin:
             return IsDigit(c) ? c : 0;
         case ContentType::Name: {
-            char32_t last = text.empty() ? U' ' : text.back();
+            char32_t last = before.empty() ? U' ' : before.back();
             if (IsNameLetter(c)) return last == U' ' && c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
             bool afterMark = last == U' ' || last == U'\'' || last == U'-';
             return (c == ' ' || c == '\'' || c == '-') && !afterMark ? c : 0;
@@ -107,7 +109,7 @@ char32_t Accept(ContentType type, const std::u32string& text, char32_t c) {
         case ContentType::EmailAddress: {
             static constexpr std::u32string_view kSymbols = U"!#$%&'*+-/=?^_`{|}~.";
             if (IsDigit(c) || IsAsciiLetter(c) || kSymbols.find(c) != std::u32string_view::npos) return c;
-            return c == '@' && text.find(U'@') == std::u32string::npos ? c : 0;
+            return c == '@' && whole.find(U'@') == std::u32string::npos ? c : 0;
         }
     }
     return 0;
@@ -121,13 +123,14 @@ void InputField::Set(const std::string& text, bool send) {
     std::u32string out;
     int units = 0;
     for (char32_t c : Decode(text)) {
-        char32_t a = Accept(contentType_, out, c);
+        char32_t a = Accept(contentType_, out, out, c);
         if (!a) continue;
         if (characterLimit_ > 0 && units + Utf16Units(a) > characterLimit_) break;
         out.push_back(a);
         units += Utf16Units(a);
     }
     std::string next = Encode(out);
+    caret_ = out.size();
     if (next == text_) {
         UpdateLabel();
         return;
@@ -151,6 +154,7 @@ void InputField::SetCharacterLimit(int limit) {
     while (keep < cur.size() && units + Utf16Units(cur[keep]) <= characterLimit_) units += Utf16Units(cur[keep++]);
     cur.resize(keep);
     text_ = Encode(cur);
+    caret_ = std::min(caret_, cur.size());
     UpdateLabel();
     onValueChanged_.Invoke(text_);
 }
@@ -177,12 +181,36 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
+    if (!composition_.empty()) {
+        composition_.clear();
+        UpdateLabel();
+    }
     onEndEdit_.Invoke(text_);
+}
+
+InputField* InputField::GetFocused() {
+    EventSystem* es = EventSystem::GetCurrent();
+    GameObject* go = es ? es->GetCurrentSelectedGameObject() : nullptr;
+    InputField* f = go ? go->GetComponent<InputField>() : nullptr;
+    return f && f->IsFocused() ? f : nullptr;
+}
+
+void InputField::Store(const std::u32string& cur, size_t caret) {
+    caret_ = std::min(caret, cur.size());
+    std::string next = Encode(cur);
+    if (next == text_) {
+        UpdateLabel();
+        return;
+    }
+    text_ = std::move(next);
+    UpdateLabel();
+    onValueChanged_.Invoke(text_);
 }
 
 void InputField::Type(const std::string& characters) {
     if (!focused_ || !IsInteractable()) return;
     std::u32string cur = Decode(text_);
+    size_t caret = std::min(caret_, cur.size());
     int units = Utf16Units(cur);
     bool end = false;
     for (char32_t c : Decode(characters)) {
@@ -191,39 +219,96 @@ void InputField::Type(const std::string& characters) {
             break;
         }
         if (c == U'\b') {
-            if (!cur.empty()) {
-                units -= Utf16Units(cur.back());
-                cur.pop_back();
+            if (caret > 0) {
+                units -= Utf16Units(cur[caret - 1]);
+                cur.erase(caret - 1, 1);
+                --caret;
             }
             continue;
         }
-        char32_t a = Accept(contentType_, cur, c);
+        char32_t a = Accept(contentType_, cur.substr(0, caret), cur, c);
         if (!a || (characterLimit_ > 0 && units + Utf16Units(a) > characterLimit_)) continue;
-        cur.push_back(a);
+        cur.insert(cur.begin() + long(caret), a);
+        ++caret;
         units += Utf16Units(a);
     }
-    std::string next = Encode(cur);
-    if (next != text_) {
-        text_ = std::move(next);
-        UpdateLabel();
-        onValueChanged_.Invoke(text_);
-    }
+    Store(cur, caret);
     if (end) DeactivateInputField();
+}
+
+InputField* InputField::NextField() const {
+    Transform* parent = GetTransform()->GetParent();
+    if (!parent) return nullptr;
+    int n = parent->GetChildCount(), self = GetTransform()->GetSiblingIndex();
+    for (int k = 1; k < n; ++k) {
+        GameObject* go = parent->GetChild((self + k) % n)->GetGameObject();
+        InputField* f = go->IsActiveInHierarchy() ? go->GetComponent<InputField>() : nullptr;
+        if (f && f->IsActiveAndEnabled() && f->IsInteractable()) return f;
+    }
+    return nullptr;
+}
+
+void InputField::Edit(const std::vector<TextEdit>& edits, size_t from) {
+    for (size_t i = from; i < edits.size(); ++i) {
+        if (!focused_ || !IsInteractable()) return;
+        const TextEdit& e = edits[i];
+        std::u32string cur = Decode(text_);
+        size_t caret = std::min(caret_, cur.size());
+        switch (e.kind) {
+            case TextEdit::Kind::Text:
+                composition_.clear();
+                Type(e.text);
+                break;
+            case TextEdit::Kind::Compose:
+                composition_ = e.text;
+                UpdateLabel();
+                break;
+            case TextEdit::Kind::Backspace:
+                if (caret > 0) cur.erase(caret - 1, 1), --caret;
+                Store(cur, caret);
+                break;
+            case TextEdit::Kind::Delete:
+                if (caret < cur.size()) cur.erase(caret, 1);
+                Store(cur, caret);
+                break;
+            case TextEdit::Kind::Left: Store(cur, caret > 0 ? caret - 1 : 0); break;
+            case TextEdit::Kind::Right: Store(cur, caret + 1); break;
+            case TextEdit::Kind::Home: Store(cur, 0); break;
+            case TextEdit::Kind::End: Store(cur, cur.size()); break;
+            case TextEdit::Kind::Tab:
+                if (InputField* next = NextField()) {
+                    DeactivateInputField();
+                    next->ActivateInputField();
+                    next->Edit(edits, i + 1);  // the typing after the Tab is the next field's
+                    return;
+                }
+                break;
+            case TextEdit::Kind::Submit: {
+                DeactivateInputField();
+                onSubmit_.Invoke(text_);
+                return;  // what follows a submit is for the screen it leads to, not for this field
+            }
+        }
+    }
 }
 
 void InputField::DeleteLast() {
     std::u32string cur = Decode(text_);
-    if (cur.empty()) return;
-    cur.pop_back();
-    text_ = Encode(cur);
-    UpdateLabel();
-    onValueChanged_.Invoke(text_);
+    size_t caret = std::min(caret_, cur.size());
+    if (caret == 0) return;
+    cur.erase(caret - 1, 1);
+    Store(cur, caret - 1);
 }
 
 void InputField::UpdateLabel() {
     if (Text* t = textComponent_.Get()) {
-        if (Masked(contentType_)) t->SetText(std::string(Decode(text_).size(), '*'));
-        else t->SetText(text_);
+        std::u32string shown = Decode(text_);
+        if (Masked(contentType_)) shown.assign(shown.size(), U'*');
+        // An input method's text being composed shows at the caret (masked fields show it as typed stars).
+        std::u32string composing = focused_ ? Decode(composition_) : std::u32string();
+        if (Masked(contentType_)) composing.assign(composing.size(), U'*');
+        shown.insert(std::min(caret_, shown.size()), composing);
+        t->SetText(Encode(shown));
     }
     if (Graphic* p = placeholder_.Get()) p->SetEnabled(text_.empty());
 }
@@ -254,8 +339,11 @@ void InputField::Update() {
         DeactivateInputField();
         return;
     }
+    std::vector<TextEdit> edits = Input::Device().TakeTextEdits();
+    if (!edits.empty()) Edit(edits);
+    if (!focused_) return;
     if (Input::GetKeyDown(KeyCode::Backspace)) DeleteLast();
-    if (Input::GetKeyDown(KeyCode::Return)) DeactivateInputField();
+    if (Input::GetKeyDown(KeyCode::Return)) Edit({TextEdit{TextEdit::Kind::Submit, {}}});
 }
 
 void InputField::OnDisable() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/input/InputState.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ToolkitEvent.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -29,7 +31,13 @@ enum class ContentType { Standard, Autocorrected, IntegerNumber, DecimalNumber, 
 // interactable; only a focused field takes typing. Focus ends when the field is deselected (a press
 // elsewhere), on Return or a typed line break, when it becomes non-interactable, or when it is
 // disabled: each raises onEndEdit with the text once. onValueChanged runs on every change of the
-// text, typed or set from code (not by the WithoutNotify form). The caret is always at the end.
+// text, typed or set from code (not by the WithoutNotify form).
+//
+// Typed characters go in at the caret, which a keyboard moves (left, right, home, end); backspace
+// deletes before it, delete after it. Setting the text puts the caret at the end. Tab moves the focus
+// to the next field among the field's siblings (wrapping; the typing after it goes there); Return
+// ends the edit and then raises onSubmit with the text. Text an input method is still composing is
+// shown at the caret but is not part of the text until it is committed.
 class InputField : public Selectable {
 public:
     static void Reflect(Reflector<InputField>& r) {
@@ -41,6 +49,7 @@ public:
         r.Field("m_Text", &InputField::text_);
         r.Field("m_OnValueChanged", &InputField::onValueChanged_);
         r.Field("m_OnEndEdit", &InputField::onEndEdit_);
+        r.Field("m_OnSubmit", &InputField::onSubmit_);
     }
 
     const std::string& GetText() const { return text_; }
@@ -60,6 +69,15 @@ public:
     void SetPlaceholder(Graphic* placeholder);
     ToolkitEvent<std::string>& GetOnValueChanged() { return onValueChanged_; }
     ToolkitEvent<std::string>& GetOnEndEdit() { return onEndEdit_; }
+    ToolkitEvent<std::string>& GetOnSubmit() { return onSubmit_; }
+    // The caret, in characters from the start of the text.
+    int GetCaretPosition() const { return int(caret_); }
+    // What an input method is composing at the caret ("" when nothing).
+    const std::string& GetComposition() const { return composition_; }
+    // The field that has focus now (the event system's selection, when focused), or null.
+    static InputField* GetFocused();
+    // Keyboard typing, in order (see TextEdit); ignored without focus. A Tab hands the rest to the next field.
+    void Edit(const std::vector<TextEdit>& edits, size_t from = 0);
 
     bool IsFocused() const { return focused_; }
     // Gives the field focus (and the event system's selection); nothing when inactive, disabled,
@@ -80,7 +98,8 @@ public:
 
 protected:
     void OnEnable() override;
-    // While focused: the Backspace key deletes, Return ends the edit.
+    // While focused: this frame's keyboard typing (Input::TakeTextEdits); the Backspace key deletes, Return
+    // ends the edit.
     void Update() override;
     void OnDisable() override;
 
@@ -88,6 +107,9 @@ private:
     void Set(const std::string& text, bool send);
     void DeleteLast();
     void UpdateLabel();
+    // The text with `cur` in it and the caret at `caret`; runs onValueChanged when the text changed.
+    void Store(const std::u32string& cur, size_t caret);
+    InputField* NextField() const;
 
     Ref<Text> textComponent_;
     Ref<Graphic> placeholder_;
@@ -96,7 +118,10 @@ private:
     std::string text_;
     ToolkitEvent<std::string> onValueChanged_;
     ToolkitEvent<std::string> onEndEdit_;
+    ToolkitEvent<std::string> onSubmit_;
     bool focused_ = false;
+    size_t caret_ = 0;  // characters
+    std::string composition_;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "templates/color/ColourPenTemplate.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextGenerator.h"
 
 using namespace engine;
 using Tovana::Tween::Utility::TweenPanel;
@@ -56,6 +58,12 @@ void ColourPenTemplate::FillPens(const QuestionDataJson& q) {
         }
         if (a < colorButtonsText.size())
             if (Text* label = colorButtonsText[a].Get()) label->SetText(q.MatchingData[a].Text1);
+        // The pen shows the colour it paints, so a child who cannot read its label can pick it.
+        Color pen;
+        if (Button* b = colorButtons[a].Get())
+            if (Image* image = b->GetGameObject()->GetComponent<Image>();
+                image && TextGenerator::ParseColour(q.MatchingData[a].ColorCode, pen))
+                image->SetColor(pen);
         colorsofButton.push_back(q.MatchingData[a].ColorCode);
     }
     plainTexts_.clear();

@@ -143,7 +143,9 @@ TEST(TenOption, FiveOptionsUseOneGrid) {
         rig.rt.Step(0.5f);
         EXPECT_EQ(rig.Find("LowerPanel/BottomPanel/Grid2")->IsActiveSelf(), count != 5) << count;
         EXPECT_EQ(rig.Find(Grid10(count - 1))->IsActiveSelf(), true) << count;
-        if (count < 10) EXPECT_FALSE(rig.Find(Grid10(count))->IsActiveSelf()) << count;
+        if (count < 10) {
+            EXPECT_FALSE(rig.Find(Grid10(count))->IsActiveSelf()) << count;
+        }
     }
 }
 
@@ -275,8 +277,7 @@ TEST(GreaterOrLess, HintRoadAndARightTapDuringIt) {
         ASSERT_EQ(rig.Count("complete"), 1) << rig.Timeline();
         EXPECT_EQ(rig.Count("right"), tapsRight ? 1 : 0) << rig.Timeline();
         EXPECT_EQ(rig.Count("voiceover"), tapsRight ? 0 : 1) << rig.Timeline();
-        if (!tapsRight) EXPECT_NEAR(Since(rig, second), 7.2f, 0.05f) << rig.Timeline();
-        if (tapsRight) EXPECT_NEAR(Since(rig, second), 3.0f + 3.7f, 0.05f) << rig.Timeline();
+        EXPECT_NEAR(Since(rig, second), tapsRight ? 3.0f + 3.7f : 7.2f, 0.05f) << rig.Timeline();
     }
 }
 

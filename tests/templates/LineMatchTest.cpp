@@ -48,7 +48,8 @@ QuestionDataJson ThreeSums() {
 std::string Q(int i) { return "LowerPanel/Questions/Question" + std::to_string(i); }
 std::string T(int i) { return "LowerPanel/Targets/Target" + std::to_string(i); }
 
-Vector3 Knob(TemplateRig& rig, int i) { return rig.Find(Q(i) + "/Knob")->GetTransform()->GetPosition(); }
+// The knob rests at its home on the item's edge, where its line starts.
+Vector3 Knob(TemplateRig& rig, int i) { return rig.Find(Q(i) + "/KnobHome/Knob")->GetTransform()->GetPosition(); }
 Vector3 DropPoint(TemplateRig& rig, int i) { return rig.Find(T(i) + "/DropPoint")->GetTransform()->GetPosition(); }
 bool Near(Vector3 a, Vector3 b) { return std::abs(a.x - b.x) < 1.0f && std::abs(a.y - b.y) < 1.0f; }
 

@@ -203,7 +203,7 @@ TEST_F(Onboarding, RefusedRegistrationSaysWhyAndKeepsTheChoices) {
 TEST_F(Onboarding, SubjectPanelFiltersByAgeAndTheSkipSwitchMovesOnOnce) {
     auto s = rt.Scene();
     std::vector<engine::GameObject*> tiles;
-    for (const std::string& id : {"preschool", "math", "math"}) {
+    for (const char* id : {"preschool", "math", "math"}) {
         engine::GameObject* tile = s.Object("Onboarding/Subjects/Root/Tile" + std::to_string(tiles.size()));
         tile->AddComponent<OnBoardingPageSpecific>()->subjectIdentifier = id;
         subjects->instantiatedGO.emplace_back(tile);

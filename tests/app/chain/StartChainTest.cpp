@@ -534,9 +534,13 @@ TEST_P(HomeRoads, SendTheirRequestsAndHandOver) {
     auto* driver = dynamic_cast<MathsTemplateMasterClass*>(IQuestionDriver::Current());
     const bool handed = driver && driver->questionDataObject.has_value();
     ASSERT_EQ(handed, !c.preschool);
-    if (handed) EXPECT_FALSE(driver->questionDataObject->Question.empty());
+    if (handed) {
+        EXPECT_FALSE(driver->questionDataObject->Question.empty());
+    }
     EXPECT_EQ(rt.HasLog("GenerateQuestion"), c.balloon && !c.preschool) << "only the Math balloon starts its set";
-    if (c.preschool) EXPECT_FALSE(home->cachePreshoolJSON.empty());
+    if (c.preschool) {
+        EXPECT_FALSE(home->cachePreshoolJSON.empty());
+    }
     if (!c.balloon) {
         EXPECT_FALSE(HomeShown()) << "the play button hands the screen to the world";
         EXPECT_FALSE(Active("Platform/Overlay/WorkingScreen"));

@@ -3,8 +3,11 @@
 #include "engine/frontend/InputMapper.h"
 #include "engine/frontend/Letterbox.h"
 #include "engine/input/InputState.h"
+#include "engine/testing/TestRuntime.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 using namespace engine;
 using engine::frontend::InputMapper;
@@ -120,6 +123,47 @@ TEST(InputMapping, EscapeAndTheBackKeyAreTheBackKey) {
         state.BeginFrame();
         EXPECT_TRUE(state.GetKeyUp(KeyCode::Escape));
     }
+}
+
+// While a field has the focus, text and editing keys (repeats too) are typing for it, not the game's keys; the
+// back key stays the back key. Without a focused field, text is not taken and Return is a key again.
+TEST(InputMapping, TypingGoesToTheFocusedFieldInsteadOfTheGame) {
+    engine::testing::TestRuntime rt;
+    InputState state;
+    InputMapper mapper(state);
+    auto text = [](const char* t) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::strncpy(e.text.text, t, sizeof e.text.text - 1);
+        return e;
+    };
+    auto kinds = [&] {
+        std::vector<std::pair<TextEdit::Kind, std::string>> out;
+        for (const TextEdit& e : state.TakeTextEdits()) out.emplace_back(e.kind, e.text);
+        return out;
+    };
+    using K = TextEdit::Kind;
+    mapper.SetTyping("Canvas/Field", {});
+    EXPECT_TRUE(mapper.Handle(text("h\xC3\xA9")));
+    SDL_Event repeat = Key(SDL_KEYDOWN, SDLK_BACKSPACE);
+    repeat.key.repeat = 1;
+    for (SDL_Event e : {Key(SDL_KEYDOWN, SDLK_BACKSPACE), repeat, Key(SDL_KEYUP, SDLK_BACKSPACE), Key(SDL_KEYDOWN, SDLK_SPACE),
+                        Key(SDL_KEYDOWN, SDLK_LEFT), Key(SDL_KEYDOWN, SDLK_TAB), Key(SDL_KEYDOWN, SDLK_RETURN),
+                        Key(SDL_KEYDOWN, SDLK_ESCAPE)})
+        EXPECT_TRUE(mapper.Handle(e));
+    state.BeginFrame();
+    EXPECT_EQ(kinds(), (std::vector<std::pair<K, std::string>>{{K::Text, "h\xC3\xA9"}, {K::Backspace, ""}, {K::Backspace, ""},
+                                                               {K::Left, ""}, {K::Tab, ""}, {K::Submit, ""}}));
+    EXPECT_TRUE(kinds().empty()) << "handed over once";
+    for (KeyCode k : {KeyCode::Backspace, KeyCode::Space, KeyCode::Return}) EXPECT_FALSE(state.GetKeyDown(k));
+    EXPECT_TRUE(state.GetKeyDown(KeyCode::Escape));
+
+    mapper.SetTyping("", {});
+    EXPECT_FALSE(mapper.Handle(text("x")));
+    EXPECT_TRUE(mapper.Handle(Key(SDL_KEYDOWN, SDLK_RETURN)));
+    state.BeginFrame();
+    EXPECT_TRUE(kinds().empty());
+    EXPECT_TRUE(state.GetKeyDown(KeyCode::Return));
 }
 
 TEST(InputMapping, MouseEventsMadeFromTouchesAreNotFedTwice) {

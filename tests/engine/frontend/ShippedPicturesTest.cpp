@@ -29,7 +29,12 @@ TEST_P(ShippedPictures, MatchReference) {
 
 INSTANTIATE_TEST_SUITE_P(Frontend, ShippedPictures,
                          ::testing::Values(ShotCase{"title", "title", "120"}, ShotCase{"title-after-play", "play", "90"},
-                                           ShotCase{"floor3-left", "floor3-left", "160"}),
+                                           ShotCase{"floor3-left", "floor3-left", "160"},
+                                           ShotCase{"sick-and-healed", "sick-and-healed", "1"},
+                                           ShotCase{"question-hint", "question-hint", "1"},
+                                           ShotCase{"colour-pens", "colour-pens", "1"},
+                                           ShotCase{"shop", "shop", "1"},
+                                           ShotCase{"onboarding", "onboarding", "1"}),
                          [](const auto& info) {
                              std::string n = info.param.name;
                              for (char& ch : n)

@@ -87,6 +87,41 @@ TEST(Sound, PlayOneShotPauseAndMuteThroughTheDevice) {
     EXPECT_LT(rms(1.25, 1.55), 0.01) << "the clip ended; the muted source is silent";
 }
 
+// Many overlapping clips (fast taps) are limited below full scale, while one clip alone passes unchanged in shape.
+TEST(Sound, FortyOneShotsInOneFrameNeverReachFullScale) {
+    engine::testing::TestRuntime rt;
+    frontend::ClipLibrary clips(std::string(HOSPITAL_TEST_OUTPUT) + "/no-audio-here");
+    frontend::AudioMixer mixer(clips);
+    auto* tap = engine::testing::SceneBuilder().Object("Tap")->AddComponent<AudioSource>();
+    auto* alone = engine::testing::SceneBuilder().Object("Alone")->AddComponent<AudioSource>();
+    auto peakOf = [](const std::vector<int16_t>& s) {
+        int peak = 0;
+        for (int16_t v : s) peak = std::max(peak, std::abs(int(v)));
+        return peak;
+    };
+
+    alone->PlayOneShot(Clip("Tone_Alone", 0.5f));
+    rt.Frame();
+    std::vector<int16_t> one;
+    mixer.Mix({alone}, frontend::AudioMixer::kRate / 10, one);
+    const int onePeak = peakOf(one);
+    EXPECT_GT(onePeak, 32767 * 0.15) << "a single clip is heard";
+    EXPECT_LT(onePeak, 32767 * frontend::AudioMixer::kCeiling * 0.5) << "a single clip is not limited";
+    alone->Stop();
+
+    for (int i = 0; i < 40; ++i) tap->PlayOneShot(Clip("Tone_Tap", 0.4f));
+    std::vector<int16_t> many;
+    for (int f = 0; f < 30; ++f) {
+        rt.Frame();
+        mixer.Mix({tap}, frontend::AudioMixer::kRate / 60, many);
+    }
+    size_t atFullScale = 0;
+    for (int16_t v : many) atFullScale += std::abs(int(v)) >= 32767;
+    EXPECT_EQ(atFullScale, 0u);
+    EXPECT_LE(peakOf(many), int(32767 * frontend::AudioMixer::kCeiling) + 1);
+    EXPECT_GT(peakOf(many), onePeak) << "the taps together still sound louder than one";
+}
+
 TEST(Sound, AnUnopenableDeviceIsReportedAndTheGameRunsOn) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     engine::testing::TestRuntime rt;
