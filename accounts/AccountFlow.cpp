@@ -1,7 +1,7 @@
 #include "accounts/AccountFlow.h"
 
 #include "accounts/onboarding/DynamicOnBoardingManager.h"
-#include "accounts/seams/RootSeam.h"
+#include "platform_client/account/ITovanaSetupController.h"
 
 #include "services/localisation/LocalisationHandler.h"
 #include "services/monitoring/TovanaObservabilityHandler.h"
@@ -12,6 +12,7 @@
 #include "platform_client/account/SdkGameManager.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/SceneError.h"
 
 #include <nlohmann/json.hpp>
 
@@ -36,7 +37,15 @@ void AccountFlow::StartMoment(const std::string& name) { TovanaObservabilityHand
 void AccountFlow::EndMoment(const std::string& name) { TovanaObservabilityHandler::TovanaEndMoment(name); }
 void AccountFlow::StartView(const std::string& name) { TovanaObservabilityHandler::TovanaStartView(name); }
 void AccountFlow::EndView(const std::string& name) { TovanaObservabilityHandler::TovanaEndView(name); }
-void AccountFlow::Screen(const std::string& name) { RootSeam::SetPreviousScreen(name); }
+void AccountFlow::Screen(const std::string& name) {
+    if (ITovanaSetupController* root = ITovanaSetupController::Instance()) root->previousScreen = name;
+}
+
+ITovanaSetupController& AccountFlow::Root() {
+    ITovanaSetupController* root = ITovanaSetupController::Instance();
+    if (!root) throw engine::SceneError("no root controller");
+    return *root;
+}
 
 void AccountFlow::Overlay(bool show, bool freeze) {
     ITovanaWorkingScreen* overlay = ITovanaWorkingScreen::Current();
@@ -79,7 +88,7 @@ void AccountFlow::RequestFailed(const std::string& step, const std::string& resp
             m->RefreshTokenExtenstion([retry](const std::string&) { if (retry) retry(); },
                                       [](const std::string&) {
                                           engine::Debug::Log("Restart the game ");
-                                          RootSeam::ResetScenes();
+                                          AccountFlow::Root().ResetScenes();
                                       });
             return;
         }

@@ -1,5 +1,8 @@
 #pragma once
+#include "platform_client/account/ITovanaSetupController.h"
 #include "platform_client/account/InsertOnlyMap.h"
+#include "platform_client/facade/CacheAccessError.h"
+#include "platform_client/facade/TovanaDLLManager.h"
 
 #include "engine/core/Ref.h"
 
@@ -35,6 +38,15 @@ public:
     static void EndView(const std::string& name);
     // The root controller's previous screen.
     static void Screen(const std::string& name);
+    // The root controller; without one an engine::SceneError, which stops the component call that asked.
+    static ITovanaSetupController& Root();
+    // What `read` answers from the client facade; `fallback` without a facade or when the facade has
+    // nothing cached for it (the read throws CacheAccessError).
+    template <class T, class Read>
+    static T FromFacade(T fallback, Read read) {
+        TovanaDLLManager* facade = TovanaDLLManager::GetInstance();
+        return facade ? CachedOr(std::move(fallback), [&] { return read(*facade); }) : fallback;
+    }
 
     // The busy overlay: shown (frozen when asked), or hidden at the end of the frame unless frozen.
     static void Overlay(bool show, bool freeze = false);

@@ -37,9 +37,9 @@
 #include "accounts/parental/TovanaParentalLockUtility.h"
 #include "accounts/profiles/TovanaPickPlayer.h"
 #include "accounts/profiles/TovanaPlayerCreator.h"
-#include "accounts/seams/QuestionSeam.h"
-#include "accounts/seams/RootSeam.h"
-#include "accounts/seams/ServiceSeam.h"
+#include "questions/driver/TovanaQuestionsBase.h"
+#include "platform_client/account/ITovanaSetupController.h"
+
 
 #include "services/uikit/TovanaScrollSnap.h"
 
@@ -106,7 +106,4 @@ void ResetAccountsStatics() {
     TovanaParentalControl::ResetStatics();
     TovanaPlayerCreator::ResetStatics();
     TovanaPickPlayer::ResetStatics();
-    RootSeam::ResetStatics();
-    ServiceSeam::ResetStatics();
-    QuestionSeam::ResetStatics();
 }

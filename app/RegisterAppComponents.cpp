@@ -16,13 +16,8 @@
 #include "app/media/VideoIcon.h"
 #include "app/media/VideoPlayerController.h"
 #include "app/scene/SceneChecks.h"
-#include "app/seams/ErrorPopUpOnboardingStandIn.h"
-#include "app/seams/MarketingSeam.h"
-#include "app/seams/ParentalGateStandIn.h"
-#include "app/seams/PlatformSeams.h"
 #include "app/seams/PlayerCreatorStandIn.h"
 #include "app/standins/DashboardStandIn.h"
-#include "app/standins/RegistrationStandIn.h"
 #include "app/startup/LevelLoader.h"
 #include "app/startup/MenuHandler.h"
 #include "app/startup/TovanaDatabase.h"
@@ -90,11 +85,8 @@ void RegisterAppComponents(engine::TypeRegistry& registry) {
     registry.Add<VideoIcon>("VideoIcon");
     registry.Add<VideoPlayerController>("VideoPlayerController");
     // Stand-ins of the screens that come later.
-    registry.Add<ParentalGateStandIn>("ParentalGateStandIn");
     registry.Add<PlayerCreatorStandIn>("PlayerCreatorStandIn");
-    registry.Add<ErrorPopUpOnboardingStandIn>("ErrorPopUpOnboardingStandIn");
     // Earlier stand-ins, kept for the scenes and tests that still name them.
-    registry.Add<RegistrationStandIn>("RegistrationStandIn");
     registry.Add<DashboardStandIn>("DashboardStandIn");
 }
 
@@ -110,7 +102,5 @@ void ResetAppStatics() {
     IntroScreenPortrait::instance = engine::Ref<IntroScreenPortrait>();
     TovanaUnityJSBridge::ResetStatics();
     VideoPlayerController::ResetStatics();
-    MarketingSeam::ResetStatics();
-    PlatformSeams::ResetStatics();
     TovanaDatabase::ResetStatics();
 }

@@ -14,6 +14,7 @@ extern "C" {
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -85,12 +86,26 @@ int Encode(Encoder& e, AVCodecContext* ctx, AVStream* st, AVFrame* f) {
 
 void ToYuv420(const std::vector<uint8_t>& rgb, int w, int h, AVFrame* f) {
     auto at = [&](int x, int y, int c) { return double(rgb[(size_t(y) * size_t(w) + size_t(x)) * 3 + size_t(c)]); };
-    for (int y = 0; y < h; ++y)
+    // A clip's rows repeat (flat blocks): a row like the one above converts to the same bytes, so it is copied.
+    const size_t stride = size_t(w) * 3;
+    auto sameRows = [&](int y, int n) { return std::memcmp(&rgb[size_t(y) * stride], &rgb[size_t(y - n) * stride], stride * size_t(n)) == 0; };
+    for (int y = 0; y < h; ++y) {
+        uint8_t* out = f->data[0] + y * f->linesize[0];
+        if (y > 0 && sameRows(y, 1)) {
+            std::memcpy(out, out - f->linesize[0], size_t(w));
+            continue;
+        }
         for (int x = 0; x < w; ++x) {
             double r = at(x, y, 0), g = at(x, y, 1), b = at(x, y, 2);
-            f->data[0][y * f->linesize[0] + x] = uint8_t(std::lround(16.0 + (65.481 * r + 128.553 * g + 24.966 * b) / 255.0));
+            out[x] = uint8_t(std::lround(16.0 + (65.481 * r + 128.553 * g + 24.966 * b) / 255.0));
         }
-    for (int y = 0; y < h / 2; ++y)
+    }
+    for (int y = 0; y < h / 2; ++y) {
+        if (y > 0 && sameRows(2 * y, 2)) {
+            for (int plane : {1, 2})
+                std::memcpy(f->data[plane] + y * f->linesize[plane], f->data[plane] + (y - 1) * f->linesize[plane], size_t(w / 2));
+            continue;
+        }
         for (int x = 0; x < w / 2; ++x) {
             double r = 0, g = 0, b = 0;
             for (int k = 0; k < 4; ++k) {
@@ -102,6 +117,7 @@ void ToYuv420(const std::vector<uint8_t>& rgb, int w, int h, AVFrame* f) {
             f->data[1][y * f->linesize[1] + x] = uint8_t(std::lround(128.0 + (-37.797 * r - 74.203 * g + 112.0 * b) / 255.0));
             f->data[2][y * f->linesize[2] + x] = uint8_t(std::lround(128.0 + (112.0 * r - 93.786 * g - 18.214 * b) / 255.0));
         }
+    }
 }
 
 std::string Fail(std::string* error, const std::string& what) {
@@ -217,7 +233,13 @@ void VideoMaker::Frame(const ClipSpec& spec, int n, std::vector<uint8_t>& rgb) {
     const int bar = std::max(8, (w / 24) & ~7);
     const int barX = frames > 1 ? ((w - bar) * n / (frames - 1)) & ~1 : 0;
     const int mark = std::max(8, (h / 12) & ~1);
-    for (int y = 0; y < h; ++y)
+    auto kind = [&](int y) { return (y >= h / 2) + 2 * (y >= mark && y < 2 * mark); };  // rows of one kind are alike
+    const size_t stride = size_t(w) * 3;
+    for (int y = 0; y < h; ++y) {
+        if (y > 0 && kind(y) == kind(y - 1)) {
+            std::memcpy(&rgb[size_t(y) * stride], &rgb[size_t(y - 1) * stride], stride);
+            continue;
+        }
         for (int x = 0; x < w; ++x) {
             Rgb c = BlockColour(spec.hue, (x >= w / 2) + 2 * (y >= h / 2));
             if (x >= barX && x < barX + bar) c = {255, 255, 255};
@@ -226,6 +248,7 @@ void VideoMaker::Frame(const ClipSpec& spec, int n, std::vector<uint8_t>& rgb) {
             uint8_t* p = &rgb[(size_t(y) * size_t(w) + size_t(x)) * 3];
             p[0] = uint8_t(c.r), p[1] = uint8_t(c.g), p[2] = uint8_t(c.b);
         }
+    }
 }
 
 std::string VideoMaker::Mp4(const ClipSpec& spec, std::string* error) {

@@ -2,7 +2,7 @@
 
 #include "dashboard/TovanaZaroRurUIManager.h"
 
-#include "accounts/seams/CatalogueSeam.h"
+#include "accounts/AccountFlow.h"
 
 #include "platform_client/account/SdkGameManager.h"
 
@@ -36,7 +36,7 @@ void TovanaSelectSubtopicButton::SetData(const std::string& topic, int level, in
     TovanaZaroRurUIManager* ui = TovanaZaroRurUIManager::instance.Get();
     if (ui && subtopicName == ui->subtopicName) {
         if (engine::Image* h = image.Get()) h->SetEnabled(true);
-        ui->savedID = CatalogueSeam::SavedSubtopicZarorur(topicName, std::to_string(levelNumber), subtopicNo - 1);
+        ui->savedID = AccountFlow::FromFacade(std::string(), [&](TovanaDLLManager& f) { return f.SavedSubtopicZarorur(topicName, levelNumber, subtopicNo - 1); });
     }
     SdkGameManager* m = SdkGameManager::Instance.Get();
     if (m && m->IsProgrammingSelected() && levelNumber == 1) {
@@ -46,7 +46,7 @@ void TovanaSelectSubtopicButton::SetData(const std::string& topic, int level, in
 }
 
 void TovanaSelectSubtopicButton::SaveSubtopicClickListener() {
-    const std::string id = CatalogueSeam::SavedSubtopicZarorur(topicName, std::to_string(levelNumber), subtopicNo - 1);
+    const std::string id = AccountFlow::FromFacade(std::string(), [&](TovanaDLLManager& f) { return f.SavedSubtopicZarorur(topicName, levelNumber, subtopicNo - 1); });
     for (const engine::Scene& scene : engine::SceneManager::GetLoadedScenes())
         for (engine::GameObject* root : scene.GetRootGameObjects())
             for (auto* b : root->GetComponentsInChildren<TovanaSelectSubtopicButton>(true))

@@ -2,7 +2,7 @@
 
 #include "dashboard/TovanaTopicLevelButton.h"
 
-#include "accounts/seams/CatalogueSeam.h"
+#include "accounts/AccountFlow.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Instantiate.h"
@@ -45,7 +45,7 @@ engine::Sequence TovanaTopicButton::Fold() {
     };
     if (!AlreadyOpen) {
         AlreadyOpen = true;
-        const TextMap<std::string> subtopics = CatalogueSeam::GetSubtopics(sequenceNumber);
+        const TextMap<std::string> subtopics = AccountFlow::FromFacade(TextMap<std::string>{}, [&](TovanaDLLManager& f) { return f.GetSubtopics(sequenceNumber); });
         if (content) content->GetGameObject()->SetActive(true);
         if (engine::ContentSizeFitter* f = contentSizeFitter.Get()) f->SetEnabled(false);
         if (engine::Image* bg = BgImage.Get()) bg->SetEnabled(true);

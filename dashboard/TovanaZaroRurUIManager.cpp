@@ -5,9 +5,8 @@
 
 #include "accounts/AccountFlow.h"
 #include "accounts/profiles/TovanaPlayerCreator.h"
-#include "accounts/seams/CatalogueSeam.h"
-#include "accounts/seams/RootSeam.h"
-#include "accounts/seams/ServiceSeam.h"
+#include "platform_client/account/ITovanaSetupController.h"
+#include "services/audio/TovanaAudioManager.h"
 
 #include "platform_client/account/IAnalyticsHandler.h"
 #include "platform_client/account/SdkGameManager.h"
@@ -65,7 +64,7 @@ void TovanaZaroRurUIManager::OnDestroy() {
 // ---- rows
 
 void TovanaZaroRurUIManager::InstantiateTopic() {
-    const std::vector<std::string> topics = CatalogueSeam::GetAllTopics();
+    const std::vector<std::string> topics = AccountFlow::FromFacade(std::vector<std::string>{}, [&](TovanaDLLManager& f) { return f.GetAllTopics(); });
     std::erase_if(instantiatedRows, [](const auto& r) { return !r.IsValid(); });
     if (!instantiatedRows.empty() && topics == topicList) {
         // The same topics again: the rows shown already.
@@ -84,10 +83,10 @@ void TovanaZaroRurUIManager::InstantiateTopic() {
             engine::GameObject* row = engine::Instantiate(original, parent);
             row->SetActive(true);
             if (auto* button = row->GetComponent<TovanaTopicButton>())
-                button->SetData(name, CatalogueSeam::GetTopicSequence(name), row->GetTransform());
+                button->SetData(name, AccountFlow::FromFacade(0, [&](TovanaDLLManager& f) { return f.GetTopicSequence(name); }), row->GetTransform());
             instantiatedRows.emplace_back(row);
         }
-    if (!RootSeam::IsPortraitMode()) Invoke("ReSetGrid", 0.1f);
+    if (!AccountFlow::Root().IsPortraitMode) Invoke("ReSetGrid", 0.1f);
     if (engine::ScrollRect* s = scrollRect.Get()) s->SetVerticalNormalizedPosition(1.0f);
 }
 
@@ -144,7 +143,7 @@ void TovanaZaroRurUIManager::Fail(const std::string& step, const std::string& re
 }
 
 void TovanaZaroRurUIManager::SaveTopic() {
-    ServiceSeam::Play("buttonclick");
+    if (TovanaAudioManager* audio = TovanaAudioManager::Instance.Get()) audio->Play("buttonclick");
     AccountFlow::Screen("ZaroRurScreen");
     AccountFlow::Overlay(true);
     TovanaZarorur* dashboard = TovanaZarorur::Instance.Get();
@@ -188,7 +187,7 @@ void TovanaZaroRurUIManager::ZarorurTopicChange() {
     if (!facade) return;
     // The key table comes only with the older topic request, which the dashboard no longer sends; the
     // backend knows a topic by its name too.
-    std::string key = CatalogueSeam::GetZarorurKeyFromValue(operationName);
+    std::string key = AccountFlow::FromFacade(std::string(), [&](TovanaDLLManager& f) { return f.GetZarorurKeyFromValue(operationName).value_or(""); });
     if (key.empty()) key = operationName;
     Debug::LogError("getKey " + key);
     TovanaSelectedZarorurTopicAPIBody body;
@@ -215,7 +214,7 @@ void TovanaZaroRurUIManager::ChangeSubtopic() {
     if (!facade) return;
     TovanaPlayerChangeSubtopicAPIBody body;
     body.id = facade->GetCurrentPlayerID();
-    body.subtopic_id = CatalogueSeam::SelectedZarorurTopicID();
+    body.subtopic_id = AccountFlow::FromFacade(std::string(), [&](TovanaDLLManager& f) { return f.SelectedZarorurTopicID(); });
     facade->PlayerChangeSubtopic(body, Token(), [](const std::string&) { AccountFlow::Overlay(false); },
                                  [self = engine::Ref<TovanaZaroRurUIManager>(this)](const std::string& r, int s) {
                                      if (auto* m = self.Get()) m->Fail("ChangeSubtopic", r, s, &TovanaZaroRurUIManager::ChangeSubtopic);

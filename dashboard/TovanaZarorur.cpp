@@ -10,11 +10,15 @@
 #include "accounts/parental/TovanaParentalControl.h"
 #include "accounts/profiles/TovanaPickPlayer.h"
 #include "accounts/profiles/TovanaPlayerCreator.h"
-#include "accounts/seams/CatalogueSeam.h"
-#include "accounts/seams/LegacyClientSeam.h"
-#include "accounts/seams/QuestionSeam.h"
-#include "accounts/seams/RootSeam.h"
-#include "accounts/seams/ServiceSeam.h"
+#include "platform_client/requests/PlayerInterface.h"
+#include "platform_client/requests/StatisticInterface.h"
+#include "services/errorview/TovanaErrorHandler.h"
+#include "questions/driver/TovanaQuestionsBase.h"
+#include "platform_client/account/ITovanaSetupController.h"
+#include "app/seams/IHomeGameScreenTweens.h"
+#include "app/seams/ITovanaHomeGameScreen.h"
+#include "services/audio/TovanaAudioManager.h"
+#include "services/downloads/TovanaDownloadHandler.h"
 
 #include "platform_client/account/SdkGameManager.h"
 #include "platform_client/entities/RequestBodies.h"
@@ -335,7 +339,7 @@ void TovanaZarorur::SwitchToMathSubject() {
 }
 
 void TovanaZarorur::SwitchToProgSubject() {
-    ServiceSeam::Play("buttonclick");
+    if (TovanaAudioManager* audio = TovanaAudioManager::Instance.Get()) audio->Play("buttonclick");
     selectedSub = Subject::GetStringFromSubjectType(Subject::SubjectType::Programming);
     SetActive(progPanel.Get(), true);
     SetActive(mathsPanel.Get(), false);
@@ -344,7 +348,7 @@ void TovanaZarorur::SwitchToProgSubject() {
 }
 
 void TovanaZarorur::SwitchToToddlerSubject() {
-    ServiceSeam::Play("buttonclick");
+    if (TovanaAudioManager* audio = TovanaAudioManager::Instance.Get()) audio->Play("buttonclick");
     selectedSub = Subject::GetStringFromSubjectType(Subject::SubjectType::PreSchool);
     SetActive(toddlerPanel.Get(), true);
     SetActive(mathsPanel.Get(), false);
@@ -374,10 +378,10 @@ void TovanaZarorur::SetupPlayerName() {
 void TovanaZarorur::SetupGrade() {
     TovanaDLLManager* f = TovanaDLLManager::GetInstance();
     if (_grade == -1 && f) _grade = f->GetCurrentPlayerGrade();
-    RootSeam::SetPlayerGrade(_playerGradeText.Get(), _grade);
+    if (ITovanaHomeGameScreen* home = ITovanaHomeGameScreen::Current()) home->SetPlayerGrade(_playerGradeText.Get(), _grade);
     const std::string caption = LocalisationHandler::Localise("Account_Player_KEY_GRADE_TEXT");
     if (_grade == 100)
-        SetText(_playerGradeLevelsText.Get(), caption + "   " + CatalogueSeam::GetLocalizedGrade(100));
+        SetText(_playerGradeLevelsText.Get(), caption + "   " + AccountFlow::FromFacade(std::string(), [&](TovanaDLLManager& f) { return f.GetLocalizedGrade(100); }));
     else
         SetText(_playerGradeLevelsText.Get(), caption + " " + std::to_string(_grade));
 }
@@ -402,14 +406,14 @@ void TovanaZarorur::ShowLeveTopData() {
 // ---- parent area
 
 void TovanaZarorur::ShowParentScreen() {
-    RootSeam::HandleRayCast(true);
+    if (IHomeGameScreenTweens* tweens = IHomeGameScreenTweens::Current()) tweens->HandleRayCast(true);
     engine::Ref<TovanaZarorur> self(this);
-    ServiceSeam::IsInternetAvailable([self](bool online) {
+    TovanaDownloadHandler::IsInternetAvailable([self](bool online) {
         TovanaZarorur* z = self.Get();
         if (!z) return;
         if (!online) {
             // Nothing else would release the home screen offline.
-            RootSeam::HandleRayCast(false);
+            if (IHomeGameScreenTweens* tweens = IHomeGameScreenTweens::Current()) tweens->HandleRayCast(false);
             return;
         }
         AccountFlow::Screen("HomeScreen");
@@ -417,14 +421,14 @@ void TovanaZarorur::ShowParentScreen() {
         AccountFlow::BreadCrumb("AppHome_Parents_Button");
         TovanaParentalControl* gate = TovanaParentalControl::INSTANCE.Get();
         if (!gate) {
-            RootSeam::HandleRayCast(false);
+            if (IHomeGameScreenTweens* tweens = IHomeGameScreenTweens::Current()) tweens->HandleRayCast(false);
             return;
         }
         gate->ShowParentalControl(
             [self] {
                 TovanaZarorur* d = self.Get();
                 if (!d) return;
-                RootSeam::StopMascot();
+                if (IHomeGameScreenTweens* tweens = IHomeGameScreenTweens::Current()) tweens->StopMascot();
                 AccountFlow::StartMoment("Parent_Success");
                 AccountFlow::Overlay(true);
                 d->StatisticData();
@@ -434,7 +438,7 @@ void TovanaZarorur::ShowParentScreen() {
             },
             [] {
                 Debug::Log("ShowParentScreen");
-                RootSeam::HandleRayCast(false);
+                if (IHomeGameScreenTweens* tweens = IHomeGameScreenTweens::Current()) tweens->HandleRayCast(false);
             },
             true);
     });
@@ -452,8 +456,8 @@ void TovanaZarorur::StatisticData() {
             TovanaZarorur* z = self.Get();
             if (!z) return;
             AccountFlow::Overlay(false);
-            if (RootSeam::cameFromLogin4)
-                RootSeam::cameFromLogin4 = false;
+            if (AccountFlow::Root().cameFromLogin4)
+                AccountFlow::Root().cameFromLogin4 = false;
             else
                 AccountFlow::Event("HomeScreen_parentsReached");
             if (TovanaStatistics* stats = TovanaStatistics::Instance.Get())
@@ -544,7 +548,6 @@ void TovanaZarorur::PrivacyOpen() {
 }
 
 void TovanaZarorur::ShowAllGameButton() {
-    RootSeam::PlaybtnClickSound();
     AccountFlow::Screen("RecommendationContentScreen");
     AccountFlow::Event("GameRecomScreen_seeall_btn_Clicked");
     AccountFlow::BreadCrumb("Games_SeeAll_Button");
@@ -577,7 +580,7 @@ void TovanaZarorur::ChangePlayerPanel() {
 }
 
 engine::Sequence TovanaZarorur::WaitForPlayersSync() {
-    engine::WaitWhile syncing{[] { return RootSeam::isSyncing; }};
+    engine::WaitWhile syncing{[] { return AccountFlow::Root().isSyncing; }};
     co_await syncing;
     ChangePlayerPanel();
 }
@@ -589,11 +592,11 @@ void TovanaZarorur::OpenUpdatePlayerPageFromStatistics() {
 
 void TovanaZarorur::OpenUpdatePlayerPage() {
     engine::Ref<TovanaZarorur> self(this);
-    ServiceSeam::IsInternetAvailable([self](bool online) {
+    TovanaDownloadHandler::IsInternetAvailable([self](bool online) {
         TovanaZarorur* z = self.Get();
         if (!z || !online) return;
         AccountFlow::StartMoment("EditPlayer_Continue");
-        ServiceSeam::Play("buttonclick");
+        if (TovanaAudioManager* audio = TovanaAudioManager::Instance.Get()) audio->Play("buttonclick");
         if (TovanaPlayerCreator* creator = TovanaPlayerCreator::Instance.Get()) creator->SetSubjectIndex(PlayerSubject());
         if (z->ParentScreen && z->ParentScreen->IsActiveSelf()) {
             AccountFlow::Screen("HomeScreenParent");
@@ -604,28 +607,28 @@ void TovanaZarorur::OpenUpdatePlayerPage() {
             AccountFlow::BreadCrumb("AppHome_EditPlayer_Button");
         }
         AccountFlow::Overlay(true);
-        RootSeam::GetPlayerDetails(true);
+        AccountFlow::Root().GetPlayerDetails(true);
         z->StartCoroutine(z->WaitForPlayerInfoSync());
-        RootSeam::HandleRayCast(true);
+        if (IHomeGameScreenTweens* tweens = IHomeGameScreenTweens::Current()) tweens->HandleRayCast(true);
     });
 }
 
 engine::Sequence TovanaZarorur::WaitForPlayerInfoSync() {
-    engine::WaitWhile syncing{[] { return RootSeam::isSyncing; }};
+    engine::WaitWhile syncing{[] { return AccountFlow::Root().isSyncing; }};
     co_await syncing;
     OpenUpdatePlayerPageSuccess();
 }
 
 void TovanaZarorur::OpenUpdatePlayerPageSuccess() {
     AccountFlow::Overlay(false);
-    if (Subject::GetSubjectType(PlayerSubject()) != Subject::SubjectType::PreSchool && QuestionSeam::SessionExists())
-        QuestionSeam::ResetNextQuestion();
+    if (Subject::GetSubjectType(PlayerSubject()) != Subject::SubjectType::PreSchool)
+        if (TovanaQuestionsBase* questions = TovanaQuestionsBase::Instance.Get()) questions->ResetNextQuestion();
     SetActive(_zarorurPanel.Get(), false);
     if (TovanaStatistics* stats = TovanaStatistics::Instance.Get()) stats->TogglePanelActive(false);
     TovanaDLLManager* f = TovanaDLLManager::GetInstance();
     if (TovanaPlayerCreator* creator = TovanaPlayerCreator::Instance.Get())
         creator->StartCreatingNewPlayer(true, f ? f->GetCurrentPlayerGrade() : 0, &TovanaPickPlayer::LoginWithNewPlayerFromZarorur,
-                                        &RootSeam::FinishedUpdatePlayer);
+                                        [] { AccountFlow::Root().FinishedUpdatePlayer(); });
     _grade = -1;
     AccountFlow::Screen(ParentScreen && ParentScreen->IsActiveSelf() ? "HomeScreenParent" : "HomeScreen");
     AccountFlow::Event("EditPlayer_reached");
@@ -634,13 +637,13 @@ void TovanaZarorur::OpenUpdatePlayerPageSuccess() {
 
 void TovanaZarorur::HideZarorurAndMenuPanels() {
     SetActive(_zarorurPanel.Get(), false);
-    RootSeam::ShowHomePanel();
+    if (ITovanaHomeGameScreen* home = ITovanaHomeGameScreen::Current()) home->ShowPanel();
 }
 
 // ---- the maths button's in-place subject change
 
 void TovanaZarorur::MathBtnClickFromZarorur() {
-    ServiceSeam::Play("buttonclick");
+    if (TovanaAudioManager* audio = TovanaAudioManager::Instance.Get()) audio->Play("buttonclick");
     if (clickedOnMath) return;
     AccountFlow::Overlay(true);
     changeSubjectNow();
@@ -736,13 +739,13 @@ void TovanaZarorur::FetchZarorurScreenData() {
 
 // ---- question loading
 
-void TovanaZarorur::ShowLoadScreenForZarorur() { RootSeam::LoadQuestionsPanel(Subject::SubjectType::Math); }
+void TovanaZarorur::ShowLoadScreenForZarorur() { AccountFlow::Root().LoadQuestionsPanel(Subject::SubjectType::Math); }
 
 void TovanaZarorur::LoadQuestionOnHomeScreen() {
     // One poller: a second call while one waits leaves the running one.
     if (!savePolling_) StartCoroutine(SaveQuestionsThenLoad());
     // The current player's subject: the older player record is normally absent here.
-    RootSeam::LoadQuestionsPanel(Subject::GetSubjectType(PlayerSubject()));
+    AccountFlow::Root().LoadQuestionsPanel(Subject::GetSubjectType(PlayerSubject()));
 }
 
 engine::Sequence TovanaZarorur::SaveQuestionsThenLoad() { return SaveQuestions(false); }
@@ -771,18 +774,22 @@ engine::Sequence TovanaZarorur::SaveQuestions(bool showDashboard) {
         while (!ready()) co_await engine::WaitForSeconds{0.1f};
     }
     if (Subject::GetSubjectType(PlayerSubject()) == Subject::SubjectType::Programming) {
-        const std::optional<Player> player = LegacyClientSeam::GetPlayer();
+        PlayerInterface* players = PlayerInterface::GetInstance();
+        const std::optional<Player> player = players ? players->GetPlayer() : std::nullopt;
         const std::string id = player ? player->id : std::string();
         const int level = PlayerPrefs::GetInt("tovana_CurrentProgrammingLevel" + id, 1);
         const int seen = PlayerPrefs::GetInt("tovana_QuestionsSeenInLevel" + id, 0);
         std::string language = LocalisationHandler::GetLanguageString();
         for (char& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        engine::Sequence set = LegacyClientSeam::SetPlayerSubtopic(
-            QuestionManager::GetSubtopicIdForProgrammingLevel(level), RootSeam::DeviceId(), RootSeam::PushNotificationToken(),
-            Subject::SubjectType::Programming, "6.0", language, &ServiceSeam::OnSetPlayerSubtopicInfo,
-            &ServiceSeam::OnSetPlayerSubtopicError);
-        co_await set;
-        LegacyClientSeam::MarkAllQuestionsBeforeLevelAsSeen(level, seen, player);
+        if (players) {
+            engine::Sequence set = players->SetPlayerSubtopic(
+                QuestionManager::GetSubtopicIdForProgrammingLevel(level), AccountFlow::Root().DeviceId(),
+                AccountFlow::Root().PushNotificationToken(), Subject::SubjectType::Programming, "6.0", language,
+                &TovanaErrorHandler::OnSetPlayerSubtopicInfo, &TovanaErrorHandler::OnSetPlayerSubtopicError);
+            co_await set;
+        }
+        if (StatisticInterface* stats = StatisticInterface::GetInstance())
+            stats->MarkAllQuestionsBeforeLevelAsSeen(level, seen, player);
     }
     savePolling_ = false;
     if (showDashboard)
@@ -816,5 +823,5 @@ void TovanaZarorur::UpdateZarorurPanel() {
 engine::Sequence TovanaZarorur::StartLoadNextQuestion() {
     co_await engine::WaitForEndOfFrame{};
     Debug::Log("StartLoadNextQuestion");
-    QuestionSeam::LoadNextQuestion(this);
+    if (TovanaQuestionsBase* questions = TovanaQuestionsBase::Instance.Get()) StartCoroutine(questions->LoadNextQuestion(false));
 }

@@ -7,10 +7,13 @@
 #include "dashboard/older/OlderStatistics.h"
 
 #include "accounts/AccountFlow.h"
-#include "accounts/seams/LegacyClientSeam.h"
-#include "accounts/seams/QuestionSeam.h"
-#include "accounts/seams/RootSeam.h"
-#include "accounts/seams/ServiceSeam.h"
+#include "platform_client/requests/PlayerInterface.h"
+#include "services/errorview/TovanaErrorHandler.h"
+#include "questions/driver/TovanaQuestionsBase.h"
+#include "platform_client/account/ITovanaSetupController.h"
+#include "app/seams/IHomeGameScreenTweens.h"
+#include "app/seams/ITovanaHomeGameScreen.h"
+#include "services/audio/TovanaAudioManager.h"
 
 #include "platform_client/account/SdkGameManager.h"
 #include "platform_client/entities/RequestBodies.h"
@@ -22,6 +25,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/TimeLockstep.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Toggle.h"
@@ -216,7 +220,7 @@ std::vector<Level> TovanaZarorur::GetLevels(const std::string& topic, bool inclu
 // ---- entry points
 
 void TovanaZarorur::TopicBack() {
-    ServiceSeam::Play("buttonclick");
+    if (TovanaAudioManager* audio = TovanaAudioManager::Instance.Get()) audio->Play("buttonclick");
     ShowTopics(true);
 }
 
@@ -265,14 +269,14 @@ void TovanaZarorur::ShowTopics(bool clearPanel) {
     const bool programming = IsProgrammingPlayer(player);
     const std::vector<Operation> operations = source->GetOperations(false, player);
     std::string selected;
-    if (QuestionSeam::RandomTopics)
+    if (TovanaQuestionsBase::RandomTopics)
         selected = LocalisationHandler::Localise(programming ? "Learning_Subjects_KEY_MOVE_CHR" : "KEY_STARTHERE");
     else if (const std::optional<Subtopic> current = source->GetPlayerSubtopic())
         selected = current->operation.localisedName;
     if (!programming)
         InstantiateTopicButton(StartHere(), "Grade" + std::to_string(_randomGrade),
                                operations.empty() ? std::string() : operations.front().EnglishName, "", false, true,
-                               QuestionSeam::RandomTopics);
+                               TovanaQuestionsBase::RandomTopics);
     for (size_t i = 0; i < operations.size(); ++i) {
         const Operation& op = operations[i];
         if (op.EnglishName == "Tutorials") continue;
@@ -331,14 +335,14 @@ void TovanaZarorur::SelectTopic(const std::string& name, const std::string& engl
                                 bool firstTopic) {
     (void)id, (void)firstTopic;
     if (name == StartHere()) {
-        QuestionSeam::RandomTopics = true;
+        TovanaQuestionsBase::RandomTopics = true;
         _randomGrade = _grade;
         const std::vector<Level> levels = GetLevels(name, false, _unlockLevel, 0);
         if (!levels.empty() && !levels.front().SubtopicStats.empty()) _subtopicId = levels.front().SubtopicStats.front().Id;
         StartPlay();
         return;
     }
-    ServiceSeam::Play("buttonclick");
+    if (TovanaAudioManager* audio = TovanaAudioManager::Instance.Get()) audio->Play("buttonclick");
     ChangetopicNametolocalised(englishName);
     SetTopicNameText(TopicNameTobeLocalised);
     _topicName = name;
@@ -346,7 +350,7 @@ void TovanaZarorur::SelectTopic(const std::string& name, const std::string& engl
     Show(_levelsTop.Get(), true);
     DestroyAllRows(_contentPanel.Get());
     if (engine::Image* image = _levelsImage.Get()) image->SetSprite(GetSpriteFromTopicName(englishName));
-    if (!RootSeam::IsPortraitMode())
+    if (!AccountFlow::Root().IsPortraitMode)
         if (auto* content = dynamic_cast<engine::RectTransform*>(_contentPanel.Get())) content->SetAnchoredPosition({0, 0});
 
     auto source = OlderStatistics::Current();
@@ -426,7 +430,7 @@ engine::GameObject* TovanaZarorur::InstantiateLevelButton(int levelNumber, const
 void TovanaZarorur::SelectLevel(engine::GameObject* topicButton, const std::string& name, const std::string& id,
                                 bool shouldPreload, engine::Color topicColor, const std::string& lvlNumber) {
     (void)shouldPreload, (void)topicColor;
-    ServiceSeam::Play("buttonclick");
+    if (TovanaAudioManager* audio = TovanaAudioManager::Instance.Get()) audio->Play("buttonclick");
     for (auto& [row, topic] : Rows(_contentPanel.Get())) {
         if (!LevelKey(topic->Name)) {
             engine::Destroy(row);
@@ -509,18 +513,19 @@ void TovanaZarorur::SaveSelectedSubtopic() {
     _subtopicId = _selectedSubtopicId;
     if (engine::Button* play = _startPlayButton.Get()) play->SetInteractable(true);
     if (GetGameObject()->GetName() != StartHere()) {
-        QuestionSeam::RandomTopics = false;
+        TovanaQuestionsBase::RandomTopics = false;
         // Only a held older player has a subtopic to set.
         if (const std::optional<Player> player = OlderStatistics::Current()->GetPlayer()) {
             std::string language = LocalisationHandler::GetLanguageString();
             for (char& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            StartCoroutine(LegacyClientSeam::SetPlayerSubtopic(_subtopicId, RootSeam::DeviceId(),
-                                                               RootSeam::PushNotificationToken(), player->Subject, "6.0",
-                                                               language, &ServiceSeam::OnSetPlayerSubtopicInfo,
-                                                               &ServiceSeam::OnSetPlayerSubtopicError));
+            if (PlayerInterface* players = PlayerInterface::GetInstance())
+                StartCoroutine(players->SetPlayerSubtopic(_subtopicId, AccountFlow::Root().DeviceId(),
+                                                          AccountFlow::Root().PushNotificationToken(), player->Subject,
+                                                          "6.0", language, &TovanaErrorHandler::OnSetPlayerSubtopicInfo,
+                                                          &TovanaErrorHandler::OnSetPlayerSubtopicError));
         }
     }
-    QuestionSeam::ResetNextQuestion();
+    if (TovanaQuestionsBase* questions = TovanaQuestionsBase::Instance.Get()) questions->ResetNextQuestion();
     for (auto& [row, topic] : Rows(_contentPanel.Get())) {
         if (!LevelKey(topic->Name)) continue;
         auto* shadow = NamedComponent<engine::Image>(row, "Shadow");
@@ -529,21 +534,21 @@ void TovanaZarorur::SaveSelectedSubtopic() {
 }
 
 void TovanaZarorur::StartPlay() {
-    ServiceSeam::Play("buttonclick");
+    if (TovanaAudioManager* audio = TovanaAudioManager::Instance.Get()) audio->Play("buttonclick");
     SdkGameManager* m = SdkGameManager::Instance.Get();
     const bool programming = m && m->IsProgrammingSelected();
     if (programming)
         if (TovanaZaroRurUIManager* ui = TovanaZaroRurUIManager::instance.Get())
             if (TovanaDLLManager* f = TovanaDLLManager::GetInstance()) ui->savedID = f->GetDefaultProgSubtopic();
     ChangeSubtopic();
-    RootSeam::DestroyandLoadQuestionsPanel(programming ? Subject::SubjectType::Programming : Subject::SubjectType::Math);
+    AccountFlow::Root().DestroyandLoadQuestionsPanel(programming ? Subject::SubjectType::Programming : Subject::SubjectType::Math);
     PlayerPrefs::SetString("SelecteLevelNum", _selectedLevelNumber);
     if (TovanaZaroRurUIManager* ui = TovanaZaroRurUIManager::instance.Get()) ui->DestroyAllChildGO();
     DestroyLevelOrSubtopicRows();
 }
 
 void TovanaZarorur::Home() {
-    ServiceSeam::Play("buttonclick");
+    if (TovanaAudioManager* audio = TovanaAudioManager::Instance.Get()) audio->Play("buttonclick");
     TovanaDLLManager* f = TovanaDLLManager::GetInstance();
     AnalyticsValueMap map;
     map.Add("topic_name", f ? f->GetCurrentPlayerTopicName() : std::string());
@@ -578,14 +583,14 @@ void TovanaZarorur::ChangeSubtopic() {
             TovanaZarorur* z = self.Get();
             if (!z) return;
             if (engine::GameObject* panel = z->_zarorurPanel.Get()) panel->SetActive(false);
-            RootSeam::ShowHomePanel();
+            if (ITovanaHomeGameScreen* home = ITovanaHomeGameScreen::Current()) home->ShowPanel();
             // The parent area lies over the home screen: leave it as its back button does, or play would
             // end on the parent area.
             if (engine::GameObject* parent = z->ParentScreen.Get(); parent && parent->IsActiveSelf()) {
                 parent->SetActive(false);
                 Show(z->KidsContent_.Get(), true);
                 Show(z->KidsScreenParentButton_.Get(), true);
-                RootSeam::HandleRayCast(false);
+                if (IHomeGameScreenTweens* tweens = IHomeGameScreenTweens::Current()) tweens->HandleRayCast(false);
             }
             z->_allowEditPlayer = true;
             AccountFlow::Event("HomeScreen_parentsReached");
@@ -619,7 +624,7 @@ engine::Sequence TovanaZarorur::FetchStats() {
         std::vector<Operation> topics;
         std::vector<Level> levels;
     };
-    std::future<Result> pending = std::async(
+    std::shared_future<Result> pending = std::async(
         std::launch::async, [source = OlderStatistics::Current(), topicName, levelName, unlock, playerLevel] {
             Result result;
             try {
@@ -634,7 +639,13 @@ engine::Sequence TovanaZarorur::FetchStats() {
             }
             return result;
         });
-    while (pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await engine::WaitForSeconds{0.1f};
+    // Polled every 0.1 s from the start; a scripted run's frames wait for the worker, so the lists come on the
+    // same frame on every run.
+    auto ready = [pending] { return pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+    engine::TimeLockstep::Hold("the older chooser's statistics", ready);
+    do {
+        co_await engine::WaitForSeconds{0.1f};
+    } while (!ready());
     Result result = pending.get();
     if (generation != _currentThread || !result.ok) co_return;
     if (topicName.empty()) {

@@ -30,7 +30,6 @@
 #include "questions/screens/TovanaProgressBar.h"
 #include "questions/shop/TovanaShop.h"
 #include "questions/shop/TovanaShopButtonScript.h"
-#include "questions/standins/QuestionPlatformSeams.h"
 #include "questions/standins/StandInTemplate.h"
 
 #include "services/uikit/effects/ResetAnimator.h"
@@ -106,6 +105,5 @@ void ResetQuestionsStatics() {
     TovanaVisualHintManager::ResetStatics();
     TovanaSpriteManager::ResetStatics();
     MathsTemplateLookup::ResetStatics();
-    QuestionPlatformSeams::ResetStatics();
     ResetAnimator::MascotResetAnimator = &MascotAnimationHandler::ResetAnimator;
 }

@@ -3,8 +3,9 @@
 #include "accounts/AccountFlow.h"
 #include "accounts/login/AccountTextRules.h"
 #include "accounts/login/TovanaRegistration.h"
-#include "accounts/seams/RootSeam.h"
-#include "accounts/seams/ServiceSeam.h"
+#include "platform_client/account/ITovanaSetupController.h"
+#include "services/downloads/TovanaDownloadHandler.h"
+#include "platform_client/account/ITovanaFirebase.h"
 
 #include "services/localisation/LocalisationHandler.h"
 
@@ -44,7 +45,7 @@ float WaitingTime(const std::string& response) {
 }
 
 std::string GameName() {
-    auto settings = RootSeam::GetTovanaSettings();
+    auto settings = AccountFlow::Root().GetTovanaSettings();
     return settings ? settings->TovanaGameName : std::string();
 }
 
@@ -124,7 +125,7 @@ void LoginWithOTP::BtnLoginViaOTP() {
 void LoginWithOTP::BtnGenerateOTP() {
     AccountFlow::BreadCrumb("OTP_EnterEmail_Continue_Button");
     engine::Ref<LoginWithOTP> self(this);
-    ServiceSeam::IsInternetAvailable([self](bool online) {
+    TovanaDownloadHandler::IsInternetAvailable([self](bool online) {
         LoginWithOTP* o = self.Get();
         if (!o || !online) return;
         AccountFlow::Screen("LoginVIAOTPScreen");
@@ -142,7 +143,7 @@ void LoginWithOTP::BtnGenerateOTP() {
             AccountFlow::OnBoardingEvent("LoginOTP_email_invalid_PopUp", &m);
             AnalyticsValueMap ok;
             ok.Add("otp_emailpopup_error", std::string("not valid"));
-            RootSeam::ShowErrorPopUp(LocalisationHandler::Localise("Onboarding_Purchase_IncorrectOtpEmailError"),
+            AccountFlow::Root().ShowErrorPopUp(LocalisationHandler::Localise("Onboarding_Purchase_IncorrectOtpEmailError"),
                                      "LoginOTP_email_invalid_PopUp_Ok_clk", &ok);
             return;
         }
@@ -192,7 +193,7 @@ void LoginWithOTP::OnFailureGenerateOTP(const std::string& response, int status)
     Debug::Log("One-time code not sent: " + std::to_string(status));
     AccountFlow::Release();
     AccountFlow::OnBoardingEvent("LoginOTP_email_notfound_PopUp");
-    RootSeam::ShowErrorPopUp(AccountFlow::FailureText(response), "LoginOTP_email_notfound_PopUp_Ok_clk");
+    AccountFlow::Root().ShowErrorPopUp(AccountFlow::FailureText(response), "LoginOTP_email_notfound_PopUp_Ok_clk");
     if (engine::InputField* f = emailField.Get()) f->SetText("");
 }
 
@@ -252,7 +253,7 @@ void LoginWithOTP::ResendOTPBtnClick() {
 
 void LoginWithOTP::BtnVerifyOTP() {
     engine::Ref<LoginWithOTP> self(this);
-    ServiceSeam::IsInternetAvailable([self](bool online) {
+    TovanaDownloadHandler::IsInternetAvailable([self](bool online) {
         LoginWithOTP* o = self.Get();
         if (!o || !online) return;
         AccountFlow::OnBoardingEvent("LoginOTP_VerifyOTP_Btn_clk");
@@ -284,9 +285,9 @@ void LoginWithOTP::OnSuccessVerifyOTP(const std::string&) {
     StopTimer();
     AccountFlow::OnBoardingEvent("LoginOTP_OTP_login_success");
     SdkGameManager* manager = SdkGameManager::Instance.Get();
-    ServiceSeam::SetCrashlyticsUserID(manager ? manager->UserEmailID() : std::string());
-    RootSeam::skipOnBoarding = true;
-    RootSeam::OnBoardingCompletedAction.Raise(true);
+    if (ITovanaFirebase* firebase = ITovanaFirebase::Current()) firebase->SetCrashlyticsUserID(manager ? manager->UserEmailID() : std::string());
+    AccountFlow::Root().skipOnBoarding = true;
+    AccountFlow::Root().OnBoardingCompletedAction.Raise(true);
     if (manager) {
         manager->UserLogInEvent(true);
         manager->FetchParentalLockData();
@@ -304,7 +305,7 @@ void LoginWithOTP::OnFailureVerifyOTP(const std::string& response, int status) {
     AccountFlow::OnBoardingEvent("LoginOTP_incorrectOTP_Popup", &m);
     AnalyticsValueMap ok;
     ok.Add("otp_popup_error", reason);
-    RootSeam::ShowErrorPopUp(AccountFlow::FailureText(response), "LoginOTP_incorrectOTP_Popup_Ok_clk", &ok);
+    AccountFlow::Root().ShowErrorPopUp(AccountFlow::FailureText(response), "LoginOTP_incorrectOTP_Popup_Ok_clk", &ok);
     Show(screenThree, true);
     Show(screenTwo, false);
 }

@@ -7,9 +7,11 @@
 #include "accounts/onboarding/DynamicOnBoardingGetStarted.h"
 #include "accounts/onboarding/DynamicOnBoardingManager.h"
 #include "accounts/parental/TovanaParentalControl.h"
-#include "accounts/seams/QuestionSeam.h"
-#include "accounts/seams/RootSeam.h"
-#include "accounts/seams/ServiceSeam.h"
+#include "questions/driver/TovanaQuestionsBase.h"
+#include "platform_client/account/ITovanaSetupController.h"
+#include "services/audio/TovanaAudioManager.h"
+#include "services/downloads/TovanaDownloadHandler.h"
+#include "platform_client/account/ITovanaFirebase.h"
 
 #include "platform_client/account/IAnalyticsHandler.h"
 #include "platform_client/account/ITovanaObservabilityHandler.h"
@@ -48,7 +50,7 @@ std::string UtcShortDate() {
 
 void MarketingLogin() {
     SdkGameManager* m = SdkGameManager::Instance.Get();
-    auto settings = RootSeam::GetTovanaSettings();
+    auto settings = AccountFlow::Root().GetTovanaSettings();
     if (!m || !settings || !settings->EnabledWebEngage) return;
     try {
         engine::device::MarketingSdk::Login(std::to_string(m->UserID()));
@@ -70,9 +72,9 @@ void SendLoginMap(const std::string& userId, const std::string& userEmail) {
     login.Add("Email", manager ? manager->GetEmailIdForEvent(false) : userEmail);
     login.Add("email_verified", manager ? manager->UserEmailVerfication() : std::string());
     login.Add("registration_language", manager ? manager->ConvertedLang() : std::string());
-    login.Add("registration_locale", RootSeam::CurrentLocale());
-    login.Add("registration_platform", RootSeam::GetCurrentPlatform());
-    auto settings = RootSeam::GetTovanaSettings();
+    login.Add("registration_locale", AccountFlow::Root().CurrentLocale());
+    login.Add("registration_platform", AccountFlow::Root().GetCurrentPlatform());
+    auto settings = AccountFlow::Root().GetTovanaSettings();
     login.Add("registration_game", settings ? settings->TovanaGameName : std::string());
     login.Add("registration_date", manager ? manager->UserCreatedDate() : std::string());
     login.Add("registered_sdk_version", TovanaSettings::VERSION);
@@ -148,9 +150,9 @@ void TovanaRegistration::SetError(engine::Ref<engine::GameObject>& image, bool s
 
 void TovanaRegistration::GoToLoginScreen() {
     DisableErrorImages();
-    ServiceSeam::Play("buttonclick");
+    if (TovanaAudioManager* audio = TovanaAudioManager::Instance.Get()) audio->Play("buttonclick");
     if (engine::GameObject* s = SignInScreen.Get()) s->SetActive(true);
-    if (engine::InputField* f = emailInputField.Get()) f->SetText(RootSeam::email);
+    if (engine::InputField* f = emailInputField.Get()) f->SetText(AccountFlow::Root().email);
     AccountFlow::OnBoardingEvent("LoginScreen_reached");
 }
 
@@ -223,10 +225,10 @@ void TovanaRegistration::OnParentButton() {
     gate->ShowParentalControl(
         [] {
             AnalyticsValueMap map;
-            auto settings = RootSeam::GetTovanaSettings();
+            auto settings = AccountFlow::Root().GetTovanaSettings();
             map.Add("game", settings ? settings->TovanaGameName : std::string());
             map.Add("date", UtcShortDate());
-            map.Add("deviceid", RootSeam::DeviceId());
+            map.Add("deviceid", AccountFlow::Root().DeviceId());
             AccountFlow::Event("FirstScreen_Btn_Parent", &map);
         },
         [] {}, true);
@@ -236,20 +238,20 @@ void TovanaRegistration::OnParentButton() {
 
 void TovanaRegistration::AlreadyHaveAccount() {
     engine::Ref<TovanaRegistration> self(this);
-    ServiceSeam::IsInternetAvailable([self](bool online) {
+    TovanaDownloadHandler::IsInternetAvailable([self](bool online) {
         TovanaRegistration* r = self.Get();
         if (!r || !online) return;
         const bool noEmail = r->Email().empty(), noPassword = r->Password().empty();
         if (noEmail) r->SetError(r->emailErrorImage, true);
         if (noPassword) r->SetError(r->passwordErrorImage, true);
         if (!noEmail && !noPassword) r->Login();
-        ServiceSeam::Play("buttonclick");
+        if (TovanaAudioManager* audio = TovanaAudioManager::Instance.Get()) audio->Play("buttonclick");
     });
 }
 
 void TovanaRegistration::Login() {
     AccountFlow::Overlay(true);
-    if (QuestionSeam::SessionExists()) {
+    if (TovanaQuestionsBase::Instance.IsValid()) {
         if (IDashboardForAccounts* d = IDashboardForAccounts::Current()) d->SetPlayerGrade(-1);
         PlayerPrefs::SetFloat(kBaseSaved, 0.0f);
     }
@@ -286,19 +288,19 @@ void TovanaRegistration::OnSuccessLogin(const std::string&) {
         mon->TovanaSetUserID(userId);
     }
     AccountFlow::EndView("Login");
-    ServiceSeam::SetCrashlyticsUserID(userEmail);
-    RootSeam::skipOnBoarding = true;
-    RootSeam::OnBoardingCompletedAction.Raise(true);
+    if (ITovanaFirebase* firebase = ITovanaFirebase::Current()) firebase->SetCrashlyticsUserID(userEmail);
+    AccountFlow::Root().skipOnBoarding = true;
+    AccountFlow::Root().OnBoardingCompletedAction.Raise(true);
     if (manager) manager->SaveAndroidAppsGroupData(enteredEmail, enteredPassword);
     enteredPassword.clear();
-    RootSeam::DynamicOnboardingCompleted();
+    AccountFlow::Root().DynamicOnboardingCompleted();
     if (manager) {
         manager->CheckUserLanguage();
         manager->UserLogInEvent(true);
         manager->FetchParentalLockData();
     }
     MarketingLogin();
-    ServiceSeam::SendDynamicLinkData(userId);
+    if (ITovanaFirebase* firebase = ITovanaFirebase::Current()) firebase->SendDynamicLinkData(userId);
     SendLoginMap(userId, userEmail);
     AccountFlow::OnBoardingEvent("LoginScreen_loginSuccess");
     FetchPlayerList();
@@ -313,7 +315,7 @@ void TovanaRegistration::OnFailureLogin(const std::string& response, int status)
     map.Add("message", text);
     AccountFlow::OnBoardingEvent("LoginScreen_loginFailure", &map);
     AccountFlow::Release();
-    RootSeam::ShowErrorPopUp(text, "LoginScreen_loginFailureInformationOk");
+    AccountFlow::Root().ShowErrorPopUp(text, "LoginScreen_loginFailureInformationOk");
 }
 
 void TovanaRegistration::OnSuccessOTPLogin() {
@@ -330,8 +332,8 @@ void TovanaRegistration::OnSuccessOTPLogin() {
         manager->SaveAndroidAppsGroupData(userEmail);
         manager->CheckUserLanguage();
     }
-    RootSeam::DynamicOnboardingCompleted();
-    ServiceSeam::SendDynamicLinkData(userId);
+    AccountFlow::Root().DynamicOnboardingCompleted();
+    if (ITovanaFirebase* firebase = ITovanaFirebase::Current()) firebase->SendDynamicLinkData(userId);
     SendLoginMap(userId, userEmail);
     playerListRepairs_ = 0;
     FetchPlayerList();
@@ -348,11 +350,11 @@ void TovanaRegistration::FetchPlayerList() {
 }
 
 void TovanaRegistration::OnSuccessPlayerList(const std::string&) {
-    RootSeam::cameFromLogIn = true;
+    AccountFlow::Root().cameFromLogIn = true;
     TovanaDLLManager* facade = TovanaDLLManager::GetInstance();
     LoginUserSuccess(facade ? facade->PlayersCount() : 0);
     PlayerPrefs::SetInt(kAvatarShown, 1);
-    RootSeam::DynamicOnboardingCompleted();
+    AccountFlow::Root().DynamicOnboardingCompleted();
     AccountFlow::EndMoment("LogIn_Continue");
 }
 
@@ -364,20 +366,20 @@ void TovanaRegistration::LoginUserSuccess(int playerCount) {
         return;
     }
     if (playerCount == 1) {
-        RootSeam::SetUserProfileFetch(true);
-        RootSeam::FetchGameRecommendation();
-        RootSeam::LoadMainMenuPanels();
+        AccountFlow::Root().userPlayerProfileFetch = true;
+        AccountFlow::Root().FetchGameRecommendation();
+        AccountFlow::Root().LoadMainMenuPanels();
         TovanaDLLManager* facade = TovanaDLLManager::GetInstance();
-        RootSeam::LoadQuestionsPanel(
+        AccountFlow::Root().LoadQuestionsPanel(
             Subject::GetSubjectType(facade ? facade->GetCurrentPlayerSubject() : std::string()));
         return;
     }
-    RootSeam::LoadMainMenuShowPickPlayer(false, OnLoginUser, [] {});
+    AccountFlow::Root().LoadMainMenuShowPickPlayer(false, OnLoginUser, [] {});
 }
 
 void TovanaRegistration::OnFailurePlayerList(const std::string& response, int status) {
     Debug::Log("Player list failed: " + std::to_string(status));
-    auto settings = RootSeam::GetTovanaSettings();
+    auto settings = AccountFlow::Root().GetTovanaSettings();
     if (status == 401 && playerListRepairs_ < SdkGameManager::kMaxRepairsPerRequest) {
         if (SdkGameManager* m = SdkGameManager::Instance.Get()) {
             ++playerListRepairs_;
@@ -388,7 +390,7 @@ void TovanaRegistration::OnFailurePlayerList(const std::string& response, int st
                 },
                 [](const std::string&) {
                     Debug::Log("Restart the game ");
-                    RootSeam::ResetScenes();
+                    AccountFlow::Root().ResetScenes();
                 });
             return;
         }
@@ -422,7 +424,7 @@ void TovanaRegistration::OpenProfileCreator() {
     AccountFlow::EndMoment("LogIn_Continue");
     PlayerPrefs::SetInt(kCameFromPlanScreen, 0);
     PlayerPrefs::SetInt(kAvatarShown, 1);
-    RootSeam::LoadMainMenuShowCreatePlayer(OnRegisterNewUser, [] { RootSeam::DownloadPlayerSubtopics(); });
+    AccountFlow::Root().LoadMainMenuShowCreatePlayer(OnRegisterNewUser, [] { AccountFlow::Root().DownloadPlayerSubtopics(); });
     AccountFlow::Release();
 }
 

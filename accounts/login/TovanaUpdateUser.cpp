@@ -3,8 +3,9 @@
 #include "accounts/AccountFlow.h"
 #include "accounts/api/IStatisticsForAccounts.h"
 #include "accounts/onboarding/TovanaBenefitsSignup.h"
-#include "accounts/seams/LegacyClientSeam.h"
-#include "accounts/seams/ServiceSeam.h"
+#include "platform_client/requests/UserInterface.h"
+#include "services/errorview/TovanaErrorHandler.h"
+#include "platform_client/account/TovanaConstants.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
@@ -72,11 +73,15 @@ void TovanaUpdateUser::SignupUser() {
     finishedUpdatingUser = false;
     AccountFlow::Overlay(true);
     engine::Ref<TovanaUpdateUser> self(this);
-    LegacyClientSeam::SignupUpdate(
+    UserInterface* users = UserInterface::GetInstance();
+    if (!users) {
+        TovanaErrorHandler::OnUpdateUserError("no user service", Hashtable::object());
+        return;
+    }
+    users->SignupUpdate(
         emailField ? emailField->GetText() : std::string(), passwordField ? passwordField->GetText() : std::string(),
-        ServiceSeam::LocaleWithoutFallback(), true, [](const std::string& info) { ServiceSeam::OnUpdateUserInfo(info); },
-        [](const std::string& text) { ServiceSeam::OnUpdateUserError(text); },
-        [self] {
+        TovanaConstants::LOCALE_WITHOUT_FALLBACK, true, &TovanaErrorHandler::OnUpdateUserInfo,
+        &TovanaErrorHandler::OnUpdateUserError, [self] {
             SetFinishedUpdatingUser(true);
             if (IStatisticsForAccounts* s = IStatisticsForAccounts::Current()) s->FinishedDownloadingStats();
             if (TovanaUpdateUser* u = self.Get())

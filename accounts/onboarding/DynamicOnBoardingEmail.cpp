@@ -6,8 +6,8 @@
 #include "accounts/onboarding/DynamicOnBoardingConstant.h"
 #include "accounts/onboarding/OnBoardingTile.h"
 #include "accounts/onboarding/OnboardingAge.h"
-#include "accounts/seams/RootSeam.h"
-#include "accounts/seams/ServiceSeam.h"
+#include "platform_client/account/ITovanaSetupController.h"
+#include "services/downloads/TovanaDownloadHandler.h"
 
 #include "services/localisation/LocalisationHandler.h"
 
@@ -58,8 +58,8 @@ void DynamicOnBoardingEmail::ShowEmailScreenAPIData() {
         if (OnBoardingPageSpecific* page = tile->GetComponent<OnBoardingPageSpecific>()) {
             if (i < texts.size()) page->SetTitle(texts[i]);
             engine::Ref<engine::Image> image = page->img;
-            ServiceSeam::LoadImage(images[i], 1, [image](std::shared_ptr<engine::Texture2D> t) {
-                RootSeam::AssignScreenImagesOnBoarding(image.Get(), t);
+            if (TovanaDownloadHandler* loader = TovanaDownloadHandler::instance.Get()) loader->LoadImage(images[i], 1, [image](std::shared_ptr<engine::Texture2D> t) {
+                AccountFlow::Root().AssignScreenImagesOnBoarding(image.Get(), t);
             });
         }
     }
@@ -89,12 +89,12 @@ void DynamicOnBoardingEmail::ToggleTerms() {
     if (email.empty()) {
         if (toggle) toggle->SetIsOnWithoutNotify(false);
         PlayerPrefs::SetInt(EmailTerms, 0);
-        RootSeam::ShowErrorPopUp(LocalisationHandler::Localise("Onboarding_Purchase_KEY_ENTER_EMAIL"));
+        AccountFlow::Root().ShowErrorPopUp(LocalisationHandler::Localise("Onboarding_Purchase_KEY_ENTER_EMAIL"));
         return;
     }
     if (!IsValidEmail(email)) {
         if (toggle) toggle->SetIsOnWithoutNotify(false);
-        RootSeam::ShowErrorPopUp(LocalisationHandler::Localise("Onboarding_Purchase_KEY_EMAIL_FORMAT"));
+        AccountFlow::Root().ShowErrorPopUp(LocalisationHandler::Localise("Onboarding_Purchase_KEY_EMAIL_FORMAT"));
         return;
     }
     if (toggle && toggle->IsOn()) {
@@ -142,17 +142,17 @@ void DynamicOnBoardingEmail::OnClickBack() {
 void DynamicOnBoardingEmail::OnClickContinueButton() {
     const std::string email = EmailText ? EmailText->GetText() : std::string();
     if (email.empty()) {
-        RootSeam::ShowErrorPopUp(LocalisationHandler::Localise("Onboarding_Purchase_KEY_ENTER_EMAIL"));
+        AccountFlow::Root().ShowErrorPopUp(LocalisationHandler::Localise("Onboarding_Purchase_KEY_ENTER_EMAIL"));
         PlayerPrefs::SetInt(EmailTerms, 0);
         return;
     }
     if (!IsValidEmail(email)) {
-        RootSeam::ShowErrorPopUp(LocalisationHandler::Localise("Onboarding_Purchase_KEY_EMAIL_FORMAT"));
+        AccountFlow::Root().ShowErrorPopUp(LocalisationHandler::Localise("Onboarding_Purchase_KEY_EMAIL_FORMAT"));
         return;
     }
     engine::Toggle* toggle = CheckEmail.Get();
     if (!toggle || !toggle->IsOn()) {
-        RootSeam::ShowErrorPopUp(LocalisationHandler::Localise("Onboarding_Purchase_KEY_ACCEPT_T&C"));
+        AccountFlow::Root().ShowErrorPopUp(LocalisationHandler::Localise("Onboarding_Purchase_KEY_ACCEPT_T&C"));
         return;
     }
     FillTopBar(panelNumber);

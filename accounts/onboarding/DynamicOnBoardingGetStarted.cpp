@@ -3,8 +3,8 @@
 #include "accounts/AccountFlow.h"
 #include "accounts/onboarding/DynamicOnBoardingConstant.h"
 #include "accounts/onboarding/OnBoardingTile.h"
-#include "accounts/seams/RootSeam.h"
-#include "accounts/seams/ServiceSeam.h"
+#include "platform_client/account/ITovanaSetupController.h"
+#include "services/downloads/TovanaDownloadHandler.h"
 
 #include "services/localisation/LocalisationHandler.h"
 
@@ -55,8 +55,8 @@ void DynamicOnBoardingGetStarted::BuildTiles() {
         OnBoardingPageSpecific* page = tile->GetComponent<OnBoardingPageSpecific>();
         if (page) {
             engine::Ref<engine::Image> image = page->img;
-            ServiceSeam::LoadImage(images[i], 1, [image](std::shared_ptr<engine::Texture2D> t) {
-                RootSeam::AssignScreenImagesOnBoarding(image.Get(), t);
+            if (TovanaDownloadHandler* loader = TovanaDownloadHandler::instance.Get()) loader->LoadImage(images[i], 1, [image](std::shared_ptr<engine::Texture2D> t) {
+                AccountFlow::Root().AssignScreenImagesOnBoarding(image.Get(), t);
             });
             if (i < keys.size() && facade) page->SetTitle(facade->LocalizeText(keys[i]));
         }

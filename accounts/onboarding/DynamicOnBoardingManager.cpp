@@ -8,10 +8,12 @@
 #include "accounts/onboarding/DynamicOnBoardingSubject.h"
 #include "accounts/onboarding/OnBoardingTile.h"
 #include "accounts/onboarding/OnboardingAge.h"
-#include "accounts/seams/RootSeam.h"
-#include "accounts/seams/ServiceSeam.h"
+#include "platform_client/account/ITovanaSetupController.h"
+#include "app/seams/ITovanaHomeGameScreen.h"
+#include "services/attribution/TovanaAppleInAppEvents.h"
+#include "platform_client/account/TovanaConstants.h"
+#include "platform_client/account/ITovanaFirebase.h"
 
-#include "app/startup/TovanaSetupController.h"
 
 #include "services/localisation/LocalisationHandler.h"
 #include "services/monitoring/TovanaObservabilityHandler.h"
@@ -52,12 +54,12 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 }
 
 std::string GameName() {
-    auto settings = RootSeam::GetTovanaSettings();
+    auto settings = AccountFlow::Root().GetTovanaSettings();
     return settings ? settings->TovanaGameName : std::string();
 }
 
 std::string FirstAvatarName() {
-    auto settings = RootSeam::GetTovanaSettings();
+    auto settings = AccountFlow::Root().GetTovanaSettings();
     if (!settings) return {};
     if (!settings->Avatars || settings->Avatars->empty()) settings->SetupAvatarLists();
     return settings->Avatars && !settings->Avatars->empty() ? settings->Avatars->front().Name : std::string();
@@ -85,23 +87,7 @@ void DynamicOnBoardingManager::Awake() {
     if (Instance) return;
     Instance = engine::Ref<DynamicOnBoardingManager>(this);
     IOnboarding::SetCurrent(this);
-    if (TovanaSetupController* c = TovanaSetupController::Instance.Get()) {
-        engine::Ref<DynamicOnBoardingManager> self(this);
-        c->GetStartedFetch.Add(self, &DynamicOnBoardingManager::ForwardGetStarted);
-        c->GradeDataFetch.Add(self, &DynamicOnBoardingManager::ForwardGradeData);
-        c->PlayerInterestFetch.Add(self, &DynamicOnBoardingManager::ForwardPlayerInterest);
-        c->TotalSubjectFetch.Add(self, &DynamicOnBoardingManager::ForwardTotalSubject);
-        c->PlanScreenDataFetch.Add(self, &DynamicOnBoardingManager::ForwardPlanScreenData);
-        c->SignupEmailData.Add(self, &DynamicOnBoardingManager::ForwardSignupEmailData);
-    }
 }
-
-void DynamicOnBoardingManager::ForwardGetStarted(std::string data) { RootSeam::GetStartedFetch.Raise(data); }
-void DynamicOnBoardingManager::ForwardGradeData(std::string data) { RootSeam::GradeDataFetch.Raise(data); }
-void DynamicOnBoardingManager::ForwardPlayerInterest(std::string data) { RootSeam::PlayerInterestFetch.Raise(data); }
-void DynamicOnBoardingManager::ForwardTotalSubject(std::string data) { RootSeam::TotalSubjectFetch.Raise(data); }
-void DynamicOnBoardingManager::ForwardPlanScreenData(std::string data) { RootSeam::PlanScreenDataFetch.Raise(data); }
-void DynamicOnBoardingManager::ForwardSignupEmailData(std::string data) { RootSeam::SignupEmailData.Raise(data); }
 
 void DynamicOnBoardingManager::Stopcorousel() {
     if (DynamicOnBoardingGetStarted* g = DynamicOnBoardingGetStarted::GetStartedInstance()) g->Stopcorousel();
@@ -148,16 +134,16 @@ std::string DynamicOnBoardingManager::TimeZone() {
 // ---- opening
 
 void DynamicOnBoardingManager::ShowOnBoarding() {
-    if (ServiceSeam::deepLinkActivated) {
-        ServiceSeam::deepLinkActivated = false;
+    if (TovanaAppleInAppEvents::deepLinkActivated) {
+        TovanaAppleInAppEvents::deepLinkActivated = false;
         OnBoardingEvents("OnBoardingApple_InApp");
     }
     if (!GetGameObject()->IsActiveSelf()) GetGameObject()->SetActive(true);
     if (TovanaDLLManager* facade = TovanaDLLManager::GetInstance()) {
         try {
-            RootSeam::videoUrl = facade->OnboardingVideoURL();
+            AccountFlow::Root().videoUrl = facade->OnboardingVideoURL();
         } catch (const std::exception&) {
-            RootSeam::videoUrl.clear();
+            AccountFlow::Root().videoUrl.clear();
         }
     }
     TovanaObservabilityHandler::TovanaEndStartUp();
@@ -196,7 +182,7 @@ void DynamicOnBoardingManager::HandleOnBoardingPanel(bool value) {
 // ---- registration
 
 void DynamicOnBoardingManager::StartNow() {
-    AccountFlow::Screen(RootSeam::GetGameSegment() ? "PlanScreen" : "EnterEmailScreen");
+    AccountFlow::Screen((AccountFlow::Root().GetGameSegment() != 0) ? "PlanScreen" : "EnterEmailScreen");
     notNowbtnClick = false;
     AccountFlow::Overlay(true, true);
     PlayerPrefs::SetInt(kCameFromPlanScreen, 1);
@@ -204,7 +190,7 @@ void DynamicOnBoardingManager::StartNow() {
     TovanaUserAPIBodyDTO body;
     body.email = PlayerPrefs::GetString("PlayersEmail");
     body.language = facade ? facade->ConvertedCurrLang() : std::string();
-    body.locale = ServiceSeam::LocaleWithoutFallback();
+    body.locale = TovanaConstants::LOCALE_WITHOUT_FALLBACK;
     body.game = GameName();
     body.sdk_version = TovanaSettings::VERSION;
     body.terms_confirmed = 1;
@@ -223,7 +209,7 @@ void DynamicOnBoardingManager::OnSuccessRegister(const std::string&) {
                                            [](const std::string&, int s) { Debug::Log("Subjects not fetched " + std::to_string(s)); });
     const std::string email = manager ? manager->UserEmailID() : std::string();
     const std::string userId = std::to_string(manager ? manager->UserID() : 0);
-    ServiceSeam::SetCrashlyticsUserID(email);
+    if (ITovanaFirebase* firebase = ITovanaFirebase::Current()) firebase->SetCrashlyticsUserID(email);
     if (ITovanaObservabilityHandler* mon = ITovanaObservabilityHandler::Current()) {
         mon->TovanaSetUserEmail(email);
         mon->TovanaSetUserID(userId);
@@ -243,8 +229,8 @@ void DynamicOnBoardingManager::OnSuccessRegister(const std::string&) {
         }
     }();
     if (createDefault) CreatePlayer();
-    RootSeam::DynamicOnboardingCompleted();
-    ServiceSeam::SendDynamicLinkData(userId);
+    AccountFlow::Root().DynamicOnboardingCompleted();
+    if (ITovanaFirebase* firebase = ITovanaFirebase::Current()) firebase->SendDynamicLinkData(userId);
     if (!createDefault) {
         // No default profile to wait for: straight on to the plan or the main menu.
         isShowPlanScreen = Switch("Settings", "Onboarding_Settings_AllowSkipPlanScreen");
@@ -256,7 +242,7 @@ void DynamicOnBoardingManager::OnSuccessRegisterEvent() {
     SdkGameManager* manager = SdkGameManager::Instance.Get();
     if (manager) manager->UserLogInEvent(false);
     AccountFlow::Event("RegistrationSuccess");
-    auto settings = RootSeam::GetTovanaSettings();
+    auto settings = AccountFlow::Root().GetTovanaSettings();
     if (manager && settings && settings->EnabledWebEngage) {
         try {
             engine::device::MarketingSdk::Login(std::to_string(manager->UserID()));
@@ -300,7 +286,7 @@ void DynamicOnBoardingManager::CreatePlayer() {
     body.os_version = engine::device::Device::GetOperatingSystem();
     body.language = Lower(LocalisationHandler::GetLanguageString());
     body.game = GameName();
-    body.device_id = RootSeam::DeviceId();
+    body.device_id = AccountFlow::Root().DeviceId();
     body.device_model = engine::device::Device::GetDeviceModel();
     body.time_zone = TimeZone();
     body.sdk_version = TovanaSettings::VERSION;
@@ -372,7 +358,7 @@ void DynamicOnBoardingManager::FailureConfiguration(const std::string&, int stat
             m->RefreshTokenExtenstion([](const std::string&) {},
                                       [](const std::string&) {
                                           Debug::Log("Restart the game ");
-                                          RootSeam::ResetScenes();
+                                          AccountFlow::Root().ResetScenes();
                                       });
     } else if (status == 400) {
         Debug::Log("Configuration refused: 400");
@@ -394,11 +380,11 @@ void DynamicOnBoardingManager::ClickOnPlanScreen() {
     DeleteGeneratedTiles();
     GetGameObject()->SetActive(false);
     AccountFlow::Overlay(true);
-    RootSeam::DynamicOnboardingCompleted();
-    RootSeam::LoadMainMenuPanels();
+    AccountFlow::Root().DynamicOnboardingCompleted();
+    AccountFlow::Root().LoadMainMenuPanels();
     // The home screen's lists release the overlay; without them the new user would wait under it for good.
-    RootSeam::FetchGameRecommendation();
-    RootSeam::LoadQuestionsPanel(Subject::GetSubjectType(PlayerPrefs::GetString("GENERIC_SUBJECT")));
+    AccountFlow::Root().FetchGameRecommendation();
+    AccountFlow::Root().LoadQuestionsPanel(Subject::GetSubjectType(PlayerPrefs::GetString("GENERIC_SUBJECT")));
     AccountFlow::EndMoment(isShowPlanScreen ? "PlanScreen_Continue" : "OnboardingEmail_Continue");
 }
 
@@ -413,16 +399,16 @@ void DynamicOnBoardingManager::NotNow() {
         p->HandleScreens(p->parentGO.Get(), false);
     DeleteGeneratedTiles();
     AccountFlow::EndMoment("PlanScreen_NotSure");
-    RootSeam::LoadMainMenuPanels();
-    RootSeam::FetchGameRecommendation();
-    RootSeam::SetNotSureBtnClick(true);
-    RootSeam::LoadQuestionsPanel(Subject::GetSubjectType(PlayerPrefs::GetString("GENERIC_SUBJECT")));
+    AccountFlow::Root().LoadMainMenuPanels();
+    AccountFlow::Root().FetchGameRecommendation();
+    if (ITovanaHomeGameScreen* home = ITovanaHomeGameScreen::Current()) home->SetNotSureBtnClick(true);
+    AccountFlow::Root().LoadQuestionsPanel(Subject::GetSubjectType(PlayerPrefs::GetString("GENERIC_SUBJECT")));
 }
 
 void DynamicOnBoardingManager::DeleteGeneratedTiles() {
     for (DynamicOnBoardingPanels* p : PanelsNamed(DynamicOnBoardingConstant::SIGNUPEMAIL))
         if (auto* email = dynamic_cast<DynamicOnBoardingEmail*>(p)) email->OffToggleButtton();
-    RootSeam::OnBoardingCompletedAction.Raise(true);
+    AccountFlow::Root().OnBoardingCompletedAction.Raise(true);
 }
 
 // ---- plan lines and the default subject

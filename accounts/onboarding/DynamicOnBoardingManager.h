@@ -95,11 +95,4 @@ protected:
 
 private:
     void ShowPlanOrEnd();
-    // The root controller's onboarding data, handed on to the panels.
-    void ForwardGetStarted(std::string data);
-    void ForwardGradeData(std::string data);
-    void ForwardPlayerInterest(std::string data);
-    void ForwardTotalSubject(std::string data);
-    void ForwardPlanScreenData(std::string data);
-    void ForwardSignupEmailData(std::string data);
 };

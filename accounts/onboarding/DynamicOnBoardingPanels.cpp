@@ -2,7 +2,7 @@
 
 #include "accounts/AccountFlow.h"
 #include "accounts/onboarding/DynamicOnBoardingConstant.h"
-#include "accounts/seams/RootSeam.h"
+#include "platform_client/account/ITovanaSetupController.h"
 
 #include "engine/core/Instantiate.h"
 #include "engine/core/PlayerPrefs.h"
@@ -43,30 +43,30 @@ void DynamicOnBoardingPanels::Creation() {
 }
 
 void DynamicOnBoardingPanels::OnEnable() {
-    if (following_) return;
+    ITovanaSetupController* root = ITovanaSetupController::Instance();
+    if (following_ || !root) return;
     following_ = true;
-    RootSeam::GetStartedFetch.Add(this, &DynamicOnBoardingPanels::GetStartedFetch);
-    RootSeam::GradeDataFetch.Add(this, &DynamicOnBoardingPanels::GradeDataFetch);
-    RootSeam::PlayerInterestFetch.Add(this, &DynamicOnBoardingPanels::PlayerInterestFetch);
-    RootSeam::TotalSubjectFetch.Add(this, &DynamicOnBoardingPanels::TotalSubjectFetch);
-    RootSeam::PlanScreenDataFetch.Add(this, &DynamicOnBoardingPanels::PlanScreenData);
-    RootSeam::SignupEmailData.Add(this, &DynamicOnBoardingPanels::EmailScreenData);
-    RootSeam::OnBoardingCompletedAction.Add(this, &DynamicOnBoardingPanels::DeleteTiles);
+    root->GetStartedFetch.Add(this, &DynamicOnBoardingPanels::GetStartedFetch);
+    root->GradeDataFetch.Add(this, &DynamicOnBoardingPanels::GradeDataFetch);
+    root->PlayerInterestFetch.Add(this, &DynamicOnBoardingPanels::PlayerInterestFetch);
+    root->TotalSubjectFetch.Add(this, &DynamicOnBoardingPanels::TotalSubjectFetch);
+    root->PlanScreenDataFetch.Add(this, &DynamicOnBoardingPanels::PlanScreenData);
+    root->SignupEmailData.Add(this, &DynamicOnBoardingPanels::EmailScreenData);
+    root->OnBoardingCompletedAction.Add(this, &DynamicOnBoardingPanels::DeleteTiles);
 }
 
 void DynamicOnBoardingPanels::OnDisable() {
     if (!following_) return;
     following_ = false;
-    try {
-        RootSeam::GetStartedFetch.Remove(this, &DynamicOnBoardingPanels::GetStartedFetch);
-        RootSeam::GradeDataFetch.Remove(this, &DynamicOnBoardingPanels::GradeDataFetch);
-        RootSeam::PlayerInterestFetch.Remove(this, &DynamicOnBoardingPanels::PlayerInterestFetch);
-        RootSeam::TotalSubjectFetch.Remove(this, &DynamicOnBoardingPanels::TotalSubjectFetch);
-        RootSeam::PlanScreenDataFetch.Remove(this, &DynamicOnBoardingPanels::PlanScreenData);
-        RootSeam::SignupEmailData.Remove(this, &DynamicOnBoardingPanels::EmailScreenData);
-        RootSeam::OnBoardingCompletedAction.Remove(this, &DynamicOnBoardingPanels::DeleteTiles);
-    } catch (...) {
-    }
+    ITovanaSetupController* root = ITovanaSetupController::Instance();
+    if (!root) return;
+    root->GetStartedFetch.Remove(this, &DynamicOnBoardingPanels::GetStartedFetch);
+    root->GradeDataFetch.Remove(this, &DynamicOnBoardingPanels::GradeDataFetch);
+    root->PlayerInterestFetch.Remove(this, &DynamicOnBoardingPanels::PlayerInterestFetch);
+    root->TotalSubjectFetch.Remove(this, &DynamicOnBoardingPanels::TotalSubjectFetch);
+    root->PlanScreenDataFetch.Remove(this, &DynamicOnBoardingPanels::PlanScreenData);
+    root->SignupEmailData.Remove(this, &DynamicOnBoardingPanels::EmailScreenData);
+    root->OnBoardingCompletedAction.Remove(this, &DynamicOnBoardingPanels::DeleteTiles);
 }
 
 void DynamicOnBoardingPanels::HandleScreens(engine::GameObject* screenObj, bool value) {
@@ -114,12 +114,12 @@ void DynamicOnBoardingPanels::ShowLogin() {
         AccountFlow::EndView("GetStarted");
         AccountFlow::StartView("Login");
     }
-    RootSeam::ShowLogin();
+    AccountFlow::Root().ShowLogin();
 }
 
 void DynamicOnBoardingPanels::ScrollReactCallBack(engine::Vector2 value) {
     if (!OnScrollAction || !scrollViewRect.IsValid()) return;
-    const float position = RootSeam::IsPortraitMode() ? value.y : value.x;
+    const float position = AccountFlow::Root().IsPortraitMode ? value.y : value.x;
     if (position > 0.8f) OnScrollAction();
 }
 

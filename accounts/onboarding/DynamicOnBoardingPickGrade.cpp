@@ -6,9 +6,9 @@
 #include "accounts/onboarding/OnBoardingTile.h"
 #include "accounts/onboarding/OnboardingAge.h"
 #include "accounts/onboarding/PositionFinder.h"
-#include "accounts/seams/CatalogueSeam.h"
-#include "accounts/seams/RootSeam.h"
-#include "accounts/seams/ServiceSeam.h"
+#include "platform_client/account/SdkGameManager.h"
+#include "platform_client/account/ITovanaSetupController.h"
+#include "services/downloads/TovanaDownloadHandler.h"
 
 #include "services/localisation/LocalisationHandler.h"
 
@@ -45,7 +45,7 @@ void DynamicOnBoardingPickGrade::GradeDataFetch(const std::string&) {
 }
 
 void DynamicOnBoardingPickGrade::BuildTiles() {
-    for (const std::string& age : CatalogueSeam::AvailableAgeString()) {
+    for (const std::string& age : AccountFlow::FromFacade(std::vector<std::string>{}, [&](TovanaDLLManager& f) { return f.AvailableAgeString(); })) {
         engine::GameObject* tile = CloneTile();
         if (!tile) break;
         const int number = OnboardingAge::Parse(age).value_or(0);
@@ -59,7 +59,7 @@ void DynamicOnBoardingPickGrade::BuildTiles() {
     if (engine::Text* link = alreadyHaveAccount.Get())
         link->SetText(LocalisationHandler::Localise("Onboarding_Age_LoginText"));
     const std::string stored = PlayerPrefs::GetString("SELECTEAGE");
-    const std::string age = stored.empty() ? CatalogueSeam::GetDefaultAge() : stored;
+    const std::string age = stored.empty() ? AccountFlow::FromFacade(std::string(), [&](TovanaDLLManager& f) { return f.GetDefaultAge(); }) : stored;
     if (!OnboardingAge::Parse(age)) {
         engine::Debug::Log("No readable default age: " + age);
         if (engine::Text* t = defaultAge.Get()) t->SetText(std::to_string(OnboardingAge::kFallbackAge));
@@ -79,15 +79,15 @@ void DynamicOnBoardingPickGrade::ShowGradeData() {
     }
     engine::Ref<engine::Image> image = downloadedImage;
     for (const std::string& url : images)
-        ServiceSeam::LoadImage(url, 1, [image](std::shared_ptr<engine::Texture2D> t) {
-            RootSeam::AssignScreenImagesOnBoarding(image.Get(), t);
+        if (TovanaDownloadHandler* loader = TovanaDownloadHandler::instance.Get()) loader->LoadImage(url, 1, [image](std::shared_ptr<engine::Texture2D> t) {
+            AccountFlow::Root().AssignScreenImagesOnBoarding(image.Get(), t);
         });
 }
 
 void DynamicOnBoardingPickGrade::SetAge(const std::string& age) {
     if (engine::Text* t = defaultAge.Get()) t->SetText(age);
     if (TovanaScrollSnap* wheel = tovanaScrollSnap.Get()) wheel->setDefaultAge(OnboardingAge::Parse(age).value_or(0));
-    if (PlayerPrefs::GetInt("SELECTEDGRADE") == 0) PlayerPrefs::SetInt("SELECTEDGRADE", CatalogueSeam::GetGrade(age));
+    if (PlayerPrefs::GetInt("SELECTEDGRADE") == 0) PlayerPrefs::SetInt("SELECTEDGRADE", (SdkGameManager::Instance ? SdkGameManager::Instance->GetGrade(age) : 4));
 }
 
 void DynamicOnBoardingPickGrade::OnClickContinueButton() {

@@ -5,9 +5,8 @@
 #include "accounts/onboarding/DynamicOnBoardingSubject.h"
 #include "accounts/onboarding/OnBoardingTile.h"
 #include "accounts/onboarding/OnboardingAge.h"
-#include "accounts/seams/CatalogueSeam.h"
-#include "accounts/seams/RootSeam.h"
-#include "accounts/seams/ServiceSeam.h"
+#include "platform_client/account/ITovanaSetupController.h"
+#include "services/downloads/TovanaDownloadHandler.h"
 
 #include "services/localisation/LocalisationHandler.h"
 
@@ -31,21 +30,21 @@ void DynamicOnBoardingSelectInterest::PlayerInterestFetch(const std::string&) {
 }
 
 void DynamicOnBoardingSelectInterest::BuildTiles() {
-    const auto images = CatalogueSeam::InterestImagesUrl();
-    const auto names = CatalogueSeam::InterestDisplayNames();
-    const auto ids = CatalogueSeam::InterestIDS();
+    const auto images = AccountFlow::FromFacade(std::vector<std::string>{}, [&](TovanaDLLManager& f) { return f.InterestImagesUrl(); });
+    const auto names = AccountFlow::FromFacade(std::vector<std::string>{}, [&](TovanaDLLManager& f) { return f.InterestDisplayNames(); });
+    const auto ids = AccountFlow::FromFacade(std::vector<int>{}, [&](TovanaDLLManager& f) { return f.InterestIDS(); });
     const bool noChoice = PlayerPrefs::GetString("SelectedInterest").empty();
     for (std::size_t i = 0; i < images.size(); ++i) {
         engine::GameObject* tile = CloneTile();
         if (!tile) break;
         if (OnBoardingPageSpecific* page = tile->GetComponent<OnBoardingPageSpecific>()) {
             engine::Ref<engine::Image> image = page->img;
-            ServiceSeam::LoadImage(images[i], 1, [image](std::shared_ptr<engine::Texture2D> t) {
-                RootSeam::AssignScreenImagesOnBoarding(image.Get(), t);
+            if (TovanaDownloadHandler* loader = TovanaDownloadHandler::instance.Get()) loader->LoadImage(images[i], 1, [image](std::shared_ptr<engine::Texture2D> t) {
+                AccountFlow::Root().AssignScreenImagesOnBoarding(image.Get(), t);
             });
             if (i < names.size()) page->SetTitle(names[i]);
             if (i < ids.size()) page->Id = ids[i];
-            if (i < ids.size() && CatalogueSeam::IsDefaultInterest(ids[i]) && noChoice)
+            if (i < ids.size() && AccountFlow::FromFacade(false, [&](TovanaDLLManager& f) { return f.IsDefaultInterest(ids[i]); }) && noChoice)
                 if (engine::Toggle* t = page->TileToggle.Get()) t->SetIsOn(true);
         }
         instantiatedGO.emplace_back(tile);
@@ -56,7 +55,7 @@ void DynamicOnBoardingSelectInterest::BuildTiles() {
 
 void DynamicOnBoardingSelectInterest::OnClickContinueButton() {
     if (PlayerPrefs::GetString("SelectedInterest").empty()) {
-        RootSeam::ShowErrorPopUp(LocalisationHandler::Localise("Account_Player_KEY_SELECT_INTEREST"));
+        AccountFlow::Root().ShowErrorPopUp(LocalisationHandler::Localise("Account_Player_KEY_SELECT_INTEREST"));
         Invoke("HideError", 2.0f);
         return;
     }

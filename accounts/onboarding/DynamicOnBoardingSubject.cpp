@@ -4,9 +4,8 @@
 #include "accounts/onboarding/DynamicOnBoardingConstant.h"
 #include "accounts/onboarding/OnBoardingTile.h"
 #include "accounts/onboarding/OnboardingAge.h"
-#include "accounts/seams/CatalogueSeam.h"
-#include "accounts/seams/RootSeam.h"
-#include "accounts/seams/ServiceSeam.h"
+#include "platform_client/account/ITovanaSetupController.h"
+#include "services/downloads/TovanaDownloadHandler.h"
 
 #include "services/localisation/LocalisationHandler.h"
 
@@ -37,9 +36,9 @@ void DynamicOnBoardingSubject::TotalSubjectFetch(const std::string&) {
 }
 
 void DynamicOnBoardingSubject::BuildTiles() {
-    const auto names = CatalogueSeam::AvailableSubjects();
-    const auto ids = CatalogueSeam::AvailableSubjectsIdentifier();
-    const auto images = CatalogueSeam::AvailableSubjectsImagesURL();
+    const auto names = AccountFlow::FromFacade(std::vector<std::string>{}, [&](TovanaDLLManager& f) { return f.AvailableSubjects(); });
+    const auto ids = AccountFlow::FromFacade(std::vector<std::string>{}, [&](TovanaDLLManager& f) { return f.AvailableSubjectsIdentifier(); });
+    const auto images = AccountFlow::FromFacade(std::vector<std::string>{}, [&](TovanaDLLManager& f) { return f.AvailableSubjectsImagesURL(); });
     engine::GameObject* area = scrollView.Get();
     engine::ToggleGroup* toggles = area ? area->GetComponent<engine::ToggleGroup>() : nullptr;
     DynamicOnBoardingManager* m = Manager();
@@ -51,8 +50,8 @@ void DynamicOnBoardingSubject::BuildTiles() {
             if (i < ids.size()) page->subjectIdentifier = ids[i];
             if (i < images.size()) {
                 engine::Ref<engine::Image> image = page->img;
-                ServiceSeam::LoadImage(images[i], 1, [image](std::shared_ptr<engine::Texture2D> t) {
-                    RootSeam::AssignScreenImagesOnBoarding(image.Get(), t);
+                if (TovanaDownloadHandler* loader = TovanaDownloadHandler::instance.Get()) loader->LoadImage(images[i], 1, [image](std::shared_ptr<engine::Texture2D> t) {
+                    AccountFlow::Root().AssignScreenImagesOnBoarding(image.Get(), t);
                 });
             }
             page->group = engine::Ref<engine::ToggleGroup>(toggles);
@@ -76,8 +75,8 @@ void DynamicOnBoardingSubject::ShowSubjectData() {
     }
     engine::Ref<engine::Image> image = downloadedImage;
     for (const std::string& url : images)
-        ServiceSeam::LoadImage(url, 1, [image](std::shared_ptr<engine::Texture2D> t) {
-            RootSeam::AssignScreenImagesOnBoarding(image.Get(), t);
+        if (TovanaDownloadHandler* loader = TovanaDownloadHandler::instance.Get()) loader->LoadImage(url, 1, [image](std::shared_ptr<engine::Texture2D> t) {
+            AccountFlow::Root().AssignScreenImagesOnBoarding(image.Get(), t);
         });
 }
 
@@ -121,7 +120,7 @@ void DynamicOnBoardingSubject::OnClickContinueButton() {
             if (page && !tile->IsActiveSelf() && page->subjectIdentifier == chosen) refused = true;
         }
         if (refused) {
-            RootSeam::ShowErrorPopUp(LocalisationHandler::Localise("Account_Player_KEY_SELECT_SUBJECT"));
+            AccountFlow::Root().ShowErrorPopUp(LocalisationHandler::Localise("Account_Player_KEY_SELECT_SUBJECT"));
             Invoke("HideError", 2.0f);
             return;
         }

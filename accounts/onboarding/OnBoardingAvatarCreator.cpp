@@ -2,12 +2,13 @@
 
 #include "accounts/onboarding/OnBoardingTile.h"
 #include "accounts/profiles/TovanaPlayerCreator.h"
-#include "accounts/seams/RootSeam.h"
+#include "platform_client/account/ITovanaSetupController.h"
+#include "accounts/AccountFlow.h"
 
 #include "engine/core/Instantiate.h"
 
 void OnBoardingAvatarCreator::CreateAvatar() {
-    auto settings = RootSeam::GetTovanaSettings();
+    auto settings = AccountFlow::Root().GetTovanaSettings();
     engine::GameObject* original = PlayerAvatar.Get();
     if (!settings || !settings->Avatars || !original) return;
     const int count = int(settings->Avatars->size());

@@ -1,7 +1,8 @@
 #include "accounts/onboarding/OnboardingPageSettings.h"
 
-#include "accounts/seams/RootSeam.h"
-#include "accounts/seams/ServiceSeam.h"
+#include "platform_client/account/ITovanaSetupController.h"
+#include "accounts/AccountFlow.h"
+#include "services/downloads/TovanaDownloadHandler.h"
 
 #include "services/localisation/LocalisationHandler.h"
 
@@ -56,9 +57,9 @@ void OnboardingPageSettings::CreateItem(int j) {
         }
         if (!entry.imageurl.empty()) {
             engine::Ref<engine::Image> img = tile->img;
-            ServiceSeam::LoadImage(entry.imageurl, RootSeam::onboardingJsonScreeVersion,
+            if (TovanaDownloadHandler* loader = TovanaDownloadHandler::instance.Get()) loader->LoadImage(entry.imageurl, AccountFlow::Root().onboardingJsonScreeVersion,
                                    [img](std::shared_ptr<engine::Texture2D> t) {
-                                       RootSeam::AssignScreenImagesOnBoarding(img.Get(), t);
+                                       AccountFlow::Root().AssignScreenImagesOnBoarding(img.Get(), t);
                                    });
         }
         tile->Id = page.interestid;

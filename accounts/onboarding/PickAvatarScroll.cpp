@@ -1,11 +1,12 @@
 #include "accounts/onboarding/PickAvatarScroll.h"
 
-#include "accounts/seams/RootSeam.h"
+#include "platform_client/account/ITovanaSetupController.h"
+#include "accounts/AccountFlow.h"
 
 #include "engine/ui/RectTransform.h"
 
 void PickAvatarScroll::Start() {
-    if (!RootSeam::IsPortraitMode())
+    if (!AccountFlow::Root().IsPortraitMode)
         if (engine::ScrollRect* r = horizontalRect.Get()) r->SetHorizontalNormalizedPosition(0.0f);
 }
 

@@ -1,7 +1,7 @@
 #include "accounts/onboarding/PositionFinder.h"
 
 #include "accounts/onboarding/DynamicOnBoardingManager.h"
-#include "accounts/seams/CatalogueSeam.h"
+#include "platform_client/account/SdkGameManager.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
@@ -75,7 +75,7 @@ void PositionFinder::OnAgeClick() {
 }
 
 void PositionFinder::SaveAge(const std::string& ageString) {
-    const int grade = CatalogueSeam::GetGrade(ageString);
+    const int grade = (SdkGameManager::Instance ? SdkGameManager::Instance->GetGrade(ageString) : 4);
     engine::Debug::LogError("Age  " + ageString);
     engine::PlayerPrefs::SetInt("SELECTEDGRADE", grade);
     engine::PlayerPrefs::SetString("SELECTEAGE", ageString);

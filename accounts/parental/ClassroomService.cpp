@@ -1,7 +1,8 @@
 #include "accounts/parental/ClassroomService.h"
 
 #include "accounts/parental/TovanaGoogleClassroom.h"
-#include "accounts/seams/RootSeam.h"
+#include "platform_client/account/ITovanaSetupController.h"
+#include "accounts/AccountFlow.h"
 
 #include "platform_client/facade/TovanaDLLManager.h"
 #include "platform_client/requests/GoogleClassroomManager.h"
@@ -53,14 +54,14 @@ void ClassroomService::Awake() {
 }
 
 void ClassroomService::AskCourses() {
-    Ask(GoogleClassroomManager::Instance().GetGoogleClassroomCourses(RootSeam::DeviceId(), UserId()), &courses_,
+    Ask(GoogleClassroomManager::Instance().GetGoogleClassroomCourses(AccountFlow::Root().DeviceId(), UserId()), &courses_,
         [](TovanaGoogleClassroom& panel, const std::optional<json>& answer) {
             if (answer) panel.GoogleClassroomCoursesRecieved(Names(answer->value("courses", json())));
         });
 }
 
 void ClassroomService::AskStudents(const std::string& courseId) {
-    Ask(GoogleClassroomManager::Instance().GetGoogleClassroomStudents(RootSeam::DeviceId(), courseId, UserId()),
+    Ask(GoogleClassroomManager::Instance().GetGoogleClassroomStudents(AccountFlow::Root().DeviceId(), courseId, UserId()),
         &students_, [](TovanaGoogleClassroom& panel, const std::optional<json>& answer) {
             if (answer) panel.GoogleClassroomStudentsRecieved(Names(answer->value("students", json())));
         });
@@ -79,7 +80,7 @@ void ClassroomService::AskStudentData(const std::string& studentId) {
 }
 
 void ClassroomService::Announce(const std::string& courseId, const std::string& title, const std::string& text) {
-    Ask(GoogleClassroomManager::Instance().MakeGoogleClassroomAnnouncement(RootSeam::DeviceId(), courseId, title, text,
+    Ask(GoogleClassroomManager::Instance().MakeGoogleClassroomAnnouncement(AccountFlow::Root().DeviceId(), courseId, title, text,
                                                                           UserId()),
         &announcements_, [](TovanaGoogleClassroom& panel, const std::optional<json>& answer) {
             // A refused announcement is answered too, so the teacher sees it failed.

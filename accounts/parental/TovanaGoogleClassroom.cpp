@@ -1,7 +1,7 @@
 #include "accounts/parental/TovanaGoogleClassroom.h"
 
 #include "accounts/api/IStatisticsForAccounts.h"
-#include "accounts/seams/LegacyClientSeam.h"
+#include "platform_client/requests/PlayerInterface.h"
 
 #include "platform_client/facade/TovanaDLLManager.h"
 
@@ -180,7 +180,8 @@ void TovanaGoogleClassroom::GoogleClassroomStudentDataRecieved(const std::map<st
 
 void TovanaGoogleClassroom::CloseGoogleClassroomPanel() {
     if (IStatisticsForAccounts* s = IStatisticsForAccounts::Current()) {
-        const auto player = LegacyClientSeam::GetPlayer();
+        PlayerInterface* players = PlayerInterface::GetInstance();
+        const auto player = players ? players->GetPlayer() : std::nullopt;
         TovanaDLLManager* facade = TovanaDLLManager::GetInstance();
         s->UpdateStatisticsPanelDefault(player ? player->Grade : facade ? facade->GetCurrentPlayerGrade() : 0);
     }

@@ -1,7 +1,8 @@
 #include "accounts/parental/TovanaParentalControl.h"
 
 #include "accounts/AccountFlow.h"
-#include "accounts/seams/ServiceSeam.h"
+#include "services/audio/TovanaAudioManager.h"
+#include "services/downloads/TovanaDownloadHandler.h"
 
 #include "world/core/TovanaUI.h"
 
@@ -39,7 +40,7 @@ void TovanaParentalControl::ShowParentalControl(Action onSuccess, Action onFail,
     if (IsBusy()) return;
     opening_ = true;
     engine::Ref<TovanaParentalControl> self(this);
-    ServiceSeam::IsInternetAvailable([self, onSuccess = std::move(onSuccess), onFail = std::move(onFail),
+    TovanaDownloadHandler::IsInternetAvailable([self, onSuccess = std::move(onSuccess), onFail = std::move(onFail),
                                       inTovanaUI](bool online) mutable {
         TovanaParentalControl* gate = self.Get();
         if (!gate) return;
@@ -57,7 +58,7 @@ void TovanaParentalControl::Open(Action onSuccess, Action onFail, bool inTovanaU
         return;
     }
     AccountFlow::Event("ParentalControl_reached");
-    ServiceSeam::IN_UI = true;
+    TovanaAudioManager::IN_UI = true;
     if (TovanaUI* ui = TovanaUI::Instance.Get()) ui->Toggle(true);
     _inTovanaUI = inTovanaUI;
     engine::GameObject* copy = engine::Instantiate(original);
@@ -105,7 +106,7 @@ void TovanaParentalControl::OnFailed() { BackClicked(); }
 void TovanaParentalControl::BackClicked() {
     if (!instantiateLock.IsValid()) return;
     if (!_inTovanaUI) {
-        ServiceSeam::IN_UI = false;
+        TovanaAudioManager::IN_UI = false;
         if (TovanaUI* ui = TovanaUI::Instance.Get()) ui->Toggle(false);
     }
     Action closing = std::move(_savedFailAction);

@@ -5,9 +5,10 @@
 #include "accounts/login/TovanaRegistration.h"
 #include "accounts/login/TovanaTerms.h"
 #include "accounts/profiles/TovanaPlayerCreator.h"
-#include "accounts/seams/QuestionSeam.h"
-#include "accounts/seams/RootSeam.h"
-#include "accounts/seams/ServiceSeam.h"
+#include "questions/driver/TovanaQuestionsBase.h"
+#include "platform_client/account/ITovanaSetupController.h"
+#include "app/seams/ITovanaHomeGameScreen.h"
+#include "services/audio/TovanaAudioManager.h"
 
 #include "platform_client/account/SdkGameManager.h"
 #include "platform_client/facade/TovanaDLLManager.h"
@@ -38,10 +39,12 @@ void TovanaPickPlayer::Awake() {
         return;
     }
     Instance = engine::Ref<TovanaPickPlayer>(this);
+    IPickPlayer::SetCurrent(this);
 }
 
 void TovanaPickPlayer::OnDestroy() {
     if (Instance.Get() == this) Instance = {};
+    if (IPickPlayer::Current() == this) IPickPlayer::SetCurrent(nullptr);
 }
 
 void TovanaPickPlayer::Start() { FindParts(); }
@@ -120,7 +123,7 @@ void TovanaPickPlayer::Step(int by) {
     ShowPlayer(_playerIndex);
     PlayerPrefs::SetInt("CurrentPlayerID", facade->GetPlayerIDOfIndex(_playerIndex));
     AccountFlow::Screen("SelectPlayerScreen");
-    if (RootSeam::cameFromLogIn) AccountFlow::OnBoardingEvent("SelectPlayer_toggle");
+    if (AccountFlow::Root().cameFromLogIn) AccountFlow::OnBoardingEvent("SelectPlayer_toggle");
     else AccountFlow::Event("ParentScreenChangePlayer_togglePlayer");
 }
 
@@ -128,7 +131,7 @@ void TovanaPickPlayer::IncreasePlayer() { Step(1); }
 void TovanaPickPlayer::DecreasePlayer() { Step(-1); }
 
 void TovanaPickPlayer::SelectPlayer() {
-    ServiceSeam::Play("buttonclick");
+    if (TovanaAudioManager* audio = TovanaAudioManager::Instance.Get()) audio->Play("buttonclick");
     if (IDashboardForAccounts* d = IDashboardForAccounts::Current()) d->SetPlayerGrade(-1);
     AccountFlow::Overlay(true);
     TovanaDLLManager* facade = TovanaDLLManager::GetInstance();
@@ -141,21 +144,21 @@ void TovanaPickPlayer::SelectPlayer() {
     if (facade)
         PlayerPrefs::SetInt("tovanaavatar_" + std::to_string(facade->GetCurrentPlayerID()),
                             facade->GetCurrentPlayerAvatarIndex());
-    RootSeam::UpdateScreenForPlayer();
+    if (ITovanaHomeGameScreen* home = ITovanaHomeGameScreen::Current()) home->UpdateScreenForPlayer();
     AccountFlow::Overlay(true);
     if (IDashboardForAccounts* d = IDashboardForAccounts::Current()) d->StatisticData();
     const Subject::SubjectType subject =
         Subject::GetSubjectType(facade ? facade->GetCurrentPlayerSubject() : std::string());
     std::string profileEvent;
-    if (RootSeam::cameFromLogIn || RootSeam::CameFromAutoLogIn()) {
-        RootSeam::LoadQuestionsPanel(subject);
+    if (AccountFlow::Root().cameFromLogIn || AccountFlow::Root().cameFromAutoLogIN) {
+        AccountFlow::Root().LoadQuestionsPanel(subject);
         PlayerPrefs::SetInt("AvatarShown", 1);
-        RootSeam::SetUserProfileFetch(true);
-        RootSeam::FetchGameRecommendation();
-        RootSeam::SetCameFromAutoLogIn(false);
+        AccountFlow::Root().userPlayerProfileFetch = true;
+        AccountFlow::Root().FetchGameRecommendation();
+        AccountFlow::Root().cameFromAutoLogIN = false;
         PlayerPrefs::SetInt("CAMEFROMPLANSCREEN", 0);
-        RootSeam::ShowHomePanel();
-        RootSeam::DynamicOnboardingCompleted();
+        if (ITovanaHomeGameScreen* home = ITovanaHomeGameScreen::Current()) home->ShowPanel();
+        AccountFlow::Root().DynamicOnboardingCompleted();
         AccountFlow::Screen("SelectPlayerScreen");
         profileEvent = "SelectPlayer_continue";
     } else {
@@ -167,13 +170,13 @@ void TovanaPickPlayer::SelectPlayer() {
         m->CheckCurrentPlayerLang();
         m->ResetQuestionIndex();
     }
-    RootSeam::DestroyandLoadQuestionsPanel(subject);
+    AccountFlow::Root().DestroyandLoadQuestionsPanel(subject);
     // Without a dashboard nothing else answers the overlay.
     if (!IDashboardForAccounts::Current()) AccountFlow::Release();
 }
 
 void TovanaPickPlayer::ClosePanel() {
-    ServiceSeam::Play("buttonclick");
+    if (TovanaAudioManager* audio = TovanaAudioManager::Instance.Get()) audio->Play("buttonclick");
     AccountFlow::Event("ParentScreenChangePlayer_ContinueClk");
     AccountFlow::BreadCrumb("ChangePlayer_Close_Button");
     if (IDashboardForAccounts* d = IDashboardForAccounts::Current()) {
@@ -196,16 +199,16 @@ void TovanaPickPlayer::OnFinishedDownloadingSubtopicsPlayer() {
 
 void TovanaPickPlayer::LoginWithNewPlayerFromZarorur() {
     if (TovanaPickPlayer* p = Instance.Get()) p->HidePanel();
-    if (!QuestionSeam::SessionExists()) {
+    if (!TovanaQuestionsBase::Instance.IsValid()) {
         TovanaDLLManager* facade = TovanaDLLManager::GetInstance();
-        RootSeam::LoadQuestionsPanel(Subject::GetSubjectType(facade ? facade->GetCurrentPlayerSubject() : ""));
+        AccountFlow::Root().LoadQuestionsPanel(Subject::GetSubjectType(facade ? facade->GetCurrentPlayerSubject() : ""));
     }
     if (IDashboardForAccounts* d = IDashboardForAccounts::Current()) d->ShowLoadScreenForZarorur();
 }
 
 engine::Sequence TovanaPickPlayer::AddSequence() {
     OnLoginWithNewPlayer = [] { LoginWithNewPlayerFromZarorur(); };
-    OnFinishedDownloadingSubtopics = [] { RootSeam::FinishedUpdatePlayer(); };
+    OnFinishedDownloadingSubtopics = [] { AccountFlow::Root().FinishedUpdatePlayer(); };
     TovanaTerms::CheckTerms();
     co_await engine::WaitForFixedUpdate{};
     if (TovanaRegistration* r = TovanaRegistration::Instance.Get()) r->HidePanels();
@@ -213,7 +216,7 @@ engine::Sequence TovanaPickPlayer::AddSequence() {
 }
 
 void TovanaPickPlayer::NewPlayer() {
-    ServiceSeam::Play("buttonclick");
+    if (TovanaAudioManager* audio = TovanaAudioManager::Instance.Get()) audio->Play("buttonclick");
     AccountFlow::Screen("HomeScreenParent");
     AccountFlow::Event("ParentScreen_addPlayerClk");
     AccountFlow::BreadCrumb("AddPlayer_Button");
@@ -233,11 +236,11 @@ void TovanaPickPlayer::NewPlayer() {
             creator->editingPlayer = false;
         }
         if (IDashboardForAccounts* d = IDashboardForAccounts::Current()) d->SetPlayerGrade(-1);
-        if (QuestionSeam::SessionExists()) QuestionSeam::ResetNextQuestion();
+        if (TovanaQuestionsBase* questions = TovanaQuestionsBase::Instance.Get()) questions->ResetNextQuestion();
         HidePanel();
         if (creator)
             creator->StartCreatingNewPlayer(false, 0, [] { LoginWithNewPlayerFromZarorur(); },
-                                            [] { RootSeam::FinishedUpdatePlayer(); });
+                                            [] { AccountFlow::Root().FinishedUpdatePlayer(); });
         TovanaTerms::CheckTerms();
         AccountFlow::Release();
         AccountFlow::Screen("HomeScreenParent");
@@ -250,9 +253,9 @@ void TovanaPickPlayer::NewPlayer() {
 }
 
 void TovanaPickPlayer::AddPlayer() {
-    ServiceSeam::Play("buttonclick");
+    if (TovanaAudioManager* audio = TovanaAudioManager::Instance.Get()) audio->Play("buttonclick");
     if (IDashboardForAccounts* d = IDashboardForAccounts::Current()) d->SetPlayerGrade(-1);
-    if (QuestionSeam::SessionExists()) QuestionSeam::ResetNextQuestion();
+    if (TovanaQuestionsBase* questions = TovanaQuestionsBase::Instance.Get()) questions->ResetNextQuestion();
     TovanaPlayerCreator* creator = TovanaPlayerCreator::Instance.Get();
     if (!creator) return;
     creator->SetCameFromZaroRurAddButton(true);

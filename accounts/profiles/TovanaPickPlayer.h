@@ -1,4 +1,6 @@
 #pragma once
+#include "app/seams/IPickPlayer.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
@@ -11,7 +13,7 @@
 // The panel on which a grown-up chooses which child plays: one profile at a time with wrapping arrows, a
 // continue that makes it current, and add buttons that open the profile creator (the grown-ups' one only
 // below the configured most profiles). Positions are always kept inside the profile list.
-class TovanaPickPlayer : public engine::MonoBehaviour {
+class TovanaPickPlayer : public engine::MonoBehaviour, public IPickPlayer {
 public:
     using Action = std::function<void()>;
     static inline engine::Ref<TovanaPickPlayer> Instance;
@@ -24,7 +26,7 @@ public:
     static void Reflect(engine::Reflector<TovanaPickPlayer>& r);
 
     engine::Sequence ShowPickPlayerPanel(bool cameFromZarorur, Action loginWithNewPlayer,
-                                         Action finishedDownloadingSubtopics);
+                                         Action finishedDownloadingSubtopics) override;
     engine::Sequence ShowChoosePlayerPanel(bool cameFromZarorur);
     void IncreasePlayer();
     void DecreasePlayer();
@@ -32,7 +34,7 @@ public:
     void ClosePanel();
     void NewPlayer();
     void AddPlayer();
-    void HidePanel();
+    void HidePanel() override;
     void OnFinishedDownloadingSubtopicsPlayer();
     static void LoginWithNewPlayerFromZarorur();
 

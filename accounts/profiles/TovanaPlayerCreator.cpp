@@ -5,9 +5,10 @@
 #include "accounts/login/TovanaRegistration.h"
 #include "accounts/login/TovanaTerms.h"
 #include "accounts/onboarding/DynamicOnBoardingManager.h"
-#include "accounts/seams/CatalogueSeam.h"
-#include "accounts/seams/RootSeam.h"
-#include "accounts/seams/ServiceSeam.h"
+#include "platform_client/account/ITovanaSetupController.h"
+#include "app/seams/IHomeGameScreenTweens.h"
+#include "app/seams/ITovanaHomeGameScreen.h"
+#include "services/audio/TovanaAudioManager.h"
 
 #include "platform_client/account/SdkGameManager.h"
 #include "platform_client/entities/RequestBodies.h"
@@ -38,7 +39,7 @@ std::shared_ptr<engine::Sprite> AvatarSprite(const std::string& path) {
 }
 
 std::string GameName() {
-    auto settings = RootSeam::GetTovanaSettings();
+    auto settings = AccountFlow::Root().GetTovanaSettings();
     return settings ? settings->TovanaGameName : std::string();
 }
 
@@ -81,10 +82,12 @@ void TovanaPlayerCreator::Awake() {
         return;
     }
     Instance = engine::Ref<TovanaPlayerCreator>(this);
+    IPlayerCreator::SetCurrent(this);
 }
 
 void TovanaPlayerCreator::OnDestroy() {
     if (Instance.Get() == this) Instance = {};
+    if (IPlayerCreator::Current() == this) IPlayerCreator::SetCurrent(nullptr);
 }
 
 void TovanaPlayerCreator::Start() { FindParts(); }
@@ -119,7 +122,7 @@ void TovanaPlayerCreator::FindParts() {
 // ---- avatars
 
 void TovanaPlayerCreator::ShowAvatarWithIndex(int index, engine::Image* avatarImage, TovanaSettings::AvatarPose) {
-    auto settings = RootSeam::GetTovanaSettings();
+    auto settings = AccountFlow::Root().GetTovanaSettings();
     if (!settings) return;
     if (!settings->Avatars || settings->Avatars->empty()) settings->SetupAvatarLists();
     if (!settings->Avatars || settings->Avatars->empty()) return;
@@ -131,7 +134,7 @@ void TovanaPlayerCreator::ShowAvatarWithIndex(int index, engine::Image* avatarIm
 }
 
 void TovanaPlayerCreator::IncreaseAvatar() {
-    auto settings = RootSeam::GetTovanaSettings();
+    auto settings = AccountFlow::Root().GetTovanaSettings();
     if (settings && (!settings->Avatars || settings->Avatars->empty())) settings->SetupAvatarLists();
     const int count = settings && settings->Avatars ? int(settings->Avatars->size()) : 0;
     _avatarIndex = count == 0 || _avatarIndex + 1 >= count ? 0 : _avatarIndex + 1;
@@ -139,7 +142,7 @@ void TovanaPlayerCreator::IncreaseAvatar() {
 }
 
 void TovanaPlayerCreator::DecreaseAvatar() {
-    auto settings = RootSeam::GetTovanaSettings();
+    auto settings = AccountFlow::Root().GetTovanaSettings();
     if (settings && (!settings->Avatars || settings->Avatars->empty())) settings->SetupAvatarLists();
     const int count = settings && settings->Avatars ? int(settings->Avatars->size()) : 0;
     _avatarIndex = _avatarIndex - 1 < 0 ? std::max(0, count - 1) : _avatarIndex - 1;
@@ -150,7 +153,7 @@ void TovanaPlayerCreator::DecreaseAvatar() {
 
 void TovanaPlayerCreator::LoadGrades() {
     if (!avaialbleIntGrade.empty()) return;
-    avaialbleIntGrade = CatalogueSeam::AvailableGradeInt();
+    avaialbleIntGrade = AccountFlow::FromFacade(std::vector<int>{}, [&](TovanaDLLManager& f) { return f.AvailableGradeInt(); });
     if (avaialbleIntGrade.empty()) return;
     std::vector<int> sorted = avaialbleIntGrade;
     std::sort(sorted.begin(), sorted.end());
@@ -168,7 +171,7 @@ int TovanaPlayerCreator::ShownGrade() const {
 
 void TovanaPlayerCreator::ShowGrade(int number) {
     if (engine::Text* t = numberText_.Get()) t->SetText(std::to_string(number));
-    if (engine::Text* label = GradeAndNumberText.Get()) label->SetText(CatalogueSeam::GetLocalizedGrade(number));
+    if (engine::Text* label = GradeAndNumberText.Get()) label->SetText(AccountFlow::FromFacade(std::string(), [&](TovanaDLLManager& f) { return f.GetLocalizedGrade(number); }));
 }
 
 void TovanaPlayerCreator::DecreaseGrade() {
@@ -224,22 +227,22 @@ void TovanaPlayerCreator::DecreaseGender() { SetGender(std::max(0, ShownGender()
 void TovanaPlayerCreator::IncreaseGender() { SetGender(std::min(2, ShownGender() + 1)); }
 
 void TovanaPlayerCreator::SetSubjectIndex(const std::string& subjectIdentifier) {
-    subjectIndex = CatalogueSeam::GetSubjectIdentifierIndex(subjectIdentifier);
-    if (engine::Text* t = currentSubjectTxt.Get()) t->SetText(CatalogueSeam::LocalizeSubjectName(subjectIndex));
+    subjectIndex = AccountFlow::FromFacade(-1, [&](TovanaDLLManager& f) { return f.GetSubjectIdentifierIndex(subjectIdentifier); });
+    if (engine::Text* t = currentSubjectTxt.Get()) t->SetText(AccountFlow::FromFacade(std::string(), [&](TovanaDLLManager& f) { return f.LocalizeSubjectName(int(subjectIndex)); }));
 }
 
 void TovanaPlayerCreator::IncreaseSubject() {
     engine::Text* t = currentSubjectTxt.Get();
     if (!t) return;
-    const int at = CatalogueSeam::GetSubjectIdentifierIndexViaLocalize(t->GetText());
-    t->SetText(CatalogueSeam::LocalizeSubjectName(at + 1));
+    const int at = AccountFlow::FromFacade(-1, [&](TovanaDLLManager& f) { return f.GetSubjectIdentifierIndexViaLocalize(t->GetText()); });
+    t->SetText(AccountFlow::FromFacade(std::string(), [&](TovanaDLLManager& f) { return f.LocalizeSubjectName(int(at + 1)); }));
 }
 
 void TovanaPlayerCreator::DecreaseSubject() {
     engine::Text* t = currentSubjectTxt.Get();
     if (!t) return;
-    const int at = CatalogueSeam::GetSubjectIdentifierIndexViaLocalize(t->GetText());
-    t->SetText(CatalogueSeam::LocalizeSubjectName(at - 1));
+    const int at = AccountFlow::FromFacade(-1, [&](TovanaDLLManager& f) { return f.GetSubjectIdentifierIndexViaLocalize(t->GetText()); });
+    t->SetText(AccountFlow::FromFacade(std::string(), [&](TovanaDLLManager& f) { return f.LocalizeSubjectName(int(at - 1)); }));
 }
 
 void TovanaPlayerCreator::EnableButtonsCreatePlayer() {
@@ -278,7 +281,7 @@ void TovanaPlayerCreator::StartCreatingNewPlayer(bool editing, int, Action login
         if (engine::InputField* f = nicknameField_.Get()) f->SetText(facade ? facade->GetCurrentPlayerName() : "");
         ShowGrade(ShownGrade());
         StepGradeTowards(facade ? facade->GetCurrentPlayerGrade() : 0);
-        auto settings = RootSeam::GetTovanaSettings();
+        auto settings = AccountFlow::Root().GetTovanaSettings();
         const int count = settings && settings->Avatars ? int(settings->Avatars->size()) : 0;
         const int wanted = facade ? facade->GetCurrentPlayerAvatarIndex() : 0;
         _avatarIndex = wanted < 0 || wanted >= count ? 0 : wanted;
@@ -314,7 +317,7 @@ engine::Sequence TovanaPlayerCreator::ShowCreatePlayerScreen(Action loginWithNew
     ShowScreen(true);
     TovanaDLLManager* facade = TovanaDLLManager::GetInstance();
     if (!facade || facade->PlayersCount() == 0) {
-        if (engine::Text* t = currentSubjectTxt.Get()) t->SetText(CatalogueSeam::LocalizeSubjectName(0));
+        if (engine::Text* t = currentSubjectTxt.Get()) t->SetText(AccountFlow::FromFacade(std::string(), [&](TovanaDLLManager& f) { return f.LocalizeSubjectName(int(0)); }));
         ShowGrade(100);
         _avatarIndex = 0;
         ShowAvatarWithIndex(0, avatarImage_.Get(), TovanaSettings::AvatarPose::Normal);
@@ -331,7 +334,7 @@ void TovanaPlayerCreator::BackFromCreatePlayerScreen() {
     editingPlayer = false;
     AccountFlow::Event("ParentScreen_addPlayerCloseClk");
     AccountFlow::BreadCrumb("AddPlayer_Close_Button");
-    RootSeam::HandleRayCast(false);
+    if (IHomeGameScreenTweens* tweens = IHomeGameScreenTweens::Current()) tweens->HandleRayCast(false);
 }
 
 // ---- sending
@@ -340,7 +343,7 @@ void TovanaPlayerCreator::RegisterPlayer() {
     TovanaDLLManager* facade = TovanaDLLManager::GetInstance();
     const std::string nickname = nicknameField_ ? nicknameField_->GetText() : std::string();
     if (facade && facade->PlayersCount() >= 1) {
-        if (!RootSeam::AllowSameName) {
+        if (!AccountFlow::Root().AllowSameName) {
             bool same = false;
             try {
                 same = editingPlayer ? facade->IsPlayerNameExist(nickname, true) : facade->IsPlayerNameExist(nickname);
@@ -348,21 +351,23 @@ void TovanaPlayerCreator::RegisterPlayer() {
                 same = false;
             }
             if (same) {
-                RootSeam::ShowSameNameScreen();
+                AccountFlow::Root().ShowSameNameScreen();
                 AccountFlow::Event("SameNameScreen_Reached");
                 return;
             }
         } else {
-            RootSeam::AllowSameName = false;
+            AccountFlow::Root().AllowSameName = false;
         }
     }
-    ServiceSeam::Play("buttonclick");
+    if (TovanaAudioManager* audio = TovanaAudioManager::Instance.Get()) audio->Play("buttonclick");
     AccountFlow::Overlay(true);
     const std::string identifier =
-        CatalogueSeam::GetSubjectIdentifierViaLocalize(currentSubjectTxt ? currentSubjectTxt->GetText() : "");
+        AccountFlow::FromFacade(std::string(), [&](TovanaDLLManager& f) {
+            return f.GetSubjectIdentifierViaLocalize(currentSubjectTxt ? currentSubjectTxt->GetText() : "");
+        });
     subject = identifier == "preschool" ? Subject::SubjectType::PreSchool : Subject::SubjectType::Math;
     grade = ShownGrade();
-    auto settings = RootSeam::GetTovanaSettings();
+    auto settings = AccountFlow::Root().GetTovanaSettings();
     if (settings && (!settings->Avatars || settings->Avatars->empty())) settings->SetupAvatarLists();
     if (settings && settings->Avatars && !settings->Avatars->empty()) {
         if (_avatarIndex < 0 || _avatarIndex >= int(settings->Avatars->size())) _avatarIndex = 0;
@@ -372,7 +377,7 @@ void TovanaPlayerCreator::RegisterPlayer() {
     }
     genderBoy = avatarGender != 0;
     genderGirl = avatarGender == 0;
-    RootSeam::HandleRayCast(false);
+    if (IHomeGameScreenTweens* tweens = IHomeGameScreenTweens::Current()) tweens->HandleRayCast(false);
     if (editingPlayer) SendUpdate();
     else SendCreate();
 }
@@ -390,7 +395,7 @@ void TovanaPlayerCreator::SendCreate() {
     body.os_version = engine::device::Device::GetOperatingSystem();
     body.language = facade ? facade->ConvertedCurrLang() : std::string();
     body.game = GameName();
-    body.device_id = RootSeam::DeviceId();
+    body.device_id = AccountFlow::Root().DeviceId();
     body.device_model = engine::device::Device::GetDeviceModel();
     body.time_zone = DynamicOnBoardingManager::TimeZone();
     body.sdk_version = TovanaSettings::VERSION;
@@ -471,13 +476,13 @@ void TovanaPlayerCreator::OnSuccessPlayers(const std::string&) {
     if (facade)
         PlayerPrefs::SetInt("tovanaavatar_" + std::to_string(facade->GetCurrentPlayerID()),
                             facade->GetCurrentPlayerAvatarIndex());
-    RootSeam::UpdateAvatarName();
+    if (ITovanaHomeGameScreen* home = ITovanaHomeGameScreen::Current()) home->UpdateAvatarName();
     if (editingPlayer) {
         AccountFlow::Release();
         editingPlayer = false;
         IDashboardForAccounts* d = IDashboardForAccounts::Current();
         if (d && d->KidsContentActive()) {
-            RootSeam::ResumeMascot();
+            if (IHomeGameScreenTweens* tweens = IHomeGameScreenTweens::Current()) tweens->ResumeMascot();
             AccountFlow::EndMoment("EditPlayer_Continue");
             AccountFlow::Event("HomeScreen_Reached");
             AccountFlow::Screen("HomeScreen");
@@ -485,17 +490,17 @@ void TovanaPlayerCreator::OnSuccessPlayers(const std::string&) {
             AccountFlow::Event("HomeScreen_parentsReached");
         }
     } else {
-        if ((facade ? facade->PlayersCount() : 0) < 2 || RootSeam::cameFromLogIn) {
-            RootSeam::SetUserProfileFetch(true);
-            RootSeam::FetchGameRecommendation();
-            RootSeam::DynamicOnboardingCompleted();
-            RootSeam::cameFromLogIn = false;
+        if ((facade ? facade->PlayersCount() : 0) < 2 || AccountFlow::Root().cameFromLogIn) {
+            AccountFlow::Root().userPlayerProfileFetch = true;
+            AccountFlow::Root().FetchGameRecommendation();
+            AccountFlow::Root().DynamicOnboardingCompleted();
+            AccountFlow::Root().cameFromLogIn = false;
         } else if (IDashboardForAccounts* d = IDashboardForAccounts::Current()) {
             d->StatisticData();
         }
         AccountFlow::EndMoment("AddPlayer_Continue");
         AccountFlow::Release();
     }
-    RootSeam::DestroyandLoadQuestionsPanel(playerSubject);
+    AccountFlow::Root().DestroyandLoadQuestionsPanel(playerSubject);
     HidePanel();
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "app/seams/IPlayerCreator.h"
+
 #include "platform_client/account/TovanaSettings.h"
 #include "platform_client/entities/Subject.h"
 
@@ -23,7 +25,7 @@
 // The steppers always end: opening on a grade or avatar the lists cannot show settles on the nearest one
 // they can. A refused creation or update releases the overlay, shows the server's "Message" and keeps the
 // nickname.
-class TovanaPlayerCreator : public engine::MonoBehaviour {
+class TovanaPlayerCreator : public engine::MonoBehaviour, public IPlayerCreator {
 public:
     using Action = std::function<void()>;
     static inline engine::Ref<TovanaPlayerCreator> Instance;
@@ -55,13 +57,16 @@ public:
 
     void StartCreatingNewPlayer(bool editing, int playerGrade, Action loginWithNewPlayer,
                                 Action finishedDownloadingSubtopics);
-    engine::Sequence ShowCreatePlayerScreen(Action loginWithNewPlayer, Action finishedDownloadingSubtopics);
+    engine::Sequence ShowCreatePlayerScreen(Action loginWithNewPlayer, Action finishedDownloadingSubtopics) override;
     // The avatar at `index` of the settings' list (outside the list: avatar 0; no avatars: nothing shown).
     static void ShowAvatarWithIndex(int index, engine::Image* avatarImage, TovanaSettings::AvatarPose avatarPose);
+    void ShowAvatar(int index, engine::Image* image, TovanaSettings::AvatarPose pose) override {
+        ShowAvatarWithIndex(index, image, pose);
+    }
     void SetSubjectIndex(const std::string& subjectIdentifier);
 
     // --- controls
-    void RegisterPlayer();
+    void RegisterPlayer() override;
     void BackFromCreatePlayerScreen();
     void DecreaseGrade();
     void IncreaseGrade();
@@ -73,8 +78,8 @@ public:
     void IncreaseSubject();
     void EnableButtonsCreatePlayer();
 
-    void HidePanel();
-    bool IsCreatePlayerPanelActive() const;
+    void HidePanel() override;
+    bool IsCreatePlayerPanelActive() const override;
     bool CameFromZaroRurAddButton() const { return _zarorurAddButton; }
     void SetCameFromZaroRurAddButton(bool v) { _zarorurAddButton = v; }
     bool GetCameFromStatistics() const { return _cameFromStatistics; }

@@ -2,7 +2,7 @@
 
 #include "app/home/TovanaHomeGameScreen.h"
 #include "app/seams/IMascots.h"
-#include "app/seams/PlatformSeams.h"
+#include "services/audio/TovanaAudioManager.h"
 #include "app/startup/TovanaSetupController.h"
 
 #include "services/analytics/AnalyticsHandler.h"
@@ -31,11 +31,15 @@ void HomeGameScreen::Awake() {
         return;
     }
     instance = engine::Ref<HomeGameScreen>(this);
+    IHomeGameScreenTweens::SetCurrent(this);
 }
 
 void HomeGameScreen::OnDestroy() {
     HomeGameScreenTweens::OnDestroy();
-    if (instance.Get() == this) instance = engine::Ref<HomeGameScreen>();
+    if (instance.Get() == this) {
+        instance = engine::Ref<HomeGameScreen>();
+        if (IHomeGameScreenTweens::Current() == this) IHomeGameScreenTweens::SetCurrent(nullptr);
+    }
 }
 
 void HomeGameScreen::SentEvents(const std::string& eventName, AnalyticsValueMap* parameters) {
@@ -44,7 +48,7 @@ void HomeGameScreen::SentEvents(const std::string& eventName, AnalyticsValueMap*
 
 void HomeGameScreen::OnMascotClick() {
     if (IMascots* mascots = IMascots::Current()) mascots->SetState("Startled");
-    PlatformSeams::Play("PokeSFX");
+    if (TovanaAudioManager* audio = TovanaAudioManager::Instance.Get()) audio->Play("PokeSFX");
     SentEvents("HomeScreen_tap_mascot", nullptr);
 }
 

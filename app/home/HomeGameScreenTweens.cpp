@@ -4,7 +4,8 @@
 #include "app/home/TovanaHomeGameScreen.h"
 #include "app/media/VideoContent.h"
 #include "app/seams/IMascots.h"
-#include "app/seams/PlatformSeams.h"
+#include "services/audio/TovanaAudioManager.h"
+#include "services/downloads/TovanaDownloadHandler.h"
 #include "app/startup/TovanaSetupController.h"
 
 #include "services/monitoring/TovanaObservabilityHandler.h"
@@ -131,7 +132,7 @@ void HomeGameScreenTweens::Update() {
     }
     if (levelTimer > time_to_get_Bored) {
         levelTimer = 0;
-        PlatformSeams::Play("BobuImpatient");
+        if (TovanaAudioManager* audio = TovanaAudioManager::Instance.Get()) audio->Play("BobuImpatient");
         MascotState("Thinking");
     } else {
         levelTimer += engine::Time::GetDeltaTime();
@@ -157,7 +158,7 @@ void HomeGameScreenTweens::ShowGameList() { OpenList(true); }
 void HomeGameScreenTweens::ShowVideosList() { OpenList(false); }
 
 void HomeGameScreenTweens::OpenList(bool games) {
-    if (!PlatformSeams::IsInternetAvailable() || justGameNVidBtnClk) return;
+    if (!TovanaDownloadHandler::IsInternetAvailable() || justGameNVidBtnClk) return;
     TovanaHomeGameScreen* home = TovanaHomeGameScreen::Instance.Get();
     if (games && home)
         if (engine::ScrollRect* scroll = home->gamesPanelScrollReact.Get()) scroll->SetHorizontalNormalizedPosition(0);
@@ -165,7 +166,7 @@ void HomeGameScreenTweens::OpenList(bool games) {
     SentEvent(games ? "HomeScreen_btn_gamerecommendation" : "HomeScreen_btn_video");
     TovanaObservabilityHandler::TovanaBreadCrumb(games ? "AppHome_Games_Button" : "AppHome_Videos_Button");
     if (!games) TovanaObservabilityHandler::TovanaStartMoment("AppHome_Videos");
-    PlatformSeams::Play("Bobu_Video_Game");
+    if (TovanaAudioManager* audio = TovanaAudioManager::Instance.Get()) audio->Play("Bobu_Video_Game");
     HandleRayCast(true);
     if (home) home->HandleTopPanel(false);
     SavePos();

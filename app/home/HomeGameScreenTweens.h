@@ -1,4 +1,5 @@
 #pragma once
+#include "app/seams/IHomeGameScreenTweens.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -14,7 +15,7 @@ class VideoContent;
 // The home screen's two list buttons (games, videos) and the home mascot's idle: a pressed button's holder
 // slides off the screen, the mascot points at it, and the list opens once its content is ready; every 20 s
 // of idle the mascot gets bored. Also the touch blocker that other screens raise while they work.
-class HomeGameScreenTweens : public engine::MonoBehaviour {
+class HomeGameScreenTweens : public engine::MonoBehaviour, public IHomeGameScreenTweens {
 public:
     engine::Vector3 desiredPositionGameBtn{}, desiredPositionvideoBtn{};
     engine::Vector3 initialGameBtnPos{}, initialGameIconPos{}, initialVideoBtnPos{}, initialVideoIconPos{};
@@ -54,9 +55,10 @@ public:
     bool IsVidScreenActive() const { return IsVideoContentEnable(); }
     void DeleteVideoEntries();
     // Logs "HandleRayCast: " with the value (error severity) and shows or hides the touch blocker.
-    void HandleRayCast(bool raised);
-    void StopMascot() { CanGetBored = false; }
-    void ResumeMascot() { CanGetBored = true; }  // the idle timer keeps its value
+    void HandleRayCast(bool raised) override;
+    void StopMascot() override { CanGetBored = false; }
+    void ResumeMascot() override { CanGetBored = true; }
+    void SwitchOff() override { SetEnabled(false); }  // the idle timer keeps its value
     void BaloonPress();
     static void balloonPess() { baloonPress.Raise(); }
 

@@ -1,6 +1,6 @@
 #include "app/home/ImageDownloader.h"
 
-#include "app/seams/PlatformSeams.h"
+#include "services/downloads/TovanaDownloadHandler.h"
 
 #include "platform_client/facade/TovanaDLLManager.h"
 
@@ -36,7 +36,7 @@ void ImageDownloader::OnStart() {
     }
     version = GetVersion(url);
     engine::Ref<ImageDownloader> self(this);
-    PlatformSeams::LoadImage(url, 2, [self](std::shared_ptr<engine::Texture2D> texture) {
+    if (TovanaDownloadHandler* loader = TovanaDownloadHandler::instance.Get()) loader->LoadImage(url, 2, [self](std::shared_ptr<engine::Texture2D> texture) {
         if (ImageDownloader* d = self.Get()) d->LoadImage(texture);
     });
 }

@@ -2,7 +2,7 @@
 
 #include "app/home/TovanaCrossPromotionElement.h"
 #include "app/seams/IParentalGate.h"
-#include "app/seams/PlatformSeams.h"
+#include "services/downloads/TovanaDownloadHandler.h"
 #include "app/startup/TovanaSetupController.h"
 
 #include "world/core/TovanaUI.h"
@@ -67,6 +67,7 @@ void TovanaCrossPromotion::Awake() {
         return;
     }
     Instance = engine::Ref<TovanaCrossPromotion>(this);
+    ICrossPromotion::SetCurrent(this);
 }
 
 void TovanaCrossPromotion::Start() {
@@ -128,7 +129,7 @@ engine::Sequence TovanaCrossPromotion::ShowCrossPromotionTitle() {
             std::shared_ptr<engine::Texture2D> texture;
         };
         auto answer = std::make_shared<Answer>();
-        PlatformSeams::LoadImage(_imageURL, 0, [answer](std::shared_ptr<engine::Texture2D> t) {
+        if (TovanaDownloadHandler* loader = TovanaDownloadHandler::instance.Get()) loader->LoadImage(_imageURL, 0, [answer](std::shared_ptr<engine::Texture2D> t) {
             answer->texture = std::move(t);
             answer->done = true;
         });
@@ -252,7 +253,7 @@ void TovanaCrossPromotion::CrossPromotionGamesRecieved(const std::vector<CrossPr
         blank->width = blank->height = 180;
         blank->rgba.assign(180 * 180 * 4, 0);
         if (engine::Image* image = copy->GetComponent<engine::Image>()) image->SetSprite(SpriteOf(blank, {0, 0}));
-        PlatformSeams::LoadImage(game.IconLink, 0, [blank](std::shared_ptr<engine::Texture2D> icon) {
+        if (TovanaDownloadHandler* loader = TovanaDownloadHandler::instance.Get()) loader->LoadImage(game.IconLink, 0, [blank](std::shared_ptr<engine::Texture2D> icon) {
             if (!icon) return;  // the entry keeps its blank picture
             blank->width = icon->width;
             blank->height = icon->height;

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/seams/ICrossPromotion.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -22,7 +23,7 @@ class TovanaCrossPromotionElement;
 // grown-ups' gate, a close button) shown by the display rules of the preference store (switched on, at most
 // a daily limit, after a number of hand-overs without it), and a games panel of promoted apps. A tapped entry
 // opens its link with the game name appended to the link it was given, the same on every tap.
-class TovanaCrossPromotion : public engine::MonoBehaviour {
+class TovanaCrossPromotion : public engine::MonoBehaviour, public ICrossPromotion {
 public:
     // A promoted app of the games list.
     struct CrossPromotionGame {
@@ -49,7 +50,7 @@ public:
     void ShowCrossPromotionPanel();
     void SetCurrentDaySessions();
     engine::Sequence ShowCrossPromotionTitle();
-    void TestCrossPromotion();
+    void TestCrossPromotion() override;
     void DisplayCrossPromotionGame();
     void CloseCrossPromoAdvertisement();
     void OpenCrossPromotionURL();

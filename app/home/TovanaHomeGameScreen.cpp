@@ -6,7 +6,7 @@
 #include "app/home/TutorialManager.h"
 #include "app/seams/IPlayerCreator.h"
 #include "app/seams/IZarorur.h"
-#include "app/seams/PlatformSeams.h"
+#include "services/audio/TovanaAudioManager.h"
 #include "app/startup/TovanaSetupController.h"
 #include "app/web/TovanaUnityJSBridge.h"
 
@@ -53,7 +53,7 @@ void Overlay(bool shown, bool freeze) {
 }
 
 void PlatformUI(bool shown) {
-    PlatformSeams::IN_UI = shown;
+    TovanaAudioManager::IN_UI = shown;
     if (TovanaUI* ui = TovanaUI::Instance.Get()) ui->Toggle(shown);
 }
 
@@ -124,6 +124,7 @@ void TovanaHomeGameScreen::Awake() {
         return;
     }
     Instance = engine::Ref<TovanaHomeGameScreen>(this);
+    ITovanaHomeGameScreen::SetCurrent(this);
     if (engine::ScrollRect* s = avatarScroll.Get()) s->GetOnValueChanged().AddListener(this, &TovanaHomeGameScreen::ScrollReactCallBack);
     if (engine::ScrollRect* s = kidsScroll.Get()) s->GetOnValueChanged().AddListener(this, &TovanaHomeGameScreen::KidsScroll);
     if (engine::ScrollRect* s = parentScroll.Get()) s->GetOnValueChanged().AddListener(this, &TovanaHomeGameScreen::ParentsScroll);
@@ -173,7 +174,7 @@ void TovanaHomeGameScreen::ApplyListSpacing() {
 
 void TovanaHomeGameScreen::ShowAvatarAndName(int index) {
     if (IPlayerCreator* creator = IPlayerCreator::Current())
-        creator->ShowAvatarWithIndex(index, avatarImage.Get(), TovanaSettings::AvatarPose::Normal);
+        creator->ShowAvatar(index, avatarImage.Get(), TovanaSettings::AvatarPose::Normal);
     std::string name = "PlayerDemo";
     if (TovanaDLLManager* f = TovanaDLLManager::GetInstance()) name = f->GetCurrentPlayerName();
     if (engine::Text* label = playerName.Get()) label->SetText(name);
@@ -285,18 +286,18 @@ void TovanaHomeGameScreen::OpenScreen() {
     Debug::Log("Opening OpenScreen screen");
     TovanaSetupController* setup = TovanaSetupController::Instance.Get();
     HomeGameScreen* lists = HomeGameScreen::instance.Get();
-    switch (setup ? setup->screensToReach : MarketingSeam::Screens::NONE) {
-        case MarketingSeam::Screens::In_GameScreen:
+    switch (setup ? setup->screensToReach : TovanaWebEngageController::Screens::SplashScreen) {
+        case TovanaWebEngageController::Screens::In_GameScreen:
             isLearningButtonCliked = false;
             ClosePanel();
             break;
-        case MarketingSeam::Screens::VideoScreen:
+        case TovanaWebEngageController::Screens::VideoScreen:
             if (lists) lists->ShowVideosList();
             break;
-        case MarketingSeam::Screens::GameRecommendation:
+        case TovanaWebEngageController::Screens::GameRecommendation:
             if (lists) lists->ShowGameList();
             break;
-        case MarketingSeam::Screens::LearningContent: ClickOnLearningButton(); break;
+        case TovanaWebEngageController::Screens::LearningContent: ClickOnLearningButton(); break;
         default: break;
     }
     if (setup) setup->isPushDataExist = false;
@@ -317,7 +318,9 @@ void TovanaHomeGameScreen::LogEvent(const std::string& name, AnalyticsValueMap* 
     if (AnalyticsHandler* hub = AnalyticsHandler::instance.Get()) hub->LogTovanaEvent(name, parameters);
 }
 
-void TovanaHomeGameScreen::ClickSoundPlay() { PlatformSeams::Play("Button_pressed"); }
+void TovanaHomeGameScreen::ClickSoundPlay() {
+    if (TovanaAudioManager* audio = TovanaAudioManager::Instance.Get()) audio->Play("Button_pressed");
+}
 
 void TovanaHomeGameScreen::EnableEventSytem() {
     if (TovanaSetupController* setup = TovanaSetupController::Instance.Get())

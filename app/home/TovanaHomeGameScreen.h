@@ -1,4 +1,5 @@
 #pragma once
+#include "app/seams/ITovanaHomeGameScreen.h"
 #include "platform_client/account/InsertOnlyMap.h"
 
 #include "engine/core/Assets.h"
@@ -34,7 +35,7 @@ class TutorialManager;
 // whose Retry repeats the request; 401 goes through the account state's token refresh once. The subtopic
 // check changes the subtopic at most once per press, and an empty recommendation answer builds the
 // fallback grid.
-class TovanaHomeGameScreen : public engine::MonoBehaviour {
+class TovanaHomeGameScreen : public engine::MonoBehaviour, public ITovanaHomeGameScreen {
 public:
     static inline engine::Ref<TovanaHomeGameScreen> Instance;
 
@@ -83,14 +84,14 @@ public:
     static void Reflect(engine::Reflector<TovanaHomeGameScreen>& r);
 
     // --- display, player and navigation
-    void ShowPanel();            // avatar, name, the screen shown; overlay held meanwhile, then released
+    void ShowPanel() override;            // avatar, name, the screen shown; overlay held meanwhile, then released
     void ShowPanel(bool unused);  // the screen shown, the avatar panel closed; released once the grid exists
     void UpdateScreen();          // avatar and name, then WaitForHomeScreen
-    void UpdateScreenForPlayer();
-    void UpdateAvatarName();
+    void UpdateScreenForPlayer() override;
+    void UpdateAvatarName() override;
     void ToggleWorkingScreen();
     void ShowFirstTimeOpenAppHomeScreen();
-    void SetPlayerGrade(engine::Text* label, int grade);
+    void SetPlayerGrade(engine::Text* label, int grade) override;
     void SetPlayerGrade(engine::Text* label, const std::string& value);
     void LoadCurrentGameIcon(std::shared_ptr<engine::Texture2D> texture);
     void LoadCurrentGameIcon(std::shared_ptr<engine::Sprite> sprite);
@@ -98,17 +99,19 @@ public:
     bool CheckAppleInAppEventExistence();
     void HandleTopPanel(bool shown);
     bool ApplicableForNotification() const;
-    bool IsLearningButtonCliked() const { return isLearningButtonCliked; }
+    bool IsLearningButtonCliked() const override { return isLearningButtonCliked; }
+    void SetNotSureBtnClick(bool value) override { notSureBtnClick = value; }
+    void ResetScrollReports() override { kidScroll = parentsScroll = 0; }
     bool AreAllImagesLoaded() const { return allImagesLoaded; }
     void SetAreAllImagesLoaded(bool v) { allImagesLoaded = v; }
-    void LogEvent(const std::string& name, AnalyticsValueMap* parameters);
+    void LogEvent(const std::string& name, AnalyticsValueMap* parameters) override;
     void ClickSoundPlay();
     void PlaybtnClickSound() {}
     void EnableEventSytem();
     void ScrollReactCallBack(engine::Vector2 value);
     void KidsScroll(engine::Vector2 position);
     void ParentsScroll(engine::Vector2 position);
-    void ShowZarorurScreen();
+    void ShowZarorurScreen() override;
     void BackFromParentScreen();
     void SignOutBtnClick();
     void SignOutConfirmed();
@@ -124,7 +127,7 @@ public:
     bool IsSubtopicAvailable();
     void ChangeSubtopicHereToo();
     void FetchAssetBundle();
-    void RaiseWebTracingContent();
+    void RaiseWebTracingContent() override;
     void SendDataTowebAtRuntime();
     void UpdateTracingCachedJson(const std::string& text) { cachePreshoolJSON = text; }
     void CollectRewardThroughBallonCLicked(std::string rewardId, float amount);

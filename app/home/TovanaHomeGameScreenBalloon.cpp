@@ -3,9 +3,9 @@
 #include "app/home/TovanaHomeGameScreen.h"
 
 #include "app/home/HomeGameScreen.h"
-#include "app/seams/CatalogueSeam.h"
+#include "platform_client/facade/CacheAccessError.h"
 #include "app/seams/IQuestionDriver.h"
-#include "app/seams/PlatformSeams.h"
+#include "services/downloads/TovanaDownloadHandler.h"
 #include "app/startup/TovanaSetupController.h"
 #include "app/web/TovanaUnityJSBridge.h"
 #include "app/web/TovanaUnityJSEventListener.h"
@@ -56,7 +56,7 @@ void ReleaseOverlay() {
 }
 
 void PlatformUI(bool shown) {
-    PlatformSeams::IN_UI = shown;
+    TovanaAudioManager::IN_UI = shown;
     if (TovanaUI* ui = TovanaUI::Instance.Get()) ui->Toggle(shown);
 }
 
@@ -121,7 +121,7 @@ void TovanaHomeGameScreen::ClickOnLearningButton() {
     subtopicChanged_ = false;
     if (HomeGameScreen* lists = HomeGameScreen::instance.Get()) lists->StopMascot();
     SetPreviousScreen("HomeScreen");
-    PlatformSeams::Play("Button_pressed");
+    if (TovanaAudioManager* audio = TovanaAudioManager::Instance.Get()) audio->Play("Button_pressed");
     Report("HomeScreen_btn_learning");
     TovanaObservabilityHandler::TovanaBreadCrumb("AppHome_Balloon_Button");
     RebuildQuestionPanel();
@@ -132,7 +132,7 @@ void TovanaHomeGameScreen::ClickOnLearningButton() {
         FetchingQuestionProgression4();
         return;
     }
-    if (PlatformSeams::IsInternetAvailable()) {
+    if (TovanaDownloadHandler::IsInternetAvailable()) {
         TovanaObservabilityHandler::TovanaStartMoment("AppHome_Balloon");
         ShowOverlay();
         FetchingQuestions();
@@ -153,7 +153,7 @@ void TovanaHomeGameScreen::ClosePanel() {
     Report("HomeScreen_playBtnClk", &empty);
     TovanaObservabilityHandler::TovanaBreadCrumb("AppHome_Play_Button");
     RebuildQuestionPanel();
-    if (PlatformSeams::IsInternetAvailable()) {
+    if (TovanaDownloadHandler::IsInternetAvailable()) {
         TovanaObservabilityHandler::TovanaStartMoment("AppHome_Play");
         ShowOverlay();
         if (CurrentSubjectType() == Subject::SubjectType::Math)
@@ -213,7 +213,7 @@ bool TovanaHomeGameScreen::IsSubtopicAvailable() {
     TovanaDLLManager* f = TovanaDLLManager::GetInstance();
     if (!f) return false;
     try {
-        return CatalogueSeam::isSubtopicAvailable(*f, f->GetCurrentPlayerSubtopicID());
+        return f->isSubtopicAvailable(f->GetCurrentPlayerSubtopicID());
     } catch (const std::exception&) {
         return false;
     }
@@ -227,9 +227,9 @@ void TovanaHomeGameScreen::OnSuccessPlayerCurrSubtopic(const std::string& answer
         return;
     }
     Debug::LogError("Subtopic isn't available geeting default subtopic from progression ");
+    const bool programming = CurrentSubjectType() == Subject::SubjectType::Programming;
     const std::string first =
-        CurrentSubjectType() == Subject::SubjectType::Programming ? CatalogueSeam::FirstProgSubtopic(*f)
-                                                                   : CatalogueSeam::FirstMathSubtopic(*f);
+        CachedOr(std::string(), [&] { return programming ? f->FirstProgSubtopic() : f->FirstMathSubtopic(); });
     // One change per press: after it (or with no subtopic to change to) the questions are fetched as they are.
     if (subtopicChanged_ || first.empty()) {
         Debug::LogWarning("The subtopic check stops here; asking for questions of the current subtopic");
@@ -323,7 +323,7 @@ void TovanaHomeGameScreen::OnSuccessTracingProgression(const std::string& answer
             if (TovanaRewardSystem* rewards = TovanaRewardSystem::INSTANCE.Get())
                 rewards->StartCompulsoryQuestions("compulsory", 1, 1);
             ReleaseOverlay();
-            PlatformSeams::IN_UI = false;
+            TovanaAudioManager::IN_UI = false;
             FetchAssetBundle();
         }
         TovanaObservabilityHandler::TovanaEndMoment("AppHome_Balloon");
@@ -418,15 +418,15 @@ void TovanaHomeGameScreen::OnSuccessAssetsBundle(const std::string& answer) {
         Debug::Log("OnSuccessDownloadBundle");
         TovanaAudioManager::DownloadedSoundsAssetbundle(request->GetClips());
     };
-    if (CatalogueSeam::CheckSoundAssetsAvailable(*f)) {
+    if (f->CheckSoundAssetsAvailable()) {
         Debug::Log("No Need to download extracting from locallay");
-        f->LoadBundleLocally(CatalogueSeam::GetSoundAssetPersistandPath(*f), TovanaAssetBundleType::AUDIO_CLIP, loaded);
+        f->LoadBundleLocally(f->GetSoundAssetPersistandPath(), TovanaAssetBundleType::AUDIO_CLIP, loaded);
         return;
     }
     Debug::Log("Downloading from url");
     // The stored package stays until the new one is stored and opens: the download deletes the older
     // ones then, so a failed update leaves the voice-over as it was.
     f->DownloadMediaViaUrl(
-        CatalogueSeam::AssetbundleURL(*f), "", loaded,
+        CachedOr(std::string(), [f] { return f->AssetbundleURL(); }), "", loaded,
         [](const std::string& error) { Debug::Log("OnFailurDownloadBundle " + error); });
 }

@@ -102,7 +102,7 @@ void TovanaHomeGameScreen::UpdatePlayerInfo() {
     int index = SelectedAvatarIndex();
     SdkGameManager* account = SdkGameManager::Instance.Get();
     if (IPlayerCreator* creator = IPlayerCreator::Current())
-        creator->ShowAvatarWithIndex(account ? account->CurrentPlayerAvatarIndex() : 0, avatarImage.Get(),
+        creator->ShowAvatar(account ? account->CurrentPlayerAvatarIndex() : 0, avatarImage.Get(),
                                      TovanaSettings::AvatarPose::Normal);
     auto settings = setup ? setup->GetTovanaSettings() : nullptr;
     if (settings && (!settings->Avatars || settings->Avatars->empty())) settings->SetupAvatarLists();
@@ -177,7 +177,7 @@ void TovanaHomeGameScreen::OnSuccessPlayerCretaed(const std::string& answer) {
             account->SuccessPlayerRelatedEvent("PlayerUpdatedSuccess", false, false);
     }
     if (IPlayerCreator* creator = IPlayerCreator::Current())
-        creator->ShowAvatarWithIndex(account ? account->CurrentPlayerAvatarIndex() : 0, avatarImage.Get(),
+        creator->ShowAvatar(account ? account->CurrentPlayerAvatarIndex() : 0, avatarImage.Get(),
                                      TovanaSettings::AvatarPose::Normal);
     const int id = account ? account->CurrentPlayerID() : 0;
     PlayerPrefs::SetInt("tovanaavatar_" + std::to_string(id), SelectedAvatarIndex());

@@ -3,8 +3,8 @@
 #include "app/home/TovanaHomeGameScreen.h"
 
 #include "app/home/GameIcon.h"
-#include "app/seams/CatalogueSeam.h"
-#include "app/seams/PlatformSeams.h"
+#include "platform_client/facade/CacheAccessError.h"
+#include "services/downloads/TovanaDownloadHandler.h"
 #include "app/startup/TovanaSetupController.h"
 
 #include "services/analytics/AnalyticsHandler.h"
@@ -88,8 +88,8 @@ void TovanaHomeGameScreen::ShowGameRecommendation() {
         line->SetText(text);
     }
     engine::Ref<TovanaHomeGameScreen> self(this);
-    PlatformSeams::LoadImage(f ? CatalogueSeam::CurrentGameLink(*f) : std::string(),
-                             f ? CatalogueSeam::GameRecommendationVersion(*f) : 0,
+    if (TovanaDownloadHandler* loader = TovanaDownloadHandler::instance.Get()) loader->LoadImage(f ? CachedOr(std::string(), [f] { return f->CurrentGameLink(); }) : std::string(),
+                             f ? CachedOr(0, [f] { return f->GameRecommendationVersion(); }) : 0,
                              [self](std::shared_ptr<engine::Texture2D> texture) {
                                  if (TovanaHomeGameScreen* h = self.Get()) h->LoadCurrentGameIcon(texture);
                              });
@@ -105,7 +105,7 @@ void TovanaHomeGameScreen::ShowGameRecommendation() {
 void TovanaHomeGameScreen::SetNewRecommendations() {
     Overlay(true, true);
     TovanaDLLManager* f = TovanaDLLManager::GetInstance();
-    const std::vector<int> ids = f ? CatalogueSeam::GameRecommendationIDs(*f) : std::vector<int>{};
+    const std::vector<int> ids = f ? CachedOr(std::vector<int>{}, [f] { return f->GameRecommendationIDs(); }) : std::vector<int>{};
     if (ids.empty()) {
         // An empty answer would ask again without end: the fallback games take the grid's place.
         Debug::Log("No recommended games: the fallback grid is shown");
@@ -114,22 +114,21 @@ void TovanaHomeGameScreen::SetNewRecommendations() {
         return;
     }
     auto settings = TovanaSetupController::Instance ? TovanaSetupController::Instance->GetTovanaSettings() : nullptr;
-    const std::string ownId = CatalogueSeam::CurrentGameId(*f).empty()
-                                  ? (settings ? settings->TovanaGameName : std::string())
-                                  : CatalogueSeam::CurrentGameId(*f);
+    const std::string current = f->gameRecommendation ? f->gameRecommendation->current.GameId : std::string();
+    const std::string ownId = current.empty() ? (settings ? settings->TovanaGameName : std::string()) : current;
     engine::Ref<TovanaHomeGameScreen> self(this);
     for (int id : ids) {
-        const std::string iconUrl = CatalogueSeam::GameRecommendationIconUrl(*f, id);
-        if (!ownId.empty() && SameIgnoringCase(CatalogueSeam::GameRecommendationName(*f, id), ownId)) {
-            PlatformSeams::LoadImage(iconUrl, 1, [self](std::shared_ptr<engine::Texture2D> texture) {
+        const std::string iconUrl = f->GameRecommendationIconUrl(id);
+        if (!ownId.empty() && SameIgnoringCase(f->GameRecommendationName(id), ownId)) {
+            if (TovanaDownloadHandler* loader = TovanaDownloadHandler::instance.Get()) loader->LoadImage(iconUrl, 1, [self](std::shared_ptr<engine::Texture2D> texture) {
                 if (TovanaHomeGameScreen* h = self.Get()) h->LoadCurrentGameIcon(texture);
             });
             Overlay(false, false);
             continue;
         }
         if (ChildCount(gamesPanel.Get()) > 7) continue;
-        AddCell(CatalogueSeam::GameRecommendationName(*f, id), CatalogueSeam::GameRecommendationGameUrl(*f, id),
-                CatalogueSeam::GameRecommendationGameName(*f, id), CatalogueSeam::GameRecommendationDescription(*f, id),
+        AddCell(f->GameRecommendationName(id), f->GameRecommendationGameUrl(id),
+                f->GameRecommendationGameName(id), f->GameRecommendationDescription(id),
                 nullptr, iconUrl);
     }
     if (engine::GameObject* panel = gamesPanel.Get()) ModifyCellSize(panel->GetComponent<engine::GridLayoutGroup>());
@@ -159,7 +158,7 @@ void TovanaHomeGameScreen::AddCell(const std::string& gameId, const std::string&
     }
     if (iconUrl.empty()) return;
     engine::Ref<::GameIcon> ref(cell);
-    PlatformSeams::LoadImage(iconUrl, 1, [ref](std::shared_ptr<engine::Texture2D> texture) {
+    if (TovanaDownloadHandler* loader = TovanaDownloadHandler::instance.Get()) loader->LoadImage(iconUrl, 1, [ref](std::shared_ptr<engine::Texture2D> texture) {
         ::GameIcon* c = ref.Get();
         if (!c || !texture) return;
         if (engine::Image* image = c->iconImage.Get()) image->SetSprite(WholeSprite(texture));
@@ -275,7 +274,7 @@ void TovanaHomeGameScreen::SetupIconImages() {
         Debug::Log(url + " " + std::to_string(version));
         engine::Ref<TovanaHomeGameScreen> self(this);
         try {
-            PlatformSeams::LoadImage(url, version, [self](std::shared_ptr<engine::Texture2D> texture) {
+            if (TovanaDownloadHandler* loader = TovanaDownloadHandler::instance.Get()) loader->LoadImage(url, version, [self](std::shared_ptr<engine::Texture2D> texture) {
                 if (TovanaHomeGameScreen* h = self.Get()) h->LoadImage(texture);
             });
         } catch (const std::exception& e) {

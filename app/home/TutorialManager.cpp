@@ -4,7 +4,7 @@
 #include "app/home/TovanaHomeGameScreen.h"
 #include "app/seams/IMascots.h"
 #include "app/seams/IPlayerCreator.h"
-#include "app/seams/PlatformSeams.h"
+#include "services/audio/TovanaAudioManager.h"
 #include "app/startup/TovanaSetupController.h"
 
 #include "services/analytics/AnalyticsHandler.h"
@@ -178,14 +178,14 @@ void TutorialManager::PlayTut() {
         cutout->SetSizeDelta({t.width + 100.0f, h});
     };
     auto sounds = [] {
-        PlatformSeams::Play("Tutorial_Intro2");
-        PlatformSeams::Play("WordBalloon");
+        if (TovanaAudioManager* audio = TovanaAudioManager::Instance.Get()) audio->Play("Tutorial_Intro2");
+        if (TovanaAudioManager* audio = TovanaAudioManager::Instance.Get()) audio->Play("WordBalloon");
     };
     switch (TutIndex) {
         case 0:
             moveCutout(first, 0.0f, 10000.0f);
             Mascot("Explaining");
-            PlatformSeams::Play("Tutorial_Intro");
+            if (TovanaAudioManager* audio = TovanaAudioManager::Instance.Get()) audio->Play("Tutorial_Intro");
             bubbleAt(width * 30 / 100, std::nullopt);
             break;
         case 1:
@@ -246,7 +246,7 @@ void TutorialManager::PlayTut() {
 void TutorialManager::OnTutNext() {
     ++TutIndex;
     PlayTut();
-    PlatformSeams::Play(tutorialBtnSound);
+    if (TovanaAudioManager* audio = TovanaAudioManager::Instance.Get()) audio->Play(tutorialBtnSound);
 }
 
 void TutorialManager::CloseTut() {

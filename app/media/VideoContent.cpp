@@ -3,8 +3,8 @@
 #include "app/home/HomeGameScreen.h"
 #include "app/home/HomeGameScreenTweens.h"
 #include "app/media/VideoIcon.h"
-#include "app/seams/CatalogueSeam.h"
-#include "app/seams/PlatformSeams.h"
+#include "platform_client/facade/CacheAccessError.h"
+#include "services/downloads/TovanaDownloadHandler.h"
 #include "app/startup/TovanaSetupController.h"
 
 #include "services/monitoring/TovanaObservabilityHandler.h"
@@ -33,7 +33,7 @@ void SetPreviousScreen(const std::string& screen) {
     if (TovanaSetupController* c = TovanaSetupController::Instance.Get()) c->previousScreen = screen;
 }
 
-bool Portrait() {
+bool PortraitLayout() {
     TovanaSetupController* c = TovanaSetupController::Instance.Get();
     return c && c->IsPortraitMode;
 }
@@ -111,7 +111,7 @@ void VideoContent::SetUpVideoContent() {
         HomeGameScreen* lists = HomeGameScreen::instance.Get();
         if (lists) lists->videoIcons.clear();
         TovanaDLLManager* f = TovanaDLLManager::GetInstance();
-        const std::vector<int> ids = f ? CatalogueSeam::VideosDetailIDs(*f) : std::vector<int>{};
+        const std::vector<int> ids = f ? f->VideosDetailIDs() : std::vector<int>{};
         countOfVideo = int(ids.size());
         videoIconIndexQ.clear();
         engine::RectTransform* holder = VideosHolder.Get();
@@ -126,19 +126,19 @@ void VideoContent::SetUpVideoContent() {
             VideoIcon* icon = copy->GetComponent<VideoIcon>();
             if (!icon) continue;
             videoIconIndexQ.push_back(id);
-            downloads.emplace_back(CatalogueSeam::VideoThumbnailUrl(*f, id), icon->Thumbnail);
-            icon->SetVideoDescriptionText(CatalogueSeam::VideoDescription(*f, id));
-            icon->SetTitle(CatalogueSeam::VideoTitle(*f, id));
-            icon->VideoUrl = CatalogueSeam::VideoUrl(*f, id);
-            icon->SetNoOfChunks(CatalogueSeam::NoOfChunksInVideo(*f, id), id);
-            icon->VideoLength = CatalogueSeam::VideoLength(*f, id);
+            downloads.emplace_back(f->VideoThumbnailUrl(id), icon->Thumbnail);
+            icon->SetVideoDescriptionText(f->VideoDescription(id));
+            icon->SetTitle(f->VideoTitle(id));
+            icon->VideoUrl = f->VideoUrl(id);
+            icon->SetNoOfChunks(f->NoOfChunksInVideo(id), id);
+            icon->VideoLength = f->VideoLength(id);
             if (lists) lists->videoIcons.emplace_back(icon);
         }
         // Every entry is counted before the first thumbnail can answer.
         engine::Ref<VideoContent> self(this);
         for (const auto& download : downloads) {
             engine::Ref<engine::Image> thumbnail = download.second;
-            PlatformSeams::LoadImage(download.first, 1, [self, thumbnail](std::shared_ptr<engine::Texture2D> texture) {
+            if (TovanaDownloadHandler* loader = TovanaDownloadHandler::instance.Get()) loader->LoadImage(download.first, 1, [self, thumbnail](std::shared_ptr<engine::Texture2D> texture) {
                 if (VideoContent* c = self.Get()) c->AssignScreenImages(thumbnail.Get(), texture);
             });
         }
@@ -207,11 +207,11 @@ void VideoContent::ModifyCellSize(engine::GridLayoutGroup* grid) {
         if (auto* rect = dynamic_cast<engine::RectTransform*>(scroll->GetTransform())) scrollHeight = rect->GetRect().height;
     const engine::Vector2 old = grid->GetCellSize();
     bool one = false;
-    const engine::Vector2 size = CellSizeFor(Portrait(), s.screenWidth, s.screenHeight, scrollHeight, old, one);
+    const engine::Vector2 size = CellSizeFor(PortraitLayout(), s.screenWidth, s.screenHeight, scrollHeight, old, one);
     if (one) grid->SetConstraintCount(1);
     grid->SetCellSize(size);
     Debug::Log("Video cells " + std::to_string(old.x) + " x " + std::to_string(old.y) + " -> " + std::to_string(size.x) +
-               " x " + std::to_string(size.y) + (Portrait() ? " portrait " : " landscape ") +
+               " x " + std::to_string(size.y) + (PortraitLayout() ? " portrait " : " landscape ") +
                std::to_string(float(s.screenWidth) / float(s.screenHeight)));
 }
 
@@ -220,7 +220,7 @@ void VideoContent::ScrollReactCallBack(engine::Vector2 position) {
         isEventFired = true;
         Sent("VideoScreen_user_scrolled");
     }
-    const bool atEnd = Portrait() ? position.y <= 0.1f : position.x > 0.9f;
+    const bool atEnd = PortraitLayout() ? position.y <= 0.1f : position.x > 0.9f;
     if (atEnd && scrollViewRect && !isEndEventFired) {
         isEndEventFired = true;
         Debug::Log("VideoScreen_user_reached_end");

@@ -2,7 +2,7 @@
 
 #include "app/home/HomeGameScreen.h"
 #include "app/media/VideoPlayerController.h"
-#include "app/seams/CatalogueSeam.h"
+#include "platform_client/facade/CacheAccessError.h"
 #include "app/startup/TovanaSetupController.h"
 
 #include "services/monitoring/TovanaObservabilityHandler.h"
@@ -65,6 +65,8 @@ void VideoIcon::CurrentVideoCompleted(engine::device::VideoPlayer*) {
     TovanaDLLManager* f = TovanaDLLManager::GetInstance();
     VideoPlayerController* player = VideoPlayerController::instance.Get();
     if (!f || !player) return;
-    player->GenerateVideoChunkURL(CatalogueSeam::NextVideoURL(*f, VideoUrl), CatalogueSeam::NoOfChunksInNextVideo(*f, VideoUrl),
-                                  CatalogueSeam::NextVideoTitle(*f, VideoUrl), TextureOf(Thumbnail.Get()));
+    const std::string url = CachedOr(std::string(), [&] { return f->NextVideoURL(VideoUrl); });
+    const int chunks = CachedOr(0, [&] { return f->NoOfChunksInNextVideo(VideoUrl); });
+    const std::string title = CachedOr(std::string(), [&] { return f->NextVideoTitle(VideoUrl); });
+    player->GenerateVideoChunkURL(url, chunks, title, TextureOf(Thumbnail.Get()));
 }

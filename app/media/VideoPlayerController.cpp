@@ -2,7 +2,7 @@
 
 #include "app/home/HomeGameScreen.h"
 #include "app/media/VideoIcon.h"
-#include "app/seams/CatalogueSeam.h"
+#include "platform_client/facade/CacheAccessError.h"
 #include "app/startup/TovanaSetupController.h"
 
 #include "services/monitoring/TovanaObservabilityHandler.h"
@@ -212,7 +212,7 @@ void VideoPlayerController::CurrentVideoLastChunkCompleted(VideoPlayer*) {
     VideoIcon* finished = currentVideoIcon.Get();
     const std::string finishedUrl = finished ? finished->VideoUrl : std::string();
     TovanaDLLManager* f = TovanaDLLManager::GetInstance();
-    const std::string nextTitle = f ? CatalogueSeam::NextVideoTitle(*f, finishedUrl) : std::string();
+    const std::string nextTitle = f ? CachedOr(std::string(), [&] { return f->NextVideoTitle(finishedUrl); }) : std::string();
     VideoIcon* nextIcon = finished;
     if (HomeGameScreen* lists = HomeGameScreen::instance.Get()) {
         auto& icons = lists->videoIcons;

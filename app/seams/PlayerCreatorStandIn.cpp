@@ -5,7 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/ui/Image.h"
 
-void PlayerCreatorStandIn::ShowAvatarWithIndex(int index, engine::Image* image, TovanaSettings::AvatarPose) {
+void PlayerCreatorStandIn::ShowAvatar(int index, engine::Image* image, TovanaSettings::AvatarPose) {
     TovanaSetupController* setup = TovanaSetupController::Instance.Get();
     auto settings = setup ? setup->GetTovanaSettings() : nullptr;
     if (!settings || !image) return;

@@ -8,13 +8,16 @@ class PlayerCreatorStandIn : public engine::MonoBehaviour, public IPlayerCreator
 public:
     static void Reflect(engine::Reflector<PlayerCreatorStandIn>& r) { r.Base<engine::MonoBehaviour>(); }
 
-    void ShowAvatarWithIndex(int index, engine::Image* image, TovanaSettings::AvatarPose pose) override;
+    void ShowAvatar(int index, engine::Image* image, TovanaSettings::AvatarPose pose) override;
     void HidePanel() override {}
     bool IsCreatePlayerPanelActive() const override { return false; }
     void RegisterPlayer() override;
+    engine::Sequence ShowCreatePlayerScreen(Action, Action) override { co_return; }
 
 protected:
-    void Awake() override { IPlayerCreator::SetCurrent(this); }
+    void Awake() override {
+        if (!IPlayerCreator::Current()) IPlayerCreator::SetCurrent(this);
+    }
     void OnDestroy() override {
         if (IPlayerCreator::Current() == this) IPlayerCreator::SetCurrent(nullptr);
     }

@@ -4,7 +4,8 @@
 #include "app/startup/TovanaSetupController.h"
 
 #include "app/seams/IOnboarding.h"
-#include "app/seams/PlatformSeams.h"
+#include "services/audio/TovanaAudioManager.h"
+#include "services/downloads/TovanaDownloadHandler.h"
 #include "app/startup/TovanaSDKVerifyVersion.h"
 #include "app/startup/TovanaSplashScreen.h"
 
@@ -165,7 +166,11 @@ std::string TovanaSetupController::GetCurrentPlatform() const {
     return platform == "iOS" ? "iOS" : "Android";
 }
 
-std::string TovanaSetupController::CurrentLocale() const { return PlatformSeams::DeviceLocale(); }
+std::string TovanaSetupController::CurrentLocale() const {
+    std::string locale = engine::device::Device::GetLocaleLanguage() + "-" + engine::device::Device::GetLocaleCountry();
+    for (char& c : locale) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return locale;
+}
 
 // ---------------------------------------------------------------- first frame
 
@@ -180,14 +185,14 @@ void TovanaSetupController::Start() {
         f->SetSesssionID(sessionId);
     }
     engine::Ref<TovanaSetupController> self(this);
-    MarketingSeam::tovanaWebEngageNotfiData.Add(self, &TovanaSetupController::WebEngagePushDataAvailable);
-    MarketingSeam::tovanaWebEngageNotificationHandler.Add(self, &TovanaSetupController::WebEngagePushData);
+    TovanaWebEngageController::tovanaWebEngageNotfiData.Add(self, &TovanaSetupController::WebEngagePushDataAvailable);
+    TovanaWebEngageController::tovanaWebEngageNotificationHandler.Add(self, &TovanaSetupController::WebEngagePushData);
 }
 
 void TovanaSetupController::OnDisable() {
     engine::Ref<TovanaSetupController> self(this);
-    MarketingSeam::tovanaWebEngageNotfiData.Remove(self, &TovanaSetupController::WebEngagePushDataAvailable);
-    MarketingSeam::tovanaWebEngageNotificationHandler.Remove(self, &TovanaSetupController::WebEngagePushData);
+    TovanaWebEngageController::tovanaWebEngageNotfiData.Remove(self, &TovanaSetupController::WebEngagePushDataAvailable);
+    TovanaWebEngageController::tovanaWebEngageNotificationHandler.Remove(self, &TovanaSetupController::WebEngagePushData);
 }
 
 void TovanaSetupController::SetupTovana() {
@@ -207,7 +212,7 @@ void TovanaSetupController::FindGuid() {
 }
 
 void TovanaSetupController::StartChain() {
-    if (!PlatformSeams::IsInternetAvailable()) {
+    if (!TovanaDownloadHandler::IsInternetAvailable()) {
         // Goes on by itself when the connection watch sees the link again, or by the pop-up's Retry.
         waitingForLink_ = true;
         ReportStepFailure("no internet connection", Bind(&TovanaSetupController::StartChain));
@@ -364,7 +369,7 @@ engine::Sequence TovanaSetupController::WaitAndLoad() {
     SetupRateMeAndroid();
 }
 
-void TovanaSetupController::DataTovana(std::string) { Debug::Log(""); }
+void TovanaSetupController::DataTovana(const std::string&) { Debug::Log(""); }
 
 bool TovanaSetupController::IsSplashVideoAvailable() const {
     TovanaSplashScreen* splash = TovanaSplashScreen::instance.Get();
@@ -631,7 +636,7 @@ void TovanaSetupController::Update() {
         engine::Application::GetInternetReachability() != engine::NetworkReachability::NotReachable;
     if (!reachable && isConnectionBack) {
         isConnectionBack = false;
-        PlatformSeams::Play("generalError");
+        if (TovanaAudioManager* audio = TovanaAudioManager::Instance.Get()) audio->Play("generalError");
         TovanaError::ThrowTovanaError("Please check your internet connection.", "No internet connection found", "",
                                       false);
     } else if (reachable && !isConnectionBack) {

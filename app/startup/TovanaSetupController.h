@@ -1,5 +1,5 @@
 #pragma once
-#include "app/seams/MarketingSeam.h"
+#include "services/marketing/TovanaWebEngageController.h"
 #include "app/startup/ServerStatus.h"
 
 #include "platform_client/account/ITovanaSetupController.h"
@@ -26,7 +26,7 @@ class CanvasGroup;
 class Image;
 struct Texture2D;
 }  // namespace engine
-class ErrorPopUpOnboardingStandIn;
+class TovanaErrorPopUpOnboarding;
 class TovanaAndroidReviewManager;
 
 // The learning platform's root component, on a child of the platform canvas in scene 0. It keeps that
@@ -45,55 +45,42 @@ class TovanaAndroidReviewManager;
 class TovanaSetupController : public engine::MonoBehaviour, public ITovanaSetupController {
 public:
     static inline engine::Ref<TovanaSetupController> Instance;
-    static inline bool WideRes = false;
     // Remote-text keys of the failed-step pop-up (built-in English texts until the remote texts arrive).
     static inline const std::string StepFailedHeaderKey = "ERROR";
     static inline const std::string StepFailedBodyKey = "Generic_Generic_KEY_STEP_FAILED";
     static inline const std::string StepRetryKey = "Generic_Generic_KEY_RETRY";
 
-    // --- 5.101 (IsPortraitMode, sessionId and previousScreen are the seam's)
-    std::string email;
+    // --- start-up (the flags and events the other layers share are ITovanaSetupController's)
     engine::Ref<engine::Canvas> TovanaCanvas;
     engine::Ref<engine::GameObject> TovanaOnboardingTemplate;
-    std::string videoUrl;
     engine::Ref<engine::Transform> _menuPanels;
     std::shared_ptr<TovanaSettings> _settings;
     bool isConnectionBack = true;
     bool haveNotUpdatedTokens = false;
     bool isSignoutBtnClick = false;
-    engine::Event<std::string> DynamicJsonLoaded;
-    engine::Event<std::string> GetStartedFetch, PlayerInterestFetch, GradeDataFetch, TotalSubjectFetch,
-        PlanScreenDataFetch, SignupEmailData;
-    engine::Event<bool> OnBoardingCompletedAction;
 
-    // --- 5.102
+    // --- screen layers
     engine::Ref<engine::GameObject> TovanaRegistrationTemplate;
     engine::Ref<engine::GameObject> TovanaMainMenuTemplate;
     engine::Ref<engine::GameObject> TovanaQuestionsMathTemplate;
     engine::Ref<engine::GameObject> tovanaMessageScreen;
     engine::Ref<engine::GameObject> SameNameMessegeScreen;
-    engine::Ref<ErrorPopUpOnboardingStandIn> popUpOnboarding;
+    engine::Ref<TovanaErrorPopUpOnboarding> popUpOnboarding;
     engine::Ref<engine::Canvas> canvas;
     engine::Ref<engine::CanvasGroup> canvasGroup;
     engine::Ref<engine::GameObject> _tovanaRegistrationInstance, _tovanaOnboardingInstance, _tovanaQuestionsInstance,
         _mainMenuPanelInstance;
     std::string screenNameForLogin;
-    bool AllowSameName = false;
-    bool isSyncing = false;
-    bool cameFromLogIn = false;
-    bool skipOnBoarding = false;
     std::string ToddlerSubSubject;
-    int onboardingJsonScreeVersion = 0;  // download version of the older onboarding page images
-    bool cameFromLogin4 = false;          // the next statistics answer follows a login
 
-    // --- 5.103
+    // --- services
     std::string _deviceId;
     std::string _pushNotificationToken;
     engine::Ref<engine::GameObject> androidRateMeTemplate;
     engine::Ref<TovanaAndroidReviewManager> androidReviewManager;
     engine::Ref<engine::GameObject> attributionManager;  // the attribution poster's object (posting: later)
     bool isPushDataExist = false;
-    MarketingSeam::Screens screensToReach = MarketingSeam::Screens::NONE;
+    TovanaWebEngageController::Screens screensToReach = TovanaWebEngageController::Screens::SplashScreen;
     std::string crashReport;
     int numOfUaImages = 0;
     std::string lanShort = "en";
@@ -122,7 +109,31 @@ public:
     void LoadMainMenuPanels() override;
     void FetchGameRecommendation() override;
     void LoadQuestionsPanel(Subject::SubjectType subjectType) override;
+    void DestroyandLoadQuestionsPanel(Subject::SubjectType subjectType) override;
     void ResetScenes() override;
+    std::string DeviceId() override;
+    std::string PushNotificationToken() const override { return _pushNotificationToken; }
+    void ShowLogin() override;
+    void ShowErrorPopUp(const std::string& text, const std::string& eventName = "",
+                        AnalyticsValueMap* parameters = nullptr) override;
+    void DynamicOnboardingCompleted() override;
+    void AssignScreenImagesOnBoarding(engine::Image* image, std::shared_ptr<engine::Texture2D> texture) override;
+    void LoadMainMenuShowZarorur() override;
+    void LoadMainMenuShowCreatePlayer(std::function<void()> loginWithNewPlayer,
+                                      std::function<void()> finishedDownloadingSubtopics) override;
+    void LoadMainMenuShowPickPlayer(bool cameFromZarorur, std::function<void()> loginWithNewPlayer,
+                                    std::function<void()> finishedDownloadingSubtopics) override;
+    void DownloadPlayerSubtopics() override;
+    void FinishedDownloadingAndSavingSubtopics() override;
+    void FinishedUpdatePlayer() override {}
+    // Sets isSyncing, refreshes the players (all of them with `updateAllPlayers`, else the current one's
+    // list entry) and clears isSyncing when the refresh has answered, whatever the answer.
+    void GetPlayerDetails(bool updateAllPlayers) override;
+    // Shows SameNameMessegeScreen; a scene without one takes the name as confirmed (SameNameYes).
+    void ShowSameNameScreen() override;
+    void SameNameYes() override;
+    void SameNameNo() override;
+    void SetCanvasMatch(float match) override;
 
     // --- properties of the other screens
     const std::string& TovanaPreviousScreen() const { return previousScreen; }
@@ -150,8 +161,7 @@ public:
     void ShowAndroidPermission();
     void LoadSettings4();
     bool OnBoardingCompleted() const;  // "ONBOARDINGCOMPLETED" is exactly "true"
-    void DynamicOnboardingCompleted();
-    void DataTovana(std::string text);
+    void DataTovana(const std::string& text);
     bool IsSplashVideoAvailable() const;
 
     // --- 5.102: screen layers
@@ -160,36 +170,20 @@ public:
     void LoadRegistrationPanels(bool hideInitScreen, std::function<void()> onLoginUser,
                                 std::function<void()> onRegisterNewUser, std::function<void()> onUpdateUser);
     void UnloadRegistrationPanels();
-    void ShowLogin();
-    void LoadMainMenuShowZarorur();
-    void LoadMainMenuShowCreatePlayer(std::function<void()> loginWithNewPlayer,
-                                      std::function<void()> finishedDownloadingSubtopics);
-    void LoadMainMenuShowPickPlayer(bool cameFromZarorur, std::function<void()> loginWithNewPlayer,
-                                    std::function<void()> finishedDownloadingSubtopics);
-    void DestroyandLoadQuestionsPanel(Subject::SubjectType subjectType);
     void DestroyQuestionsPanel();
     void BackToOnboardingScreen();
     engine::Sequence RestartScene();
     void DelayInOnBoardingProcess();
 
     // --- 5.102: small operations
-    void ShowErrorPopUp(const std::string& text, const std::string& eventName, AnalyticsValueMap* parameters = nullptr);
     void HideErrorPopUp();
-    void SameNameYes();
-    void SameNameNo();
     void LoadStateChanged(bool shown);
     void HandleMainCanvas(bool disable);
     void CanvasLandSize();
     bool HasSkipped() const;
     bool IsPreSchoolObjectActive() const { return false; }
-    // Sets isSyncing, refreshes the players (all of them with `updateAllPlayers`, else the current one's
-    // list entry) and clears isSyncing when the refresh has answered, whatever the answer.
-    void GetPlayerDetails(bool updateAllPlayers);
-    void DownloadPlayerSubtopics();
     void SendEvent(const std::string& eventName);
-    void FinishedDownloadingAndSavingSubtopics();
     engine::Sequence WaitForPlayersSync();
-    void FinishedUpdatePlayer() {}
     void OnLginnUpdatePlayer() {}
     void TerminatePlayerLoop() {}
     void EnablePlayerLoop() {}
@@ -198,10 +192,8 @@ public:
     void DisablePreschoolObject() {}
 
     // --- 5.103: services
-    std::string DeviceId();
     // SHA-256 of the UTF-8 bytes, 64 upper-case hexadecimal characters; "" for "".
     static std::string GetStringSha256Hash(const std::string& input);
-    std::string PushNotificationToken() const { return _pushNotificationToken; }
     void FetchGameRecommendationNow();
     void FetchVideosDetail();
     void SetupRateMe();
@@ -209,10 +201,9 @@ public:
     void ShowRateMeAndroid();
     void ShowRateDialogue();
     void WebEngagePushDataAvailable(bool isDataAvailable);
-    void WebEngagePushData(MarketingSeam::Screens screen);
+    void WebEngagePushData(TovanaWebEngageController::Screens screen);
     engine::Sequence OpenScreens();
     void TempMethod();
-    void AssignScreenImagesOnBoarding(engine::Image* image, std::shared_ptr<engine::Texture2D> texture);
     void AssignScreenImages(engine::Image* image, std::shared_ptr<engine::Texture2D> texture);
     void AssignRateImage(engine::Image* image, std::shared_ptr<engine::Texture2D> texture);
     // Writes `bytes` to `path` (folders made) and runs `done` once the file exists.

@@ -1,14 +1,15 @@
 // The root controller's screen layers, scene reset and small shared operations.
 #include "app/startup/TovanaSetupController.h"
 
-#include "app/seams/ErrorPopUpOnboardingStandIn.h"
 #include "app/seams/IOnboarding.h"
+#include "app/seams/IPickPlayer.h"
 #include "app/seams/IPlayerCreator.h"
 #include "app/seams/IQuestionDriver.h"
 #include "app/seams/IZarorur.h"
 #include "app/seams/IRegistrationScreen.h"
 
 #include "services/analytics/AnalyticsHandler.h"
+#include "services/errorview/TovanaErrorPopUpOnboarding.h"
 #include "services/overlays/TovanaWorkingScreen.h"
 
 #include "platform_client/account/SdkGameManager.h"
@@ -127,20 +128,30 @@ void TovanaSetupController::LoadMainMenuPanels() {
 void TovanaSetupController::LoadMainMenuShowZarorur() {
     if (!IZarorur::Current()) {
         LoadMainMenuPanels();
-    } else if (IPlayerCreator* creator = IPlayerCreator::Current()) {
-        creator->HidePanel();
+    } else {
+        if (IPlayerCreator* creator = IPlayerCreator::Current()) creator->HidePanel();
+        if (IPickPlayer* picker = IPickPlayer::Current()) picker->HidePanel();
     }
     if (IZarorur* dashboard = IZarorur::Current()) dashboard->ShowLoadScreenForZarorur();
 }
 
-void TovanaSetupController::LoadMainMenuShowCreatePlayer(std::function<void()>, std::function<void()>) {
+void TovanaSetupController::LoadMainMenuShowCreatePlayer(std::function<void()> loginWithNewPlayer,
+                                                         std::function<void()> finishedDownloadingSubtopics) {
     if (!IZarorur::Current()) LoadMainMenuPanels();
-    Debug::Log("LoadMainMenuShowCreatePlayer: no profile creator screen yet");
+    if (IPlayerCreator* creator = IPlayerCreator::Current())
+        StartCoroutine(creator->ShowCreatePlayerScreen(std::move(loginWithNewPlayer), std::move(finishedDownloadingSubtopics)));
+    else
+        Debug::LogWarning("LoadMainMenuShowCreatePlayer: the main menu has no profile creator");
 }
 
-void TovanaSetupController::LoadMainMenuShowPickPlayer(bool, std::function<void()>, std::function<void()>) {
+void TovanaSetupController::LoadMainMenuShowPickPlayer(bool cameFromZarorur, std::function<void()> loginWithNewPlayer,
+                                                       std::function<void()> finishedDownloadingSubtopics) {
     if (!IZarorur::Current()) LoadMainMenuPanels();
-    Debug::Log("LoadMainMenuShowPickPlayer: no profile picker screen yet");
+    if (IPickPlayer* picker = IPickPlayer::Current())
+        StartCoroutine(picker->ShowPickPlayerPanel(cameFromZarorur, std::move(loginWithNewPlayer),
+                                                   std::move(finishedDownloadingSubtopics)));
+    else
+        Debug::LogWarning("LoadMainMenuShowPickPlayer: the main menu has no profile picker");
 }
 
 // ---------------------------------------------------------------- question panels
@@ -239,7 +250,7 @@ engine::Sequence TovanaSetupController::RestartScene() {
 void TovanaSetupController::ShowErrorPopUp(const std::string& text, const std::string& eventName,
                                            AnalyticsValueMap* parameters) {
     const std::string name = eventName.empty() ? "OnBoardingErrorPopUp" : eventName;
-    if (ErrorPopUpOnboardingStandIn* panel = popUpOnboarding.Get()) {
+    if (TovanaErrorPopUpOnboarding* panel = popUpOnboarding.Get()) {
         panel->SetText(text);
         panel->ShowPanel();
     }
@@ -247,7 +258,7 @@ void TovanaSetupController::ShowErrorPopUp(const std::string& text, const std::s
 }
 
 void TovanaSetupController::HideErrorPopUp() {
-    if (ErrorPopUpOnboardingStandIn* panel = popUpOnboarding.Get()) {
+    if (TovanaErrorPopUpOnboarding* panel = popUpOnboarding.Get()) {
         panel->SetText("");
         panel->ClosePanel();
     }
@@ -260,6 +271,16 @@ void TovanaSetupController::SameNameYes() {
     AllowSameName = true;
     if (engine::GameObject* screen = SameNameMessegeScreen.Get()) screen->SetActive(false);
     if (IPlayerCreator* creator = IPlayerCreator::Current()) creator->RegisterPlayer();
+}
+
+void TovanaSetupController::ShowSameNameScreen() {
+    engine::GameObject* screen = SameNameMessegeScreen.Get();
+    if (!screen) {
+        SameNameYes();
+        return;
+    }
+    screen->GetTransform()->SetAsLastSibling();
+    screen->SetActive(true);
 }
 
 void TovanaSetupController::SameNameNo() {
@@ -278,6 +299,12 @@ void TovanaSetupController::HandleMainCanvas(bool disable) {
     group->SetAlpha(disable ? 0.0f : 1.0f);
     group->SetInteractable(!disable);
     group->SetBlocksRaycasts(!disable);
+}
+
+void TovanaSetupController::SetCanvasMatch(float match) {
+    engine::Canvas* c = canvas.Get();
+    if (engine::CanvasScaler* scaler = c ? c->GetGameObject()->GetComponent<engine::CanvasScaler>() : nullptr)
+        scaler->SetMatchWidthOrHeight(match);
 }
 
 void TovanaSetupController::CanvasLandSize() {
@@ -321,7 +348,10 @@ void TovanaSetupController::GetPlayerDetails(bool updateAllPlayers) {
 
 void TovanaSetupController::DownloadPlayerSubtopics() {
     isSyncing = false;
-    if (IZarorur* dashboard = IZarorur::Current()) dashboard->LoadQuestionOnHomeScreen();
+    if (IZarorur* dashboard = IZarorur::Current()) {
+        dashboard->ShowLoadScreenForZarorur();
+        dashboard->LoadQuestionOnHomeScreen();
+    }
 }
 
 void TovanaSetupController::SendEvent(const std::string& eventName) {

@@ -206,13 +206,13 @@ void TovanaSetupController::ShowRateMeAndroid() {
 
 void TovanaSetupController::WebEngagePushDataAvailable(bool isDataAvailable) { isPushDataExist = isDataAvailable; }
 
-void TovanaSetupController::WebEngagePushData(MarketingSeam::Screens screen) {
+void TovanaSetupController::WebEngagePushData(TovanaWebEngageController::Screens screen) {
     Debug::Log("Subbed to the Web callback event");
     screensToReach = screen;
     TovanaSDKVerifyVersion* check = TovanaSDKVerifyVersion::instance.Get();
-    if (screen == MarketingSeam::Screens::SoftGameForceUpdateScreen) {
+    if (screen == TovanaWebEngageController::Screens::SoftGameForceUpdateScreen) {
         if (check) check->ShowSoftUpdateAtRuntime(true);
-    } else if (screen == MarketingSeam::Screens::HardGameForceUpdateScreen) {
+    } else if (screen == TovanaWebEngageController::Screens::HardGameForceUpdateScreen) {
         if (check) check->ShowForceUpdateAtRuntime(true);
     } else {
         StartCoroutine(OpenScreens());
@@ -231,8 +231,8 @@ engine::Sequence TovanaSetupController::OpenScreens() {
 }
 
 void TovanaSetupController::TempMethod() {
-    MarketingSeam::HandleScreen("LearningContent");
-    screensToReach = MarketingSeam::Screens::LearningContent;
+    TovanaWebEngageController::HandleScreen("LearningContent");
+    screensToReach = TovanaWebEngageController::Screens::LearningContent;
 }
 
 // ---------------------------------------------------------------- image setters

@@ -2,7 +2,7 @@
 
 #include "app/home/HomeGameScreen.h"
 #include "app/home/TovanaHomeGameScreen.h"
-#include "app/seams/PlatformSeams.h"
+#include "services/audio/TovanaAudioManager.h"
 #include "app/startup/TovanaSetupController.h"
 #include "app/web/TovanaUnityJSBridge.h"
 
@@ -25,7 +25,7 @@ using engine::Debug;
 namespace {
 
 void PlatformUI(bool shown) {
-    PlatformSeams::IN_UI = shown;
+    TovanaAudioManager::IN_UI = shown;
     if (TovanaUI* ui = TovanaUI::Instance.Get()) ui->Toggle(shown);
 }
 

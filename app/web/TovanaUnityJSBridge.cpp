@@ -2,7 +2,7 @@
 
 #include "app/home/HomeGameScreen.h"
 #include "app/home/TovanaHomeGameScreen.h"
-#include "app/seams/PlatformSeams.h"
+#include "services/audio/TovanaAudioManager.h"
 #include "app/startup/TovanaSetupController.h"
 #include "app/web/ChooseWebViewAction.h"
 #include "app/web/TovanaUnityJSEventMono.h"
@@ -294,7 +294,7 @@ void TovanaUnityJSBridge::ShowWebView() {
     ReleaseOverlay();
     view->SetAlpha(1.0f);
     view->Show(true, 0.4f);
-    PlatformSeams::Play("Intro_Fala_Short");
+    if (TovanaAudioManager* audio = TovanaAudioManager::Instance.Get()) audio->Play("Intro_Fala_Short");
     view->EvaluateJavaScript("ShowMascotAnim();");
     if (HomeGameScreen* lists = HomeGameScreen::instance.Get()) lists->StopMascot();
     Invoke("KillLoop", 1.0f);

@@ -1,7 +1,7 @@
 // One frame of the shipped floor 0 after its machines have given out 200 cups, drinks and tickets (66 cups of
 // water set down along the floor, 66 drinks of 22 slots left in the trays, 68 queue tickets taken and dropped along the floor),
 // against the same floor fresh (bar: 1.5 times the fresh frame).
-#include "app/GameComponents.h"
+#include "hospital/GameComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/SceneManager.h"

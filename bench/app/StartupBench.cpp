@@ -2,9 +2,9 @@
 // back on the test clock over the in-process local backend; beside it, the same requests replayed by a plain
 // client in the same order and the same grouping (the requests one frame sent go out together). The
 // difference is the app's own work.
-#include "app/GameComponents.h"
+#include "hospital/GameComponents.h"
 #include "app/home/TovanaHomeGameScreen.h"
-#include "app/standins/LocalAccountStandIn.h"
+#include "hospital/LocalAccountStandIn.h"
 #include "app/startup/TovanaSplashScreen.h"
 
 #include "backend/Server.h"

@@ -1,7 +1,7 @@
 // Drawing a floor offscreen against the memory floor of filling and copying a frame buffer; building the draw
 // list; the pointer raycast against a plain loop of rectangle tests; a video's texture made on fresh memory
 // against memory prepared ahead.
-#include "app/GameComponents.h"
+#include "hospital/GameComponents.h"
 #include "app/RegisterAppComponents.h"
 #include "engine/animation/RegisterAnimationComponents.h"
 #include "engine/audio/AudioComponents.h"

@@ -3,11 +3,11 @@
 // stopped by its process id), over the in-process local backend. The count is the CPU time of the main thread
 // (and, beside it, of the whole process) as a share of one core. Bars: home under a third of a core, and at most
 // 1.2 times the floor's.
-#include "app/DesktopFrontend.h"
-#include "app/GameComponents.h"
-#include "app/script/ScriptReader.h"
-#include "app/script/ScriptRunner.h"
-#include "app/standins/LocalAccountStandIn.h"
+#include "hospital/DesktopFrontend.h"
+#include "hospital/GameComponents.h"
+#include "hospital/script/ScriptReader.h"
+#include "hospital/script/ScriptRunner.h"
+#include "hospital/LocalAccountStandIn.h"
 
 #include "backend/Server.h"
 #include "platform_client/requests/SetupManager.h"

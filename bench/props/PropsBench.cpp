@@ -1,6 +1,6 @@
 // Loading the whole play scene (four floors, every prop) against a plain JSON parse of the same files; one frame
 // of the busiest floor with its looping props running, against the same frame with the props' components off.
-#include "app/GameComponents.h"
+#include "hospital/GameComponents.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Physics2D.h"

@@ -1,8 +1,11 @@
 #include "dashboard/buttons/ShowZarorurScript.h"
 
 #include "accounts/AccountFlow.h"
-#include "accounts/seams/QuestionSeam.h"
-#include "accounts/seams/RootSeam.h"
+#include "questions/driver/TovanaQuestionsBase.h"
+#include "questions/driver/MathsTemplateMasterClass.h"
+#include "platform_client/account/ITovanaSetupController.h"
+#include "app/seams/IHomeGameScreenTweens.h"
+#include "app/seams/ITovanaHomeGameScreen.h"
 
 void ShowZarorurScript::Reflect(engine::Reflector<ShowZarorurScript>& r) {
     r.Base<engine::MonoBehaviour>();
@@ -13,17 +16,17 @@ void ShowZarorurScript::Reflect(engine::Reflector<ShowZarorurScript>& r) {
 void ShowZarorurScript::DisplayZarorurScreen() {
     AccountFlow::Overlay(true);
     DisplayZarorurScreenPanel();
-    if (RootSeam::HomeTweensExist()) RootSeam::HandleRayCast(false);
+    if (IHomeGameScreenTweens* tweens = IHomeGameScreenTweens::Current()) tweens->HandleRayCast(false);
     // Without a home screen nothing else would take the overlay down.
-    if (!RootSeam::HomeScreenExists()) AccountFlow::Overlay(false);
+    if (!ITovanaHomeGameScreen::Current()) AccountFlow::Overlay(false);
 }
 
 void ShowZarorurScript::DisplayZarorurScreenPanel() {
-    if (!RootSeam::HomeScreenExists()) return;
-    RootSeam::ShowHomePanel();
+    if (!ITovanaHomeGameScreen::Current()) return;
+    if (ITovanaHomeGameScreen* home = ITovanaHomeGameScreen::Current()) home->ShowPanel();
     AccountFlow::Screen("In_GameScreen");
-    RootSeam::LogEvent("GameMenuParentBtnClk", nullptr);
+    if (ITovanaHomeGameScreen* home = ITovanaHomeGameScreen::Current()) home->LogEvent("GameMenuParentBtnClk", nullptr);
     AccountFlow::Screen("HomeScreen");
-    RootSeam::ResetScrollReports();
-    QuestionSeam::ExitMathsTemplate();
+    if (ITovanaHomeGameScreen* home = ITovanaHomeGameScreen::Current()) home->ResetScrollReports();
+    if (auto* driver = dynamic_cast<MathsTemplateMasterClass*>(TovanaQuestionsBase::Instance.Get())) driver->ExitMathstemplate();
 }

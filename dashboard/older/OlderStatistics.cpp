@@ -1,6 +1,7 @@
 #include "dashboard/older/OlderStatistics.h"
 
-#include "accounts/seams/LegacyClientSeam.h"
+#include "platform_client/requests/PlayerInterface.h"
+#include "platform_client/requests/StatisticInterface.h"
 
 namespace {
 
@@ -16,25 +17,32 @@ std::shared_ptr<const OlderStatistics>& Slot() {
 
 }  // namespace
 
-std::optional<Player> OlderStatistics::GetPlayer() const { return LegacyClientSeam::GetPlayer(); }
+std::optional<Player> OlderStatistics::GetPlayer() const {
+    PlayerInterface* players = PlayerInterface::GetInstance();
+    return players ? players->GetPlayer() : std::nullopt;
+}
 
 std::vector<Operation> OlderStatistics::GetOperations(bool includeStats, const std::optional<Player>& player) const {
-    return LegacyClientSeam::GetOperations(includeStats, player);
+    StatisticInterface* stats = StatisticInterface::GetInstance();
+    return stats ? stats->GetOperations(includeStats, player) : std::vector<Operation>{};
 }
 
 std::vector<Level> OlderStatistics::GetLevels(const std::string& operationName, const std::optional<Player>& player,
                                               bool includeStats, bool levelUnlock, int playerLevel) const {
-    return LegacyClientSeam::GetLevels(operationName, player, includeStats, levelUnlock, playerLevel);
+    StatisticInterface* stats = StatisticInterface::GetInstance();
+    return stats ? stats->GetLevels(operationName, player, includeStats, levelUnlock, playerLevel) : std::vector<Level>{};
 }
 
 std::vector<LevelRange> OlderStatistics::GetLowerGradeLevels(int grade, const std::string& operationName) const {
-    return LegacyClientSeam::GetLowerGradeLevels(grade, operationName);
+    StatisticInterface* stats = StatisticInterface::GetInstance();
+    return stats ? stats->GetLowerGradeLevels(grade, operationName) : std::vector<LevelRange>{};
 }
 
 std::vector<LevelRange> OlderStatistics::GetHigherGradeLevels(int grade, const std::string& operationName,
                                                               bool levelUnlock,
                                                               const std::optional<Player>& player) const {
-    return LegacyClientSeam::GetHigherGradeLevels(grade, operationName, levelUnlock, player);
+    StatisticInterface* stats = StatisticInterface::GetInstance();
+    return stats ? stats->GetHigherGradeLevels(grade, operationName, levelUnlock, player) : std::vector<LevelRange>{};
 }
 
 // Set and read on the main thread only; workers get their own copy of the pointer.

@@ -6,7 +6,8 @@
 #include "accounts/AccountFlow.h"
 #include "accounts/login/TovanaUpdateUser.h"
 #include "accounts/parental/TovanaGoogleClassroom.h"
-#include "accounts/seams/LegacyClientSeam.h"
+#include "platform_client/requests/PlayerInterface.h"
+#include "platform_client/requests/StatisticInterface.h"
 
 #include "platform_client/facade/TovanaDLLManager.h"
 
@@ -164,8 +165,11 @@ void TovanaStatistics::BackToZarorur() {
 
 engine::Sequence TovanaStatistics::StartupdatingStats() {
     AccountFlow::Overlay(true);
-    engine::Sequence download = LegacyClientSeam::DownloadSubtopicStatistic(LegacyClientSeam::GetPlayer());
-    co_await download;
+    PlayerInterface* players = PlayerInterface::GetInstance();
+    if (StatisticInterface* stats = StatisticInterface::GetInstance()) {
+        engine::Sequence download = stats->DownloadSubtopicStatistic(players ? players->GetPlayer() : std::nullopt);
+        co_await download;
+    }
     TovanaUpdateUser::SetFinishedUpdatingUser(true);
     AccountFlow::Overlay(false);
     TovanaDLLManager* facade = TovanaDLLManager::GetInstance();

@@ -21,9 +21,11 @@ enum class AnimatorUpdateMode { Normal, UnscaledTime };
 // this object (like SendMessage). Disabling the component keeps its state; deactivating its object resets
 // parameters, states and layer weights to the controller's defaults.
 // Unknown parameters and states change nothing and log one warning per name.
-// After each step the playing states' curves set their float fields (see AnimatorStateMachine::SampleCurves).
-// A curve whose object, component or float field does not exist is a load error in scene data; in a
-// controller set by code it changes nothing and logs one warning.
+// A state that names a clip plays the clip of that name from the manifests (AnimationClips): its length and,
+// after the state's own, its curves. After each step the playing states' curves set their numbers and sprites
+// (see AnimatorStateMachine::SampleCurves). In scene data a clip no manifest holds, or a curve whose object,
+// component, field or sprite does not exist, is a load error; in a controller set by code such a clip leaves
+// the state as written and such a curve changes nothing and logs one warning.
 class Animator : public Behaviour {
 public:
     AnimatorController controller;
@@ -85,20 +87,23 @@ private:
     void WarnOnce(const std::string& key, const std::string& message);
     void Fire(const AnimationEvent& e);
     void ApplyCurves();
-    float* Bind(const AnimationFloatCurve& curve);
-
     struct CurveBinding {
         Ref<Component> target;
-        const FieldInfo* field = nullptr;
+        const FieldInfo* field = nullptr;  // null for transform parts
+        int channel = 0;
+        int part = 0;
     };
+    // The target of a float curve (`sprite` false) or a sprite curve, found on first use; null when it is gone.
+    CurveBinding* Bind(const void* curve, bool sprite);
 
     friend class AnimatorSystem;
     AnimatorStateMachine machine_;
     bool initialised_ = false;
     bool registered_ = false;
     std::set<std::string> warned_;
-    std::map<const AnimationFloatCurve*, CurveBinding> bindings_;  // keys point into the machine's controller
+    std::map<const void*, CurveBinding> bindings_;  // keys point at curves in the machine's controller
     std::vector<AnimatorStateMachine::CurveSample> samples_;
+    std::vector<AnimatorStateMachine::SpriteSample> spriteSamples_;
 };
 
 }  // namespace engine

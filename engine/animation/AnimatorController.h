@@ -47,9 +47,11 @@ struct AnimationEvent {
     static void Reflect(Reflector<AnimationEvent>& r);
 };
 
-// A state's clip animating one reflected float field: the component of type `type` (its registered name) on
-// the object at `path` below the animator's object ("" for that object). Keys are (time in clip seconds,
-// value) in increasing time, straight lines between them, the end keys' values held outside them.
+// A state's clip animating one number: the component of type `type` (its registered name) on the object at
+// `path` below the animator's object ("" for that object), and in it a reflected float field, one part of a
+// vector field ("size.x", "offset.y") or of a colour field ("color.a"), or for type "Transform" one part of
+// "localPosition", "localEulerAngles" or "localScale". Keys are (time in clip seconds, value) in increasing
+// time, straight lines between them, the end keys' values held outside them.
 struct AnimationFloatCurve {
     std::string path;
     std::string type;
@@ -62,15 +64,39 @@ struct AnimationFloatCurve {
     float Evaluate(float time) const;
 };
 
+// One sprite from `time` (clip seconds) on, named as in the manifests.
+struct AnimationSpriteKey {
+    float time = 0.0f;
+    std::string sprite;
+
+    static void Reflect(Reflector<AnimationSpriteKey>& r);
+};
+
+// A state's clip swapping the sprite of a renderer: the field `field` (a sprite reference, "sprite" of a
+// SpriteRenderer by default) of the component `type` on the object at `path`. Each key holds from its time to
+// the next key's; the first key's sprite holds before it.
+struct AnimationSpriteCurve {
+    std::string path;
+    std::string type = "SpriteRenderer";
+    std::string field = "sprite";
+    std::vector<AnimationSpriteKey> keys;
+
+    static void Reflect(Reflector<AnimationSpriteCurve>& r);
+
+    // Empty for a curve without keys.
+    const std::string& Evaluate(float time) const;
+};
+
 struct AnimatorState {
     std::string name;
-    std::string clip;         // clip name; empty means the state has no clip
-    float length = 1.0f;      // clip length in seconds; <= 0 counts as 1 s so time still advances
+    std::string clip;         // clip name (AnimationClips); empty means the state has no clip
+    float length = 1.0f;      // clip length in seconds (the named clip's when it has one); <= 0 counts as 1 s
     bool loop = true;
     float speed = 1.0f;       // 0 holds the state at the normalized time it was played at
     std::string speedParameter;  // optional float parameter multiplied into the speed
     std::vector<AnimationEvent> events;
     std::vector<AnimationFloatCurve> curves;
+    std::vector<AnimationSpriteCurve> sprites;
 
     static void Reflect(Reflector<AnimatorState>& r);
 };

@@ -34,6 +34,15 @@ float AnimationFloatCurve::Evaluate(float time) const {
     return a.y + (b.y - a.y) * ((time - a.x) / (b.x - a.x));
 }
 
+const std::string& AnimationSpriteCurve::Evaluate(float time) const {
+    static const std::string kNone;
+    if (keys.empty()) return kNone;
+    const AnimationSpriteKey* shown = &keys.front();
+    for (const auto& k : keys)
+        if (k.time <= time) shown = &k;
+    return shown->sprite;
+}
+
 int AnimatorStateMachine::StringToHash(const std::string& text) {
     uint32_t h = 2166136261u;
     for (unsigned char c : text) {
@@ -379,6 +388,26 @@ void AnimatorStateMachine::SampleCurves(std::vector<CurveSample>& out) const {
             const float at = static_cast<float>(ClipTime(*s, time));
             for (const auto& c : s->curves)
                 if (!c.keys.empty()) out.push_back({&c, c.Evaluate(at), w});
+        };
+        add(StateAt(li, l.state), l.time, weight);
+        if (l.next >= 0) {
+            const double progress = l.duration > 0 ? std::min(1.0, l.elapsed / l.duration) : 1.0;
+            add(StateAt(li, l.next), l.nextTime, static_cast<float>(weight * progress));
+        }
+    }
+}
+
+void AnimatorStateMachine::SampleSprites(std::vector<SpriteSample>& out) const {
+    out.clear();
+    for (int li = 0; li < GetLayerCount(); ++li) {
+        const float weight = GetLayerWeight(li);
+        if (!(weight > 0)) continue;
+        const Layer& l = layers_[li];
+        auto add = [&out](const AnimatorState* s, double time, float w) {
+            if (!s || !(w > 0)) return;
+            const float at = static_cast<float>(ClipTime(*s, time));
+            for (const auto& c : s->sprites)
+                if (!c.keys.empty()) out.push_back({&c, &c.Evaluate(at), w});
         };
         add(StateAt(li, l.state), l.time, weight);
         if (l.next >= 0) {

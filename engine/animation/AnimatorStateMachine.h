@@ -96,6 +96,14 @@ public:
     // blend over earlier ones.
     void SampleCurves(std::vector<CurveSample>& out) const;
 
+    // The sprite curves' sprites now, in the same order and with the same weights as SampleCurves.
+    struct SpriteSample {
+        const AnimationSpriteCurve* curve = nullptr;
+        const std::string* sprite = nullptr;
+        float weight = 1;
+    };
+    void SampleSprites(std::vector<SpriteSample>& out) const;
+
 private:
     struct Param { float f = 0; int i = 0; bool b = false; };
     struct Layer {

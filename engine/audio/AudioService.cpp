@@ -37,7 +37,10 @@ std::vector<AudioSource*> AudioService::SoundingSources() const {
 
 void AudioService::RecordEvent(AudioEvent event) {
     // Drop the older half at once, so recording stays cheap on average.
-    if (events_.size() >= kMaxEvents) events_.erase(events_.begin(), events_.begin() + long(kMaxEvents / 2));
+    if (events_.size() >= kMaxEvents) {
+        events_.erase(events_.begin(), events_.begin() + long(kMaxEvents / 2));
+        dropped_ += kMaxEvents / 2;
+    }
     events_.push_back(std::move(event));
 }
 

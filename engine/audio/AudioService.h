@@ -37,9 +37,16 @@ public:
     std::vector<AudioSource*> SoundingSources() const;
     void RecordEvent(AudioEvent event);
     const std::vector<AudioEvent>& Events() const { return events_; }
-    void ClearEvents() { events_.clear(); }
+    // Events recorded so far, the dropped and the cleared ones included: a position in the log that stays
+    // valid while older events go.
+    size_t Recorded() const { return dropped_ + events_.size(); }
+    void ClearEvents() {
+        dropped_ += events_.size();
+        events_.clear();
+    }
 
 private:
+    size_t dropped_ = 0;
     std::vector<Ref<AudioSource>> sounding_;
     std::vector<AudioEvent> events_;
 };

@@ -189,24 +189,31 @@ HttpClient::HttpClient() {
     for (const auto& [fd, what] : OpenDescriptors())
         if (auto it = before.find(fd); it == before.end() || it->second != what)
             ::fcntl(fd, F_SETFD, ::fcntl(fd, F_GETFD) | FD_CLOEXEC);
+    engine::TimeLockstep::AddSource(this);
 }
 
 HttpClient::~HttpClient() {
-    for (auto& [easy, request] : running_) {
-        curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(easy));
-        curl_easy_cleanup(static_cast<CURL*>(easy));
-        request->easy_ = nullptr;
-        request->client_ = nullptr;
-        if (request->file_) {
-            std::fclose(request->file_);
-            request->file_ = nullptr;
+    engine::TimeLockstep::RemoveSource(this);
+    auto abandon = [this](Request& request) {
+        curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(request.easy_));
+        curl_easy_cleanup(static_cast<CURL*>(request.easy_));
+        request.easy_ = nullptr;
+        request.client_ = nullptr;
+        if (request.file_) {
+            std::fclose(request.file_);
+            request.file_ = nullptr;
             std::error_code ignored;
-            std::filesystem::remove(PartPath(*request, request->downloadPath_), ignored);
+            std::filesystem::remove(PartPath(request, request.downloadPath_), ignored);
         }
-        request->result_ = RequestResult::ConnectionError;
-        request->error_ = "Request aborted";
-    }
+        request.result_ = RequestResult::ConnectionError;
+        request.error_ = "Request aborted";
+    };
+    for (auto& [easy, request] : running_) abandon(*request);
+    for (Settled& d : settled_) abandon(*d.request);
+    for (auto& request : heldQueue_) abandon(*request);
     running_.clear();
+    settled_.clear();
+    heldQueue_.clear();
     curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
@@ -230,17 +237,35 @@ void HttpClient::Start(std::shared_ptr<Request> request) {
         }
     }
     r.sentAt_ = std::chrono::steady_clock::now();
+    r.sendNumber_ = ++sendCount_;
     r.hopUrl_ = r.url_;
     r.hopMethod_ = r.method_;
     r.hopHeaders_ = r.requestHeaders_;
     r.hopHasBody_ = r.method_ == RequestMethod::Post || r.method_ == RequestMethod::Put || !r.requestBody_.empty();
+    if (engine::TimeLockstep::IsOn() && IsHeld(r.hopUrl_) && (HeldRunning() || !heldQueue_.empty())) {
+        r.client_ = this;  // so that Abort finds it in the line
+        heldQueue_.push_back(std::move(request));
+        return;
+    }
     Launch(std::move(request));
+}
+
+bool HttpClient::IsHeld(const std::string& url) {
+    for (const std::string& origin : engine::TimeLockstep::HeldOrigins())
+        if (SameOrigin(url, origin)) return true;
+    return false;
+}
+
+bool HttpClient::HeldRunning() const {
+    return std::any_of(running_.begin(), running_.end(), [](const auto& entry) { return entry.second->held_; });
 }
 
 void HttpClient::Launch(std::shared_ptr<Request> request) {
     Request& r = *request;
+    r.held_ = IsHeld(r.hopUrl_);
+    if (r.redirects_ == 0) r.launchedAt_ = std::chrono::steady_clock::now();
     long timeoutMs = 0;
-    if (r.timeoutSeconds_ > 0) {
+    if (r.timeoutSeconds_ > 0 && !r.held_) {
         const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - r.sentAt_);
         timeoutMs = std::max<long>(1, r.timeoutSeconds_ * 1000L - static_cast<long>(spent.count()));
     }
@@ -267,7 +292,7 @@ void HttpClient::Launch(std::shared_ptr<Request> request) {
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &r);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
     if (timeoutMs > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
-    if (r.idleTimeoutSeconds_ > 0) {
+    if (r.idleTimeoutSeconds_ > 0 && !r.held_) {
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(r.idleTimeoutSeconds_));
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(r.idleTimeoutSeconds_));
@@ -363,10 +388,21 @@ std::string HttpClient::RedirectRefusal(const std::string& from, const std::stri
 bool HttpClient::SameOrigin(const std::string& a, const std::string& b) { return OriginOf(a) == OriginOf(b); }
 
 void HttpClient::Abort(Request& r) {
-    auto it = running_.find(r.easy_);
-    if (it == running_.end()) return;
-    std::shared_ptr<Request> keep = it->second;
-    running_.erase(it);
+    std::shared_ptr<Request> keep;
+    if (auto it = running_.find(r.easy_); it != running_.end()) {
+        keep = it->second;
+        running_.erase(it);
+    } else if (auto s = std::find_if(settled_.begin(), settled_.end(), [&r](const Settled& d) { return d.request.get() == &r; });
+               s != settled_.end()) {
+        keep = s->request;
+        settled_.erase(s);
+    } else if (auto q = std::find_if(heldQueue_.begin(), heldQueue_.end(), [&r](const auto& queued) { return queued.get() == &r; });
+               q != heldQueue_.end()) {
+        keep = *q;
+        heldQueue_.erase(q);
+    } else {
+        return;
+    }
     curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(r.easy_));
     curl_easy_cleanup(static_cast<CURL*>(r.easy_));
     r.easy_ = nullptr;
@@ -499,11 +535,7 @@ void HttpClient::Complete(Request& r, int curlCode) {
     }
 }
 
-void HttpClient::Poll() {
-    std::vector<std::shared_ptr<Request>> finished;
-    finished.swap(failedToStart_);
-    for (auto& r : finished) Complete(*r, CURLE_OK);
-
+void HttpClient::Drive(std::vector<Settled>& done) {
     int running = 0;
     curl_multi_perform(static_cast<CURLM*>(multi_), &running);
     int queued = 0;
@@ -515,8 +547,61 @@ void HttpClient::Poll() {
         running_.erase(it);
         const CURLcode result = message->data.result;  // the message dies with its handle, which a redirect frees
         if (result == CURLE_OK && FollowRedirect(request)) continue;
-        Complete(*request, result);
-        finished.push_back(std::move(request));
+        const bool held = request->held_;
+        done.push_back({std::move(request), int(result), held});
+    }
+    // The next exchange in the held line starts once the one before has its answer.
+    const bool lockstep = engine::TimeLockstep::IsOn();
+    while (!heldQueue_.empty() && (!lockstep || !HeldRunning())) {
+        std::shared_ptr<Request> next = std::move(heldQueue_.front());
+        heldQueue_.pop_front();
+        Launch(std::move(next));
+    }
+}
+
+std::optional<engine::TimeLockstep::Pending> HttpClient::Advance() {
+    Drive(settled_);
+    // An exchange's limit counts from its start on the wire, not from its wait in the held line.
+    std::optional<engine::TimeLockstep::Pending> oldest;
+    auto consider = [&oldest](const Request& request, std::chrono::steady_clock::time_point since) {
+        if (oldest && since >= oldest->since) return;
+        static const char* const kMethods[] = {"GET", "POST", "PUT", "DELETE"};
+        const std::string url = request.hopUrl_.substr(0, request.hopUrl_.find_first_of("?#"));  // queries may carry ids
+        oldest = engine::TimeLockstep::Pending{std::string(kMethods[int(request.hopMethod_)]) + " " + url, since};
+    };
+    for (const auto& [easy, request] : running_)
+        if (request->held_) consider(*request, request->launchedAt_);
+    if (!oldest && !heldQueue_.empty()) consider(*heldQueue_.front(), std::chrono::steady_clock::now());
+    return oldest;
+}
+
+void HttpClient::AwaitProgress(std::chrono::milliseconds timeout) { Wait(int(timeout.count())); }
+
+void HttpClient::Poll() {
+    std::vector<std::shared_ptr<Request>> finished;
+    finished.swap(failedToStart_);
+    for (auto& r : finished) Complete(*r, CURLE_OK);
+
+    // What ended before this Poll (between frames, in a lockstep run): held answers in the order they were sent.
+    std::vector<Settled> done;
+    done.swap(settled_);
+    std::stable_sort(done.begin(), done.end(), [](const Settled& a, const Settled& b) {
+        if (a.held != b.held) return a.held;
+        return a.held && a.request->sendNumber_ < b.request->sendNumber_;
+    });
+    const std::size_t before = done.size();
+    Drive(done);
+    const bool lockstep = engine::TimeLockstep::IsOn();
+    for (std::size_t i = 0; i < done.size(); ++i) {
+        Settled& d = done[i];
+        if (i >= before && lockstep && d.held) {
+            // A held answer that ends inside this Poll completes at the next one, as if it had ended between
+            // frames: it is the frame after the request's that sees it, on every run.
+            settled_.push_back(std::move(d));
+            continue;
+        }
+        Complete(*d.request, d.code);
+        finished.push_back(std::move(d.request));
     }
     for (auto& request : finished) {
         if (!request->onComplete_) continue;

@@ -1,10 +1,14 @@
 #pragma once
+#include "engine/core/TimeLockstep.h"
 #include "engine/net/NetworkReachability.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine::net {
@@ -18,7 +22,13 @@ class Request;
 // continue as a GET without body; a redirect from https to http is refused; a redirect to another origin
 // (scheme, host, port) carries only the content headers (Content-Type, Accept, ...), so credentials set
 // for one origin never reach another.
-class HttpClient {
+// In lockstep runs (engine/core/TimeLockstep.h) an exchange with a held origin holds the next frame until its
+// answer is in: the client is driven between frames (Advance) and the answer completes at the next Poll. Held
+// exchanges run one at a time in the order they were sent, so the server takes them in that order on every
+// run, and the answers of one frame complete in that order too. Such an exchange has no wall-clock timeout of
+// its own, since no game time passes while a frame waits for it: the lockstep's limit is its only bound.
+// Exchanges with any other origin keep real time.
+class HttpClient : private engine::TimeLockstep::Source {
 public:
     // Redirects one request follows at most; one more fails it as a connection error.
     static constexpr int kMaxRedirects = 20;
@@ -29,12 +39,13 @@ public:
     HttpClient& operator=(const HttpClient&) = delete;
 
     // Advances all transfers without blocking, then runs the callbacks of the requests that finished, in
-    // the order they finished. A callback may start new requests; they run from the next Poll on. An
-    // exception from a callback is logged and the other callbacks still run.
+    // the order they finished (held ones first, see above). A callback may start new requests; they run from
+    // the next Poll on. An exception from a callback is logged and the other callbacks still run.
     void Poll();
     // Blocks for at most `milliseconds` until some transfer has work (headless loops and tests).
     void Wait(int milliseconds);
-    std::size_t GetRunningCount() const { return running_.size(); }
+    // Requests not yet completed by a Poll.
+    std::size_t GetRunningCount() const { return running_.size() + settled_.size() + heldQueue_.size(); }
 
     // Why a redirect from `from` to `to` is not followed ("redirect from https to http refused", "too many
     // redirects", ...); empty when it is followed.
@@ -49,7 +60,22 @@ public:
 
 private:
     friend class Request;
+    // A transfer curl has finished (its hop's handle still attached, unless a redirect was refused), waiting
+    // for a Poll to complete it: `code` is curl's result.
+    struct Settled {
+        std::shared_ptr<Request> request;
+        int code = 0;
+        bool held = false;
+    };
+    // TimeLockstep::Source: runs the transfers between frames; what ends waits in settled_ for the Poll.
+    std::optional<engine::TimeLockstep::Pending> Advance() override;
+    void AwaitProgress(std::chrono::milliseconds timeout) override;
+    // Runs curl once: redirects that may be followed go on, finished transfers are added to `done`.
+    void Drive(std::vector<Settled>& done);
     void Start(std::shared_ptr<Request> request);
+    // The address's origin is one the lockstep holds.
+    static bool IsHeld(const std::string& url);
+    bool HeldRunning() const;
     // Starts the current hop of a request on a new handle.
     void Launch(std::shared_ptr<Request> request);
     // After a hop answered: starts the next hop when the answer is a redirect that may be followed and
@@ -61,6 +87,9 @@ private:
     void* multi_ = nullptr;  // CURLM*
     std::unordered_map<void*, std::shared_ptr<Request>> running_;
     std::vector<std::shared_ptr<Request>> failedToStart_;
+    std::vector<Settled> settled_;  // ended since the last Poll, which completes them
+    std::deque<std::shared_ptr<Request>> heldQueue_;  // held exchanges waiting for the one before to end
+    std::uint64_t sendCount_ = 0;  // numbers requests in the order they were sent
     NetworkReachability setting_ = NetworkReachability::ReachableViaLocalAreaNetwork;
     bool lastReachFailed_ = false;
 };

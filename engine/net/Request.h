@@ -62,10 +62,11 @@ public:
     void SetUseHttpContinue(bool use);
     // Whole-request limit in seconds of real time from Send, over every redirect hop; 0, the default, waits
     // as long as the transfer takes. On expiry: ConnectionError "Request timed out after N s", status 0.
+    // Not applied to a hop the lockstep holds (see HttpClient).
     void SetTimeout(int seconds);
     // Fails the request (ConnectionError, status 0) when connecting takes longer than this or no byte
     // arrives for this many seconds of real time; suits long downloads that a whole-request limit would cut.
-    // 0, the default, waits as long as the transfer takes.
+    // 0, the default, waits as long as the transfer takes. Not applied to a hop the lockstep holds.
     void SetIdleTimeout(int seconds);
     // Writes the body to `path` instead of memory: into "path.part", renamed to `path` on success, removed
     // on any failure (so a failed download leaves no file). The folder must exist.
@@ -155,6 +156,9 @@ private:
     int redirects_ = 0;
     std::string redirectRefusal_;
     std::chrono::steady_clock::time_point sentAt_{};
+    std::chrono::steady_clock::time_point launchedAt_{};  // when its first hop went out (after any wait in line)
+    std::uint64_t sendNumber_ = 0;  // the client's count when sent: held answers complete in this order
+    bool held_ = false;             // the current hop goes to an origin the lockstep holds
 
     RequestResult result_ = RequestResult::InProgress;
     std::string error_;

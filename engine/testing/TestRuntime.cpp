@@ -2,6 +2,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Random.h"
+#include "engine/core/TimeLockstep.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -48,6 +49,7 @@ TestRuntime::TestRuntime(engine::RuntimeSettings settings) {
 }
 
 TestRuntime::~TestRuntime() {
+    if (lockstep_) engine::TimeLockstep::Stop();
     runtime_.reset();
     engine::Assets::Clear();
     if (ownsDataPath_) {
@@ -58,17 +60,28 @@ TestRuntime::~TestRuntime() {
 
 std::string TestRuntime::AssetRoot() const { return runtime_->Settings().assetRoot; }
 
+void TestRuntime::Lockstep(std::vector<std::string> heldOrigins, double limitSeconds) {
+    engine::TimeLockstep::Start(std::move(heldOrigins), limitSeconds);
+    lockstep_ = true;
+}
+
 void TestRuntime::Step(float seconds) {
     double remaining = seconds;
     while (remaining > 1e-6) {
         float d = float(std::min<double>(frameTime_, remaining));
+        engine::TimeLockstep::Settle();
         runtime_->Frame(d);
+        engine::TimeLockstep::Settle();
         remaining -= d;
     }
 }
 
 void TestRuntime::Frames(int n) {
-    for (int i = 0; i < n; ++i) runtime_->Frame(frameTime_);
+    for (int i = 0; i < n; ++i) {
+        engine::TimeLockstep::Settle();
+        runtime_->Frame(frameTime_);
+        engine::TimeLockstep::Settle();
+    }
 }
 
 bool TestRuntime::HasLog(std::string_view text) const {

@@ -12,7 +12,9 @@ namespace engine::testing {
 
 // A runtime for tests: a fresh temporary data folder (removed afterwards), the repository's assets, stderr
 // muted and the log cleared, frames of a fixed length (0.02 s unless set). Game time follows the time
-// scale; the real clock advances with every frame and alone through AdvanceRealtime.
+// scale; the real clock advances with every frame and alone through AdvanceRealtime. With Lockstep, every
+// frame first waits for the exchanges with the given origins (engine/core/TimeLockstep.h), so a number of
+// frames means the same whatever the machine's load.
 class TestRuntime {
 public:
     explicit TestRuntime(engine::RuntimeSettings settings = Defaults());
@@ -26,6 +28,10 @@ public:
     engine::Runtime& GetRuntime() { return *runtime_; }
     // Frames of the frame length until `seconds` have passed (the last one shorter if needed).
     void Step(float seconds);
+    // From now until this runtime ends, frames wait for the exchanges with `heldOrigins` (a loopback server's
+    // origin); one that takes longer than `limitSeconds` of wall time makes the frame throw
+    // engine::LockstepTimeout naming it.
+    void Lockstep(std::vector<std::string> heldOrigins, double limitSeconds = 30.0);
     void Frames(int n);
     void Frame() { Frames(1); }
     void AdvanceRealtime(float seconds) { runtime_->AdvanceRealtime(seconds); }
@@ -50,6 +56,7 @@ private:
     std::unique_ptr<engine::Runtime> runtime_;
     std::string dataPath_;
     bool ownsDataPath_ = false;
+    bool lockstep_ = false;
     float frameTime_ = 0.02f;
 };
 

@@ -89,12 +89,12 @@ void SdkGameManager::ReLogin() {
     body.email = GetEmailFromAppsGroup();
     body.password = GetPasswordFromAppsGroup();
     TovanaDLLManager* facade = TovanaDLLManager::GetInstance();
-    if (body.email.empty() || body.password.empty() || !facade) {
-        // An empty login would only be refused: sign out instead.
-        Debug::Log("SdkGameManager: no stored e-mail or password to log in with");
+    if (!facade) {
         OnReLoginFailed("", 0);
         return;
     }
+    // Sent also with an empty e-mail or password (no shared file off Android): the backend's refusal signs
+    // out through the failure below.
     engine::Ref<SdkGameManager> self(this);
     facade->UserLogin(
         body,
@@ -107,7 +107,8 @@ void SdkGameManager::ReLogin() {
 }
 
 void SdkGameManager::OnReLoginSucceeded(const std::string& response) {
-    // The file first, as after a refresh: the retries read their token from it where it is in use.
+    // The file first, as after a refresh: where the shared file is in use the retries read their token from
+    // it, and with the file still holding the expired token they would answer 401 again.
     SaveDataOnAndroidAppsGroupFolder();
     RunRetries(response);
     // The retries have started their requests: a hold left here would swallow the hide of a caller that
@@ -171,11 +172,6 @@ void SdkGameManager::UserLogIN() {
     TovanaLogInAPIBody body;
     body.email = GetEmailFromAppsGroup();
     body.password = GetPasswordFromAppsGroup();
-    if (body.email.empty() || body.password.empty()) {
-        Debug::Log("SdkGameManager: no stored e-mail or password to log in with");
-        OnFailureLogIN("", 401);
-        return;
-    }
     facade->UserLogin(body, Bind(&SdkGameManager::OnSuccessLogIn), Bind(&SdkGameManager::OnFailureLogIN));
 }
 

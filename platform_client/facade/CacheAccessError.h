@@ -21,3 +21,14 @@ public:
         : CacheAccessError("position " + std::to_string(index) + " is outside " + list + " of " +
                            std::to_string(count)) {}
 };
+
+// What `read` answers, or `fallback` when the cache holds nothing for it (the read throws CacheAccessError):
+// for screens that show nothing rather than fail while a list has not arrived.
+template <class T, class Read>
+T CachedOr(T fallback, Read&& read) {
+    try {
+        return read();
+    } catch (const CacheAccessError&) {
+        return fallback;
+    }
+}

@@ -10,7 +10,11 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Files.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/TimeLockstep.h"
 #include "engine/net/NetService.h"
+
+#include <atomic>
+#include <memory>
 
 using engine::Debug;
 using engine::PlayerPrefs;
@@ -190,13 +194,17 @@ engine::Sequence PlayerInterface::SetPlayerSubtopic(std::string subtopicId, std:
         }
     }
     if (saveThread_.joinable()) saveThread_.join();
-    saveThread_ = std::thread([] {
+    auto stored = std::make_shared<std::atomic<bool>>(false);
+    saveThread_ = std::thread([stored] {
         try {
             QuestionManager::Instance().SaveQuestionsForSubtopic("");
         } catch (const std::exception& e) {
             TovanaLog::write(std::string("SaveQuestionsForSubtopic: ") + e.what(), TovanaLogType::Error);
         }
+        stored->store(true);
     });
+    // What it logs lands in the same frame of a scripted run on every run.
+    engine::TimeLockstep::Hold("the subtopic's question store", [stored] { return stored->load(); });
     const Player* held = Held("SetPlayerSubtopic (update player)");
     if (!held) co_return;
     auto update = M().UpdatePlayer(*held, deviceIdentifier, token, Backend::TovanaGameName, sdkVersion, subject,

@@ -126,7 +126,9 @@ void FillWaterToGlass::ActionStay(Vector3 mousePosition) {
     if (m_Material && target->m_Value < 1) target->SetColor(MaterialProperties::GetColor(*m_Material));
     if (target->m_Value < 1 && m_Value > 0) {
         float dt = Time::GetDeltaTime();
-        target->SetWaterLevel(dt);
+        // A mouth drinks what it is given and never fills, so it drinks again at the next pour.
+        if (FillableMouth* mouth = target->GetGameObject()->GetComponent<FillableMouth>()) mouth->SetWaterLevel(dt);
+        else target->SetWaterLevel(dt);
         SetWaterLevel(-dt);
         return;
     }

@@ -4,7 +4,7 @@
 #include "questions/screens/MascotUpperPanelScript.h"
 #include "questions/screens/MathsTemplateSoundManager.h"
 #include "questions/screens/TovanaIntroOutroManager.h"
-#include "questions/standins/QuestionPlatformSeams.h"
+#include "services/audio/AudioUtility.h"
 
 #include "platform_client/account/IAnalyticsHandler.h"
 #include "platform_client/account/ITovanaSetupController.h"
@@ -352,7 +352,7 @@ void MathsTemplateMasterClass::GetNextQuestion() {
     const QuestionDataJson& q = *nextQuestiondata;
     if (q.IsSoundButton && !Blank(q.QuestionSound) && GetGameObject()->IsActiveInHierarchy()) {
         Ref<MathsTemplateMasterClass> self(this);
-        StartCoroutine(QuestionPlatformSeams::Download(q.QuestionSound, [self](std::shared_ptr<AudioClip> clip) {
+        StartCoroutine(AudioUtility::DownloadAudioClip(q.QuestionSound, [self](std::shared_ptr<AudioClip> clip) {
             if (MathsTemplateMasterClass* d = self.Get()) d->nextQuestionAudioClip = std::move(clip);
         }));
     }

@@ -6,7 +6,9 @@
 #include "questions/screens/MascotUpperPanelScript.h"
 #include "questions/screens/MathsTemplateSoundManager.h"
 #include "questions/screens/TovanaIntroOutroManager.h"
-#include "questions/standins/QuestionPlatformSeams.h"
+#include "app/seams/ITovanaHomeGameScreen.h"
+#include "app/seams/IHomeGameScreenTweens.h"
+#include "services/audio/TovanaAudioManager.h"
 
 #include "services/monitoring/TovanaObservabilityHandler.h"
 
@@ -234,12 +236,15 @@ void MathsTemplateMasterClass::RewardStep() {
     NewGeneration();  // the set is over
     if (TovanaRewardSystem* rewards = TovanaRewardSystem::INSTANCE.Get()) rewards->GiveReward(rewardID, rewardValue);
     if (GameObject* panel = questionPanel.Get()) panel->SetActive(false);
-    if (!QuestionPlatformSeams::LearningButtonCliked()) DisableTovanaUI();
-    else if (QuestionPlatformSeams::ResumeHomeMascot) QuestionPlatformSeams::ResumeHomeMascot();
+    if (!(ITovanaHomeGameScreen::Current() && ITovanaHomeGameScreen::Current()->IsLearningButtonCliked())) DisableTovanaUI();
+    else if (IHomeGameScreenTweens* tweens = IHomeGameScreenTweens::Current()) {
+        tweens->ResumeMascot();
+        tweens->HandleRayCast(false);
+    }
 }
 
 void MathsTemplateMasterClass::DisableTovanaUI() {
-    QuestionPlatformSeams::IN_UI = false;
+    TovanaAudioManager::IN_UI = false;
     if (TovanaUI* ui = TovanaUI::Instance.Get()) ui->Toggle(false);
 }
 
@@ -295,7 +300,7 @@ void MathsTemplateMasterClass::QuitSet(bool shopIntroAgain) {
     DestroyTemplate();
     Debug::Log("revive close");
     ShowMascotPanel(false);
-    QuestionPlatformSeams::IN_UI = false;
+    TovanaAudioManager::IN_UI = false;
     if (TovanaUI* ui = TovanaUI::Instance.Get()) ui->Toggle(false);
     record = false;
     StopSounds();
@@ -304,7 +309,7 @@ void MathsTemplateMasterClass::QuitSet(bool shopIntroAgain) {
 void MathsTemplateMasterClass::CloseIntroOutro() {
     Debug::Log("Close intro outro: " + IntroOutroTypeName(introOutroType));
     NewGeneration();
-    QuestionPlatformSeams::IN_UI = false;
+    TovanaAudioManager::IN_UI = false;
     if (TovanaUI* ui = TovanaUI::Instance.Get()) ui->Toggle(false);
     StopSounds();
     if (GameObject* panel = questionPanel.Get()) panel->SetActive(false);

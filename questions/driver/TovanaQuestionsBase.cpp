@@ -1,7 +1,7 @@
 #include "questions/driver/TovanaQuestionsBase.h"
 
 #include "questions/hints/TovanaVisualHintCreator.h"
-#include "questions/standins/QuestionPlatformSeams.h"
+#include "app/seams/ITovanaHomeGameScreen.h"
 
 #include "platform_client/account/ITovanaPopUp.h"
 #include "platform_client/account/ITovanaSetupController.h"
@@ -167,7 +167,7 @@ std::string TovanaQuestionsBase::NextSubtopicId() {
 }
 
 void TovanaQuestionsBase::UpdateSubtopicNow() {
-    if (QuestionPlatformSeams::LearningButtonCliked()) Overlay(true, true);
+    if ((ITovanaHomeGameScreen::Current() && ITovanaHomeGameScreen::Current()->IsLearningButtonCliked())) Overlay(true, true);
     TovanaDLLManager* facade = TovanaDLLManager::GetInstance();
     if (!facade) return;
     TovanaPlayerChangeSubtopicAPIBody body;
@@ -362,7 +362,7 @@ Sequence TovanaQuestionsBase::SetAnswerTextSize(std::vector<Ref<Text>> texts) {
     std::vector<std::string> labels;
     for (const auto& t : texts)
         if (Text* text = t.Get()) labels.push_back(text->GetText());
-    const int size = AnswerTextSize(labels, QuestionPlatformSeams::WideRes);
+    const int size = AnswerTextSize(labels, ITovanaSetupController::WideRes);
     for (const auto& t : texts)
         if (Text* text = t.Get()) text->SetFontSize(size);
     co_await WaitForEndOfFrame{};

@@ -1,6 +1,5 @@
 #include "questions/hints/TovanaSpriteManager.h"
 
-#include "questions/standins/QuestionPlatformSeams.h"
 
 #include "platform_client/facade/TovanaDLLManager.h"
 #include "platform_client/transport/JsonRecord.h"
@@ -142,10 +141,6 @@ void TovanaSpriteManager::DownloadedSpritesheetAssetbundle(const std::vector<Loa
     for (const auto& asset : request) {
         Debug::Log("Sprite image downloaded: " + asset.name);
         if (!asset.texture) continue;
-        if (QuestionPlatformSeams::ConnectSpriteSheet) {
-            QuestionPlatformSeams::ConnectSpriteSheet(asset.name);
-            continue;
-        }
         bool connected = false;
         for (auto& spriteAsset : *const_cast<std::vector<TovanaSpriteAsset>*>(&Assets()))
             if (spriteAsset.name == asset.name) {

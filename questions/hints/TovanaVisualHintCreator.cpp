@@ -5,7 +5,6 @@
 #include "questions/hints/TovanaVisualHintGrid.h"
 #include "questions/hints/TovanaVisualHintManager.h"
 #include "questions/screens/GridOptionUI.h"
-#include "questions/standins/QuestionPlatformSeams.h"
 
 #include "services/localisation/TovanaLocalisation.h"
 
@@ -94,7 +93,7 @@ void TovanaVisualHintCreator::ResetPanel() {
 }
 
 void TovanaVisualHintCreator::ChangeCanvasMatch(bool isActive) {
-    if (QuestionPlatformSeams::SetRootCanvasMatch) QuestionPlatformSeams::SetRootCanvasMatch(isActive ? 0.0f : 0.6f);
+    if (ITovanaSetupController* root = ITovanaSetupController::Instance()) root->SetCanvasMatch(isActive ? 0.0f : 0.6f);
 }
 
 void TovanaVisualHintCreator::SetColorgridFieldColor(Image* img, Color col) {

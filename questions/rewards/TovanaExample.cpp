@@ -2,7 +2,9 @@
 
 #include "questions/rewards/TovanaRewardSystemMath.h"
 #include "questions/shop/TovanaShop.h"
-#include "questions/standins/QuestionPlatformSeams.h"
+#include "app/seams/ITovanaHomeGameScreen.h"
+#include "app/seams/IZarorur.h"
+#include "app/seams/ICrossPromotion.h"
 
 #include "services/monitoring/TovanaObservabilityHandler.h"
 
@@ -92,7 +94,7 @@ void TovanaExample::FetchTracingWebContent() {
         overlay->SetFreezeScreen(true);
         overlay->ToggleWorkingScreen(true);
     }
-    if (QuestionPlatformSeams::RaiseWebTracingContent) QuestionPlatformSeams::RaiseWebTracingContent();
+    if (ITovanaHomeGameScreen* home = ITovanaHomeGameScreen::Current()) home->RaiseWebTracingContent();
 }
 
 void TovanaExample::OpenShop() {
@@ -103,7 +105,7 @@ void TovanaExample::OpenShop() {
 void TovanaExample::BackToZarorur() {
     if (UiShown()) return;
     if (IAnalyticsHandler* hub = IAnalyticsHandler::Current()) hub->LogTovanaEvent("GameMenuParentBtnClk", nullptr);
-    if (QuestionPlatformSeams::ShowZarorurPanel) QuestionPlatformSeams::ShowZarorurPanel();
+    if (IZarorur* dashboard = IZarorur::Current()) dashboard->ShowZarorurPanel();
 }
 
 void TovanaExample::ResetCoins() {
@@ -114,7 +116,7 @@ void TovanaExample::ResetCoins() {
 }
 
 void TovanaExample::TestCrossPromotion() {
-    if (QuestionPlatformSeams::TestCrossPromotion) QuestionPlatformSeams::TestCrossPromotion();
+    if (ICrossPromotion* panel = ICrossPromotion::Current()) panel->TestCrossPromotion();
 }
 
 void TovanaExample::CollectReward(std::string, float rewardAmount) {

@@ -3,7 +3,10 @@
 #include "questions/driver/FloatText.h"
 #include "questions/driver/MathsTemplateMasterClass.h"
 #include "questions/hints/TovanaVisualHintCreator.h"
-#include "questions/standins/QuestionPlatformSeams.h"
+#include "app/seams/ITovanaHomeGameScreen.h"
+#include "app/seams/IZarorur.h"
+#include "services/downloads/TovanaDownloadHandler.h"
+#include "services/audio/TovanaAudioManager.h"
 
 #include "services/localisation/LocalisationHandler.h"
 #include "services/localisation/LocaliseText.h"
@@ -129,7 +132,7 @@ void TovanaRewardSystemMath::OnDestroy() {
 
 void TovanaRewardSystemMath::StartedSet(SelectedQuestionCategory category) {
     questionCategory = category;
-    QuestionPlatformSeams::IN_UI = true;
+    TovanaAudioManager::IN_UI = true;
     ShowUi();
 }
 
@@ -142,7 +145,7 @@ void TovanaRewardSystemMath::StartCompulsoryQuestions(std::string rewardId, int 
     PlayerPrefs::SetInt(TovanaPlayerPrefs::COM_FREQ, count);
     SdkGameManager* account = Account();
     const int frequency = account ? account->GameQuestionFrequency() : 0;
-    if (count <= frequency && !QuestionPlatformSeams::LearningButtonCliked()) {
+    if (count <= frequency && !(ITovanaHomeGameScreen::Current() && ITovanaHomeGameScreen::Current()->IsLearningButtonCliked())) {
         GiveReward(rewardId, 0.0f);
         return;
     }
@@ -150,7 +153,7 @@ void TovanaRewardSystemMath::StartCompulsoryQuestions(std::string rewardId, int 
     if (PreschoolPlayer()) {
         ShowUi();
         Overlay(true);
-        if (QuestionPlatformSeams::RaiseWebTracingContent) QuestionPlatformSeams::RaiseWebTracingContent();
+        if (ITovanaHomeGameScreen* home = ITovanaHomeGameScreen::Current()) home->RaiseWebTracingContent();
         else Debug::LogError("StartCompulsoryQuestions: no tracing page to open");
         return;
     }
@@ -175,7 +178,7 @@ void TovanaRewardSystemMath::PreschoolShopPopUp() {
 
 void TovanaRewardSystemMath::StartReviveQuestions(std::string rewardId, float, float, float questionCurrencyValue) {
     Ref<TovanaRewardSystemMath> self(this);
-    QuestionPlatformSeams::CheckInternet([self, rewardId, questionCurrencyValue](bool connected) {
+    TovanaDownloadHandler::IsInternetAvailable([self, rewardId, questionCurrencyValue](bool connected) {
         TovanaRewardSystemMath* rewards = self.Get();
         if (!rewards || !connected) return;
         if (PreschoolPlayer()) {
@@ -201,7 +204,7 @@ void TovanaRewardSystemMath::StartShopQuestions(std::string rewardId, int number
     }
     Overlay(true);
     Ref<TovanaRewardSystemMath> self(this);
-    QuestionPlatformSeams::CheckInternet([self, rewardId, numberOfQuestions, rewardValue](bool connected) {
+    TovanaDownloadHandler::IsInternetAvailable([self, rewardId, numberOfQuestions, rewardValue](bool connected) {
         TovanaRewardSystemMath* rewards = self.Get();
         if (rewards && connected) {
             Debug::LogError("Shop reward id: " + rewardId);
@@ -242,9 +245,9 @@ void TovanaRewardSystemMath::SetupYesNoButtons(bool showNoButton) {
 }
 
 void TovanaRewardSystemMath::GoToZarorur() {
-    QuestionPlatformSeams::PlayMusic = true;
-    if (QuestionPlatformSeams::DisableAllowEditPlayer) QuestionPlatformSeams::DisableAllowEditPlayer();
-    if (QuestionPlatformSeams::ShowZarorurPanel) QuestionPlatformSeams::ShowZarorurPanel();
+    TovanaAudioManager::PlayMusic = true;
+    if (IZarorur* dashboard = IZarorur::Current()) dashboard->DisableAllowEditPlayer();
+    if (IZarorur* dashboard = IZarorur::Current()) dashboard->ShowZarorurPanel();
 }
 
 void TovanaRewardSystemMath::StartQuestions() {
@@ -326,7 +329,7 @@ void TovanaRewardSystemMath::ContinueQuestions() {
 }
 
 void TovanaRewardSystemMath::GiveUp() {
-    QuestionPlatformSeams::IN_UI = false;
+    TovanaAudioManager::IN_UI = false;
     GameObject* start = _startPanel.Get();
     startPanelWasActive = start && start->IsActiveInHierarchy();
     if (start) start->SetActive(false);
@@ -367,7 +370,7 @@ void TovanaRewardSystemMath::AnsweredQuestion(bool correct, bool finished) {
         _wrongAnswers += 1;
     }
     if (_rigthAnswers >= _questionsToAnswer && finished && !(!correct && _singleQuestions))
-        QuestionPlatformSeams::Play("highscore_win");
+        if (TovanaAudioManager* audio = TovanaAudioManager::Instance.Get()) audio->Play("highscore_win");
     if (correct && _fixedReward) {
         PlayerPrefs::SetInt("TovanaReward-" + _rewardId, _rigthAnswers);
         Debug::Log("TovanaReward-" + _rewardId + " " + std::to_string(PlayerPrefs::GetInt("TovanaReward-" + _rewardId, 0)));
@@ -401,12 +404,12 @@ void TovanaRewardSystemMath::GoToNextQuestion() {
     }
     std::shared_ptr<Sprite> icon;
     if (_singleQuestions) {
-        QuestionPlatformSeams::Play("compulsory");
+        if (TovanaAudioManager* audio = TovanaAudioManager::Instance.Get()) audio->Play("compulsory");
         icon = _iconLockOpen;
         SetLocalised(_speechbubbleTextEndPanel, "Learning_Ingame_KEY_GAME_UNLOCK");
         SetLocalised(_titleTextEndPanel, "Learning_Ingame_KEY_GAME_UNLOCK");
     } else if (_fixedReward) {
-        QuestionPlatformSeams::Play("shop");
+        if (TovanaAudioManager* audio = TovanaAudioManager::Instance.Get()) audio->Play("shop");
         icon = ShopIconImage;
         if (TovanaQuestionsBase* driver = TovanaQuestionsBase::Instance.Get())
             if (GameObject* panel = driver->QuestionPanel.Get()) panel->SetActive(false);
@@ -415,14 +418,14 @@ void TovanaRewardSystemMath::GoToNextQuestion() {
             t->SetText("+ " + LocalisationHandler::Localise("Learning_Ingame_KEY_COINS"));
         shouldReward = true;
     } else {
-        QuestionPlatformSeams::Play("revive");
+        if (TovanaAudioManager* audio = TovanaAudioManager::Instance.Get()) audio->Play("revive");
         icon = ReviveIconImage;
         SetLocalised(_speechbubbleTextEndPanel, "Learning_Ingame_KEY_AMAZING");
         SetLocalised(_titleTextEndPanel, "Learning_Ingame_KEY_AMAZING");
     }
     if (Image* image = _questionIconImageEndPanel.Get()) {
         image->SetSprite(icon);
-        if (_fixedReward) image->GetGameObject()->SetActive(!QuestionPlatformSeams::LearningButtonCliked());
+        if (_fixedReward) image->GetGameObject()->SetActive(!(ITovanaHomeGameScreen::Current() && ITovanaHomeGameScreen::Current()->IsLearningButtonCliked()));
     }
     if (end) end->SetActive(true);
     if (ITovanaSetupController* c = ITovanaSetupController::Instance()) c->previousScreen = TovanaScreenNames::In_GameScreen;
@@ -447,11 +450,13 @@ void TovanaRewardSystemMath::AllQuestionsCompleted() {
     }
     if (ITovanaSetupController* c = ITovanaSetupController::Instance()) c->previousScreen = TovanaScreenNames::In_GameScreen;
     Debug::Log("QuestionsCompleted toggling TovanaUI");
-    const bool dashboardInFront = QuestionPlatformSeams::IsDashboardHomeGamesShown && QuestionPlatformSeams::IsDashboardHomeGamesShown();
+    IZarorur* dashboard = IZarorur::Current();
+    engine::GameObject* homeGames = dashboard ? dashboard->HomeGamesPanel() : nullptr;
+    const bool dashboardInFront = homeGames && homeGames->IsActiveInHierarchy();
     if (!dashboardInFront)
         if (TovanaUI* ui = TovanaUI::Instance.Get()) ui->Toggle(false);
     confirmCancelButtonClick = false;
-    QuestionPlatformSeams::PlayMusic = true;
+    TovanaAudioManager::PlayMusic = true;
 }
 
 std::string TovanaRewardSystemMath::GetCollectedText(bool largeFont) {

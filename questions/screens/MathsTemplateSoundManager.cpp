@@ -1,6 +1,7 @@
 #include "questions/screens/MathsTemplateSoundManager.h"
 
-#include "questions/standins/QuestionPlatformSeams.h"
+#include "services/audio/AudioUtility.h"
+#include "services/audio/TovanaAudioManager.h"
 
 #include "platform_client/facade/TovanaDLLManager.h"
 
@@ -71,7 +72,7 @@ void MathsTemplateSoundManager::PlayQuestionClip(std::shared_ptr<AudioClip> m_cl
 
 void MathsTemplateSoundManager::PlayIntroScreenSound(float vol) {
     PlayOn(m_audioSource.Get(), introScreenSound, vol);
-    QuestionPlatformSeams::Play("Intro_Fala_Short");
+    if (TovanaAudioManager* audio = TovanaAudioManager::Instance.Get()) audio->Play("Intro_Fala_Short");
 }
 
 void MathsTemplateSoundManager::PlayOutroScreenSound(float vol) { PlayOn(m_audioSource.Get(), outroScreenSound, vol); }
@@ -94,7 +95,7 @@ void MathsTemplateSoundManager::GetCorrectHintVoiceOver() {
     if (TovanaDLLManager* facade = TovanaDLLManager::GetInstance()) address = facade->LocalizeText(address);
     if (!GetGameObject()->IsActiveInHierarchy()) return;  // a sequence cannot run here; the next hint asks again
     Ref<MathsTemplateSoundManager> self(this);
-    StartCoroutine(QuestionPlatformSeams::Download(address, [self](std::shared_ptr<AudioClip> clip) {
+    StartCoroutine(AudioUtility::DownloadAudioClip(address, [self](std::shared_ptr<AudioClip> clip) {
         if (MathsTemplateSoundManager* m = self.Get()) m->correctAnswerHintSound = std::move(clip);
     }));
 }

@@ -1,6 +1,6 @@
 #include "questions/screens/StopResumeMascotScript.h"
 
-#include "questions/standins/QuestionPlatformSeams.h"
+#include "app/seams/IHomeGameScreenTweens.h"
 
 #include "engine/core/Debug.h"
 
@@ -15,5 +15,5 @@ void StopResumeMascotScript::OnEnable() {
 }
 
 void StopResumeMascotScript::StopHomeScreen() {
-    if (QuestionPlatformSeams::StopOlderHomeScreen) QuestionPlatformSeams::StopOlderHomeScreen();
+    if (IHomeGameScreenTweens* tweens = IHomeGameScreenTweens::Current()) tweens->SwitchOff();
 }

@@ -3,7 +3,8 @@
 #include "questions/driver/MathsTemplateMasterClass.h"
 #include "questions/rewards/TovanaRewardSystemMath.h"
 #include "questions/screens/TovanaProgressBar.h"
-#include "questions/standins/QuestionPlatformSeams.h"
+#include "app/seams/IZarorur.h"
+#include "services/audio/TovanaAudioManager.h"
 
 #include "services/localisation/LocalisationHandler.h"
 #include "services/localisation/LocaliseText.h"
@@ -162,7 +163,7 @@ void TovanaShop::OpenShop() {
     }
     driver->ShopQuestion();
     if (TovanaRewardSystemMath* rewards = Rewards()) rewards->questionCategory = TovanaRewardSystem::SelectedQuestionCategory::Shop;
-    QuestionPlatformSeams::IN_UI = true;
+    TovanaAudioManager::IN_UI = true;
     if (TovanaUI* ui = TovanaUI::Instance.Get()) ui->Toggle(true);
 }
 
@@ -188,7 +189,7 @@ void TovanaShop::GoldLarge() {
 }
 
 void TovanaShop::CloseShop() {
-    QuestionPlatformSeams::IN_UI = false;
+    TovanaAudioManager::IN_UI = false;
     if (GameObject* panel = _shopPanel.Get()) panel->SetActive(false);
     if (TovanaUI* ui = TovanaUI::Instance.Get()) ui->Toggle(false);
     ExitShopEvent.Raise();
@@ -197,7 +198,7 @@ void TovanaShop::CloseShop() {
 }
 
 void TovanaShop::GoToZarorur() {
-    if (QuestionPlatformSeams::ShowZarorurPanel) QuestionPlatformSeams::ShowZarorurPanel();
+    if (IZarorur* dashboard = IZarorur::Current()) dashboard->ShowZarorurPanel();
 }
 
 void TovanaShop::QuestionAnswered(std::string, bool) { UpdateShop(); }

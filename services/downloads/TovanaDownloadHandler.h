@@ -77,6 +77,12 @@ public:
     // the client error "Please check your internet connection.", releases the busy overlay and answers
     // false. A missing callback is skipped.
     static void IsInternetAvailable(const std::function<void(bool)>& callback);
+    // The same check, for callers that read its answer at once.
+    static bool IsInternetAvailable() {
+        bool online = false;
+        IsInternetAvailable([&online](bool ok) { online = ok; });
+        return online;
+    }
     // Disposes every fetcher still held and makes the queue ready for its next entry.
     void DisposeAllCache();
     // Writes the bytes as "<path>.part", renamed to `path`; the callback runs once on a later frame with

@@ -4,6 +4,8 @@
 #include "tests/platform_client/account/AccountFakes.h"
 
 #include "accounts/RegisterAccountsComponents.h"
+#include "app/seams/IPickPlayer.h"
+#include "app/seams/IPlayerCreator.h"
 #include "backend/Server.h"
 #include "platform_client/RegisterPlatformClientComponents.h"
 #include "platform_client/account/SdkGameManager.h"
@@ -91,6 +93,22 @@ protected:
 
 class Root : public engine::MonoBehaviour {};
 
+// The root controller as the account screens see it: its calls recorded, and the profile picker and creator
+// opened through their interfaces as the app's controller opens them.
+class Controller : public FakeController {
+public:
+    void LoadMainMenuShowPickPlayer(bool cameFromZarorur, Action done, Action downloaded) override {
+        calls.push_back("LoadMainMenuPanels");
+        if (IPickPlayer* picker = IPickPlayer::Current())
+            StartCoroutine(picker->ShowPickPlayerPanel(cameFromZarorur, std::move(done), std::move(downloaded)));
+    }
+    void LoadMainMenuShowCreatePlayer(Action done, Action downloaded) override {
+        calls.push_back("LoadMainMenuPanels");
+        if (IPlayerCreator* creator = IPlayerCreator::Current())
+            StartCoroutine(creator->ShowCreatePlayerScreen(std::move(done), std::move(downloaded)));
+    }
+};
+
 class AccountsTest : public ::testing::Test {
 protected:
     // Before the server: its log sink and clock point here.
@@ -126,7 +144,7 @@ protected:
         Constants::CurrentGameID = "Hospital";
         Constants::CurrentSDKVersion = "6.0";
         auto s = rt.Scene();
-        controller = s.Add<FakeController>("Platform/Controller");
+        controller = s.Add<Controller>("Platform/Controller");
         controller->settings->TovanaGameName = "Hospital";
         overlay = s.Add<FakeOverlay>("Platform/Overlay");
         popUp = s.Add<FakePopUp>("Platform/PopUp");
@@ -229,6 +247,11 @@ protected:
     }
     bool TokenStored() const { return !engine::PlayerPrefs::GetString(Constants::Auth_token).empty(); }
     std::string LastPopUpText() const { return popUp->shown.empty() ? std::string() : popUp->shown.back().content; }
+    // The onboarding's inline error panel (the root controller's ShowErrorPopUp).
+    bool ErrorShown() const { return !controller->errorPopUps.empty(); }
+    std::string LastErrorText() const {
+        return controller->errorPopUps.empty() ? std::string() : controller->errorPopUps.back();
+    }
 
     // Tokens and pass keys seen so far.
     void Remember() {
@@ -270,7 +293,7 @@ protected:
 
     backend::Server server{Options()};
     engine::testing::TestRuntime rt;
-    FakeController* controller = nullptr;
+    Controller* controller = nullptr;
     FakeOverlay* overlay = nullptr;
     FakePopUp* popUp = nullptr;
     RecordingHub* hub = nullptr;

@@ -4,7 +4,7 @@
 // one changing nothing.
 #include "tests/accounts/AccountsFixture.h"
 
-#include "app/GameComponents.h"
+#include "hospital/GameComponents.h"
 #include "dashboard/RegisterDashboardComponents.h"
 #include "dashboard/TovanaTopic.h"
 #include "dashboard/TovanaZaroRurUIManager.h"
@@ -12,7 +12,7 @@
 #include "dashboard/older/OlderStatistics.h"
 
 #include "accounts/login/TovanaRegistration.h"
-#include "accounts/seams/QuestionSeam.h"
+#include "questions/driver/TovanaQuestionsBase.h"
 
 #include "services/localisation/LocalisationHandler.h"
 
@@ -161,7 +161,7 @@ protected:
     void TearDown() override {
         OlderStatistics::SetCurrent(nullptr);
         ResetDashboardStatics();
-        QuestionSeam::ResetStatics();
+        TovanaQuestionsBase::RandomTopics = false;
         AccountsTest::TearDown();
     }
     // The dashboard's maths show, which brings the player's current subtopic.
@@ -340,7 +340,7 @@ TEST_F(OlderChooser, ChosenSubtopicIsKeptAndPlayedThroughTheBackend) {
     EXPECT_EQ(dashboard->_subtopicId, "s-carry");
     EXPECT_EQ(dashboard->_selectedLevelNumber, "4");
     EXPECT_TRUE(dashboard->_startPlayButton->IsInteractable());
-    EXPECT_FALSE(QuestionSeam::RandomTopics);
+    EXPECT_FALSE(TovanaQuestionsBase::RandomTopics);
 
     // Built again, the chosen subtopic's toggle comes on by itself and the choice is remembered.
     Tap(Row("4"));
@@ -359,7 +359,7 @@ TEST_F(OlderChooser, ChosenSubtopicIsKeptAndPlayedThroughTheBackend) {
     EXPECT_FALSE(overlay->shown);
     ASSERT_EQ(Count("PUT", "/apis/userservice/v1/player/subtopic"), 1);
     EXPECT_NE(server.RequestLog().back().body.find("st-add-10"), std::string::npos);
-    EXPECT_TRUE(controller->Called("LoadQuestionsPanel math"));
+    EXPECT_TRUE(controller->Called("DestroyandLoadQuestionsPanel math"));
     EXPECT_EQ(hub->Count("ZaroRur_okBtnClk"), 1);
     EXPECT_EQ(hub->Count("HomeScreen_parentsReached"), 1);
     EXPECT_TRUE(dashboard->_topicsTop->IsActiveSelf());
@@ -382,7 +382,7 @@ TEST_F(OlderChooser, StartHereAndHomePlayTheCurrentSubtopic) {
             dashboard->Home();
         } else {
             Tap(Rows().front());
-            EXPECT_TRUE(QuestionSeam::RandomTopics);
+            EXPECT_TRUE(TovanaQuestionsBase::RandomTopics);
         }
         RunUntil([&] { return Count("PUT", "/apis/userservice/v1/player/subtopic") == 1 && !overlay->shown; });
         ASSERT_EQ(Count("PUT", "/apis/userservice/v1/player/subtopic"), 1);

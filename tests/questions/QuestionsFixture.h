@@ -4,7 +4,7 @@
 // logged-in family account.
 #include "tests/platform_client/account/AccountFakes.h"
 
-#include "app/GameComponents.h"
+#include "hospital/GameComponents.h"
 #include "backend/Server.h"
 #include "platform_client/RegisterPlatformClientComponents.h"
 #include "platform_client/account/SdkGameManager.h"
@@ -23,12 +23,14 @@
 #include "questions/screens/TovanaIntroScript.h"
 #include "questions/screens/TovanaMathsClosePopup.h"
 #include "questions/screens/TovanaOutroScript.h"
-#include "questions/standins/QuestionPlatformSeams.h"
+#include "app/seams/IHomeGameScreenTweens.h"
+#include "app/seams/ITovanaHomeGameScreen.h"
 #include "templates/slider/SliderTemplate.h"
 #include "services/RegisterServicesComponents.h"
 #include "world/RegisterWorldComponents.h"
 #include "world/core/TovanaUI.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/PlayerPrefs.h"
@@ -93,6 +95,33 @@ inline QuestiondataObject MakeBatch(std::vector<QuestionDataJson> questions) {
     return b;
 }
 
+// The platform home screen and its tweens as the question flow sees them: the balloon flag, and counters.
+class FakeHome : public engine::MonoBehaviour, public ITovanaHomeGameScreen, public IHomeGameScreenTweens {
+public:
+    bool balloon = false;
+    int tracingPages = 0, resumed = 0;
+    void ShowPanel() override {}
+    void UpdateAvatarName() override {}
+    void UpdateScreenForPlayer() override {}
+    void ShowZarorurScreen() override {}
+    void LogEvent(const std::string&, AnalyticsValueMap*) override {}
+    void SetPlayerGrade(engine::Text*, int) override {}
+    void SetNotSureBtnClick(bool) override {}
+    void ResetScrollReports() override {}
+    bool IsLearningButtonCliked() const override { return balloon; }
+    void RaiseWebTracingContent() override { ++tracingPages; }
+    void HandleRayCast(bool) override {}
+    void StopMascot() override {}
+    void ResumeMascot() override { ++resumed; }
+    void SwitchOff() override {}
+
+protected:
+    void Awake() override {
+        ITovanaHomeGameScreen::SetCurrent(this);
+        IHomeGameScreenTweens::SetCurrent(this);
+    }
+};
+
 class PanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -102,13 +131,15 @@ protected:
         ResetQuestionsStatics();
         engine::tween::Tween::CancelAll();
         RegisterGameComponents(rt.GetRuntime().Types());
-        QuestionPlatformSeams::IsInternetAvailable = [](std::function<void(bool)> answer) { answer(true); };
+        engine::Application::SetInternetReachabilityProvider(
+            [] { return engine::NetworkReachability::ReachableViaLocalAreaNetwork; });
         auto s = rt.Scene();
         controller = s.Add<FakeController>("Platform/Controller");
         controller->settings->TovanaGameName = "Hospital";
         controller->IsPortraitMode = false;
         controller->sessionId = "sess-1";
         overlay = s.Add<FakeOverlay>("Platform/Overlay");
+        home = s.Add<FakeHome>("Platform/Home");
         popUp = s.Add<FakePopUp>("Platform/PopUp");
         hub = s.Add<FakeHub>("Platform/Hub");
         client = s.Add<Root>("Platform/Client");
@@ -219,6 +250,7 @@ protected:
     engine::testing::TestRuntime rt;
     FakeController* controller = nullptr;
     FakeOverlay* overlay = nullptr;
+    FakeHome* home = nullptr;
     FakePopUp* popUp = nullptr;
     FakeHub* hub = nullptr;
     Root* client = nullptr;
@@ -254,6 +286,8 @@ protected:
     void SetUp() override {
         ASSERT_GT(server.Start(0), 0);
         PanelTest::SetUp();
+        // Every frame waits for the backend's answers, so game time in these tests is the same under any load.
+        rt.Lockstep({server.Origin()});
         TovanaBackend::TovanaBackendAddress = server.Origin() + "/apis";
         Constants::platformName = "Android";
         Constants::sessionID = "sess-1";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/GameComponents.h"
+#include "hospital/GameComponents.h"
 #include "questions/RegisterQuestionsComponents.h"
 #include "questions/driver/ICorrectAnswer.h"
 #include "questions/driver/IMathsTemplate.h"

@@ -17,6 +17,7 @@ public:
     static void Reflect(engine::Reflector<ObjectInstanceLimiter>& r) {
         r.Base<engine::MonoBehaviour>();
         r.Field("m_MaxCount", &ObjectInstanceLimiter::m_MaxCount);
+        r.Field("m_FruitList", &ObjectInstanceLimiter::m_FruitList);
     }
 
     // Appends `object`; with more than m_MaxCount entries the first is removed and its object destroyed

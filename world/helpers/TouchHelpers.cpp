@@ -82,6 +82,8 @@ void SwitchSpriteOnClick::ActionClick(Vector3 mousePosition) {
 void SwitchSpriteOnDown::Reflect(Reflector<SwitchSpriteOnDown>& r) {
     r.Base<InteractableObject>();
     r.Field("m_Sprite", &SwitchSpriteOnDown::m_Sprite);
+    r.Method("SetDownSprite", &SwitchSpriteOnDown::SetDownSprite);  // a holder's tool resets it by name
+    r.Method("SetInitSprite", &SwitchSpriteOnDown::SetInitSprite);
 }
 
 void SwitchSpriteOnDown::OnSceneStart() {

@@ -132,10 +132,11 @@ TEST_F(Login, RefusedOrUnreachableLoginsSayWhyAndKeepTheFields) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         row.arrange();
-        popUp->shown.clear();
+        controller->errorPopUps.clear();
         TypeAndLogIn(kFamilyEmail, row.password);
-        RunUntil([&] { return !popUp->shown.empty(); });
-        EXPECT_EQ(LastPopUpText(), row.popUp);
+        RunUntil([&] { return ErrorShown(); });
+        EXPECT_EQ(LastErrorText(), row.popUp);
+        EXPECT_TRUE(popUp->shown.empty()) << "the onboarding's own panel, not the generic pop-up";
         EXPECT_FALSE(overlay->shown);
         EXPECT_FALSE(TokenStored());
         EXPECT_EQ(email->GetText(), kFamilyEmail);
@@ -204,41 +205,41 @@ TEST_F(Login, OneTimeCodeTable) {
     EXPECT_FALSE(overlay->shown);
     const std::string wrong = code == "000000" ? "111111" : "000000";
     TypeCode(wrong);
-    RunUntil([&] { return !popUp->shown.empty(); });
-    EXPECT_EQ(LastPopUpText(), "Wrong or expired code");
+    RunUntil([&] { return ErrorShown(); });
+    EXPECT_EQ(LastErrorText(), "Wrong or expired code");
     EXPECT_TRUE(CodeScreen());
     EXPECT_EQ(otpCode->GetText(), wrong);
     EXPECT_FALSE(TokenStored());
     EXPECT_FALSE(overlay->shown);
 
     now_ += 601;  // past the code's life
-    popUp->shown.clear();
+    controller->errorPopUps.clear();
     TypeCode(code);
-    RunUntil([&] { return !popUp->shown.empty(); });
-    EXPECT_EQ(LastPopUpText(), "Wrong or expired code");
+    RunUntil([&] { return ErrorShown(); });
+    EXPECT_EQ(LastErrorText(), "Wrong or expired code");
     EXPECT_TRUE(CodeScreen());
 
     otp->DisableScreenThree();
     code = AskForCode(kFamilyEmail);
-    popUp->shown.clear();
+    controller->errorPopUps.clear();
     std::string last;
     for (int i = 0; i < 5; ++i) {
-        popUp->shown.clear();
+        controller->errorPopUps.clear();
         TypeCode(code == "000000" ? "111111" : "000000");
-        RunUntil([&] { return !popUp->shown.empty(); });
-        last = LastPopUpText();
+        RunUntil([&] { return ErrorShown(); });
+        last = LastErrorText();
     }
-    popUp->shown.clear();
+    controller->errorPopUps.clear();
     TypeCode(code);
-    RunUntil([&] { return !popUp->shown.empty(); });
-    EXPECT_NE(LastPopUpText().find("Too many"), std::string::npos) << LastPopUpText();
+    RunUntil([&] { return ErrorShown(); });
+    EXPECT_NE(LastErrorText().find("Too many"), std::string::npos) << LastErrorText();
     EXPECT_FALSE(TokenStored());
 
     // A fresh code (after the lockout's time) logs in.
     now_ += 16 * 60;
     otp->DisableScreenThree();
     code = AskForCode(kFamilyEmail);
-    popUp->shown.clear();
+    controller->errorPopUps.clear();
     TypeCode(code);
     RunUntil([&] { return controller->Called("LoadQuestionsPanel math"); });
     EXPECT_TRUE(TokenStored());

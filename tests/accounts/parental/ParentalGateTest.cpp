@@ -4,7 +4,7 @@
 #include "accounts/RegisterAccountsComponents.h"
 #include "accounts/parental/TovanaParentalControl.h"
 #include "accounts/parental/TovanaParentalLock.h"
-#include "accounts/seams/ServiceSeam.h"
+#include "services/audio/TovanaAudioManager.h"
 
 #include "services/uikit/TweenPanel.h"
 
@@ -160,7 +160,7 @@ TEST_F(Gate, ClosedRunsTheClosingActionOnceAndSuccessNever) {
     EXPECT_EQ(calls, (std::vector<std::string>{"closing"}));
     EXPECT_EQ(hub->Count("ParentalControl_closeClk"), 1);
     EXPECT_FALSE(ui->IsEnabled()) << "a world caller gets the world back";
-    EXPECT_FALSE(ServiceSeam::IN_UI);
+    EXPECT_FALSE(TovanaAudioManager::IN_UI);
 }
 
 TEST_F(Gate, RequestsWhileOpeningOrOpenAreDropped) {

@@ -1,15 +1,18 @@
 // The shipped start scene over the local backend: the start-up's requests in order up to the home screen,
 // and every failing step of the chain released and retried.
 #include "accounts/parental/TovanaParentalLock.h"
-#include "app/GameComponents.h"
+#include "hospital/GameComponents.h"
+#include "app/home/HomeGameScreen.h"
 #include "app/home/TovanaHomeGameScreen.h"
-#include "app/standins/LocalAccountStandIn.h"
+#include "hospital/LocalAccountStandIn.h"
 #include "app/startup/TovanaSetupController.h"
 
 #include "backend/Server.h"
 #include "platform_client/facade/TovanaDLLManager.h"
 #include "questions/driver/MathsTemplateMasterClass.h"
 #include "platform_client/requests/SetupManager.h"
+#include "services/attribution/TovanaAppleInAppEvents.h"
+#include "services/downloads/TovanaDownloadHandler.h"
 #include "services/localisation/LocaliseText.h"
 
 #include "engine/core/Debug.h"
@@ -17,7 +20,10 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/device/DeepLinks.h"
 #include "engine/device/Device.h"
+#include "engine/device/OutsideSdks.h"
+#include "engine/device/SdkRecorder.h"
 #include "engine/device/Later.h"
 #include "engine/net/NetService.h"
 #include "engine/testing/TestRuntime.h"
@@ -641,3 +647,59 @@ TEST_F(StartChain, RefusedHomeContentGivesTheScreenBackWithARetry) {
 }
 
 }  // namespace
+
+TEST_F(StartChain, ADeepLinkAtFirstStartIsReportedByTheOnboardingAndAPushForVideosOpensThem) {
+    engine::device::DeepLinks::SetLaunchURL("https://hospital.example/open?from=store");
+    engine::device::SdkRecorder::Clear();
+    Load();
+    ASSERT_TRUE(RunUntil(SignInOffered)) << rt.LogText();
+    int inApp = 0;
+    for (const auto& call : engine::device::SdkRecorder::Calls())
+        inApp += std::count(call.args.begin(), call.args.end(), std::string("OnBoardingApple_InApp"));
+    EXPECT_GT(inApp, 0) << "the onboarding reports the store's in-app event";
+    EXPECT_FALSE(TovanaAppleInAppEvents::deepLinkActivated) << "the onboarding takes the flag";
+    engine::device::DeepLinks::SetLaunchURL("");
+
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    HomeGameScreen* lists = HomeGameScreen::instance.Get();
+    ASSERT_NE(lists, nullptr);
+    ASSERT_FALSE(lists->IsVideoContentEnable());
+    engine::device::MarketingSdk::DeliverPushClick(
+        R"({"userData":{"customData":[{"key":"Screen","value":"VideoScreen"}]}})");
+    EXPECT_TRUE(RunUntil([&] { return lists->IsVideoContentEnable(); })) << rt.LogText();
+    TovanaSetupController* setup = TovanaSetupController::Instance.Get();
+    ASSERT_NE(setup, nullptr);
+    EXPECT_FALSE(setup->isPushDataExist) << "the home screen took the push";
+}
+
+TEST_F(StartChain, AnOnboardingPictureShownTwiceIsDownloadedOnceAndAgainForANewVersion) {
+    const std::string picture = "/media/interest_music.png";
+    auto count = [&](const std::string& path) {
+        int n = 0;
+        for (const auto& r : server->RequestLog()) n += r.path == path;
+        return n;
+    };
+    Load();
+    ASSERT_TRUE(RunUntil(SignInOffered)) << rt.LogText();
+    ASSERT_TRUE(RunUntil([&] { return count(picture) == 1; })) << rt.LogText();
+    // The onboarding made anew asks for its interests again and shows their pictures from the cache.
+    TovanaSetupController* setup = TovanaSetupController::Instance.Get();
+    ASSERT_NE(setup, nullptr);
+    const int interestLists = count(kInterest);
+    setup->BackToOnboardingScreen();
+    ASSERT_TRUE(RunUntil([&] { return count(kInterest) > interestLists; })) << rt.LogText();
+    RunUntil([] { return false; }, 240);
+    EXPECT_EQ(count(picture), 1) << "the second showing comes from the cache";
+    // A new version of the same picture is downloaded again.
+    TovanaDownloadHandler* handler = TovanaDownloadHandler::instance.Get();
+    ASSERT_NE(handler, nullptr);
+    bool answered = false;
+    std::shared_ptr<engine::Texture2D> got;
+    handler->LoadImage(server->Origin() + picture, 2, [&](std::shared_ptr<engine::Texture2D> t) {
+        answered = true;
+        got = std::move(t);
+    });
+    ASSERT_TRUE(RunUntil([&] { return answered; })) << rt.LogText();
+    EXPECT_NE(got, nullptr);
+    EXPECT_EQ(count(picture), 2);
+}

@@ -4,11 +4,11 @@
 #include "MediaFixture.h"
 
 #include "accounts/parental/TovanaParentalLock.h"
-#include "app/GameComponents.h"
+#include "hospital/GameComponents.h"
 #include "app/home/TovanaHomeGameScreen.h"
 #include "app/media/VideoIcon.h"
 #include "app/media/VideoPlayerController.h"
-#include "app/standins/LocalAccountStandIn.h"
+#include "hospital/LocalAccountStandIn.h"
 #include "app/web/TovanaUnityJSBridge.h"
 
 #include "backend/Server.h"

@@ -1,6 +1,6 @@
 // The app's log file and console: every line in the file, kept under its cap by rotation; the console only
 // for the platform layer's and the app's own warnings and errors.
-#include "app/LogFile.h"
+#include "hospital/LogFile.h"
 
 #include "engine/core/Debug.h"
 

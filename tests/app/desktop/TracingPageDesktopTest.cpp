@@ -5,7 +5,7 @@
 // A restart: the splash plays the video the first launch stored, on the decoder, to its end.
 #include "HomeDesktop.h"
 
-#include "app/DesktopFrontend.h"
+#include "hospital/DesktopFrontend.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 // What follows a video of the cached page: the title the player shows must be the video it plays next,
 // which after the last one is the first.
-#include "app/seams/CatalogueSeam.h"
+#include "platform_client/facade/CacheAccessError.h"
 
 #include "platform_client/facade/TovanaDLLManager.h"
 
@@ -19,7 +19,7 @@ TEST(NextVideo, FollowsThePageAndStartsOverAfterTheLast) {
     TovanaDLLManager::ResetStatics();
     TovanaDLLManager::CreateInstance(rt.Scene().Add<Root>("Root"));
     TovanaDLLManager& f = *TovanaDLLManager::GetInstance();
-    EXPECT_EQ(CatalogueSeam::NextVideoTitle(f, "A_0.mp4"), "");
+    EXPECT_THROW(f.NextVideoTitle("A_0.mp4"), CacheMissError) << "no page cached yet";
     VideoContentDTO page;
     for (int i = 0; i < 3; ++i) {
         Video v;
@@ -43,9 +43,9 @@ TEST(NextVideo, FollowsThePageAndStartsOverAfterTheLast) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.finished);
-        EXPECT_EQ(CatalogueSeam::NextVideoTitle(f, c.finished), c.title);
-        EXPECT_EQ(CatalogueSeam::NextVideoURL(f, c.finished), c.url);
-        EXPECT_EQ(CatalogueSeam::NoOfChunksInNextVideo(f, c.finished), c.chunks);
+        EXPECT_EQ(f.NextVideoTitle(c.finished), c.title);
+        EXPECT_EQ(f.NextVideoURL(c.finished), c.url);
+        EXPECT_EQ(f.NoOfChunksInNextVideo(c.finished), c.chunks);
     }
     TovanaDLLManager::ResetStatics();
 }

@@ -9,7 +9,7 @@
 #include "accounts/onboarding/DynamicOnBoardingManager.h"
 #include "accounts/onboarding/DynamicOnBoardingPanels.h"
 #include "accounts/onboarding/OnBoardingTile.h"
-#include "app/GameComponents.h"
+#include "hospital/GameComponents.h"
 #include "app/RegisterAppComponents.h"
 
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "app/script/ScriptReader.h"
+#include "hospital/script/ScriptReader.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +59,11 @@ TEST(ScriptReader, EveryCommandReads) {
     EXPECT_EQ(c.op, Op::Type);
     EXPECT_EQ(c.path, "Menu/Name/Field");
     EXPECT_EQ(c.typed, "Max Two");
+
+    c = One("backend delay 300");
+    EXPECT_EQ(c.op, Op::Backend);
+    EXPECT_EQ(c.backendDelayMs, 300);
+    EXPECT_EQ(One("backend down").backendDelayMs, -1);
 
     c = One("pref tovana_googleClassroomType -2");
     EXPECT_EQ(c.op, Op::Pref);
@@ -165,6 +170,9 @@ TEST(ScriptReader, MalformedLineNamesItsNumber) {
         {"UntilWithoutCheck", "wait 10 until", "missing what to check"},
         {"UnclosedQuote", "check log \"open", "unclosed quote"},
         {"ControlBytesEscaped", "up 0 \x01\x1b", "unexpected \"\\x01\\x1b\": \"up 0 \\x01\\x1b\""},
+        {"BytesThatAreNoUtf8Escaped", "up 0 \xff\xc3(", "unexpected \"\\xff\\xc3(\": \"up 0 \\xff\\xc3(\""},
+        {"Utf8Kept", "up 0 \xc3\xa9t\xc3\xa9", "unexpected \"\xc3\xa9t\xc3\xa9\""},
+        {"DelayWithoutNumber", "backend delay soon", "a delay in milliseconds must be a whole number"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -188,6 +196,34 @@ TEST(ScriptReader, QuoteEscapesAndCuts) {
     std::string quoted = ScriptReader::Quote(std::string(1000, 'x'));
     EXPECT_LT(quoted.size(), 210u);
     EXPECT_EQ(quoted.substr(quoted.size() - 3), "...");
+    // A character is never cut in two: "\xc3\xa9" straddling the cap goes whole or not at all.
+    quoted = ScriptReader::Quote(std::string(199, 'x') + "\xc3\xa9");
+    EXPECT_EQ(quoted, "\"" + std::string(199, 'x') + "\"...");
+}
+
+// Paths and values inside messages: escaped like the line, cut with their length told.
+TEST(ScriptReader, ShortEscapesAndCutsValues) {
+    struct Row {
+        const char* name;
+        std::string text, shown;
+    };
+    const Row rows[] = {
+        {"Plain", "Platform/Overlay", "Platform/Overlay"},
+        {"ControlBytes", "a\nb\x1b", "a\\x0ab\\x1b"},
+        {"StrayContinuationByte", "a\x80" "b", "a\\x80b"},
+        {"CutSequence", "end\xe2\x82", "end\\xe2\\x82"},
+        {"OverlongSlash", "\xc0\xaf", "\\xc0\\xaf"},
+        {"Surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
+        {"FourByteKept", "\xf0\x9f\x8e\x88", "\xf0\x9f\x8e\x88"},
+        {"Long", std::string(500, 'p'), std::string(200, 'p') + "... (500 bytes)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(ScriptReader::Short(row.text), row.shown);
+    }
+    auto r = ScriptReader::ReadFile("/tmp/" + std::string(300, 'd') + "\xff.script");
+    EXPECT_NE(r.error.find("... (313 bytes): no such file"), std::string::npos) << r.error;
+    EXPECT_EQ(r.error.find('\xff'), std::string::npos);
 }
 
 TEST(ScriptReader, FileThatIsNoScriptIsAnError) {

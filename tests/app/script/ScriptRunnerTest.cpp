@@ -1,11 +1,12 @@
-#include "app/script/ScriptReader.h"
-#include "app/script/ScriptRunner.h"
+#include "hospital/script/ScriptReader.h"
+#include "hospital/script/ScriptRunner.h"
 #include "engine/animation/RegisterAnimationComponents.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimeLockstep.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiComponents.h"
@@ -160,4 +161,15 @@ TEST_F(ScriptRunnerTest, LinesAfterAnUncheckedQuitFail) {
     engine::Application::Quit();
     EXPECT_EQ(Run("check quit"), "");
     EXPECT_NE(Run("wait 1").find("t.script:1: the game quit before this line"), std::string::npos);
+}
+
+// A frame that waits for the backend past the limit ends the run on the line that ran it, naming what it waited
+// for, not a frame count.
+TEST_F(ScriptRunnerTest, FrameWaitingPastTheLimitFailsItsLineNamingTheWait) {
+    rt_.Lockstep({}, 0.05);
+    engine::TimeLockstep::Hold("GET http://127.0.0.1:9/apis/stuck", [] { return false; });
+    EXPECT_NE(Run("mark\nwait 600 until log never").find(
+                  "t.script:2: still waiting for GET http://127.0.0.1:9/apis/stuck after 0.05 s: \"wait 600 until log never\""),
+              std::string::npos);
+    EXPECT_NE(Run("backend delay 300").find("this run has no local backend to delay"), std::string::npos);
 }

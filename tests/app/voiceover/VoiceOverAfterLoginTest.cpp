@@ -2,9 +2,9 @@
 // voice-over package of the player's language, the audio manager holds one child per clip and the pop-up's
 // voice-over button plays the grown-up prompt. A later description with a newer version replaces the
 // stored package only once the new one opened; a failed update keeps the old one playing.
-#include "app/GameComponents.h"
+#include "hospital/GameComponents.h"
 #include "app/home/TovanaHomeGameScreen.h"
-#include "app/standins/LocalAccountStandIn.h"
+#include "hospital/LocalAccountStandIn.h"
 
 #include "backend/Server.h"
 #include "platform_client/facade/TovanaDLLManager.h"
@@ -13,6 +13,7 @@
 #include "services/overlays/TovanaPopUp.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -248,3 +249,20 @@ TEST_F(VoiceOverAfterLogin, AFailedUpdateKeepsTheOldPackagePlaying) {
 }
 
 }  // namespace
+
+TEST_F(VoiceOverAfterLogin, APackageInTheOlderPlaceIsMovedIntoTheVoiceOverFolderThenLoaded) {
+    LogInAndLoad();
+    const int downloads = Requests(kOldMedia);
+    // An older install kept the package straight in the data folder.
+    const std::string older = engine::Application::GetPersistentDataPath() + "/en_ussounds1";
+    fs::rename(Stored("en_ussounds1"), older);
+    ASSERT_TRUE(fs::exists(older));
+    FetchAgain();
+    EXPECT_FALSE(fs::exists(older)) << "moved, not copied";
+    EXPECT_TRUE(fs::exists(Stored("en_ussounds1")));
+    EXPECT_EQ(Requests(kOldMedia), downloads) << "the moved package needs no download";
+    ASSERT_NE(Prompt(), nullptr);
+    ASSERT_NE(Prompt()->GetClip(), nullptr);
+    PressPopUpVoiceOver();
+    EXPECT_TRUE(Prompt()->IsPlaying());
+}

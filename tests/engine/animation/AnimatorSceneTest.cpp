@@ -28,8 +28,8 @@ const char* kDrawer = R"({
           "layers": [ {
             "name": "Base",
             "defaultState": "Closed",
-            "states": [ { "name": "Open", "clip": "drawer_open", "length": 0.5, "loop": false },
-                        { "name": "Closed", "clip": "drawer_closed", "length": 0.5, "loop": false } ],
+            "states": [ { "name": "Open", "length": 0.5, "loop": false },
+                        { "name": "Closed", "length": 0.5, "loop": false } ],
             "transitions": [ { "from": "Closed", "to": "Open", "conditions": [ { "mode": "If", "parameter": "Change" } ] },
                              { "from": "Open", "to": "Closed", "conditions": [ { "mode": "If", "parameter": "Change" } ] } ]
           } ] } } } ] }

@@ -5,7 +5,7 @@
 #include "platform_client/account/ITovanaObservabilityHandler.h"
 #include "platform_client/account/ITovanaPopUp.h"
 #include "platform_client/account/ITovanaRegistration.h"
-#include "platform_client/account/ITovanaSetupController.h"
+#include "tests/platform_client/account/RecordingSetupController.h"
 #include "platform_client/account/ITovanaWorkingScreen.h"
 
 #include "engine/core/MonoBehaviour.h"
@@ -16,29 +16,7 @@
 
 namespace account_test {
 
-class FakeController : public engine::MonoBehaviour, public ITovanaSetupController {
-public:
-    std::shared_ptr<TovanaSettings> settings = std::make_shared<TovanaSettings>();
-    std::vector<std::string> calls;
-    std::shared_ptr<TovanaSettings> GetTovanaSettings() override { return settings; }
-    std::string GetCurrentPlatform() const override { return "Android"; }
-    std::string CurrentLocale() const override { return "en-us"; }
-    std::string GetOrientation() const override { return "landscape"; }
-    int GetGameSegment() const override { return 1; }
-    void ShowOnBoardingProcess() override { calls.push_back("ShowOnBoardingProcess"); }
-    void LoadDefaultRegistrationPanels() override { calls.push_back("LoadDefaultRegistrationPanels"); }
-    void LoadMainMenuPanels() override { calls.push_back("LoadMainMenuPanels"); }
-    void FetchGameRecommendation() override { calls.push_back("FetchGameRecommendation"); }
-    void LoadQuestionsPanel(Subject::SubjectType t) override {
-        calls.push_back("LoadQuestionsPanel " + Subject::GetStringFromSubjectType(t));
-    }
-    void ResetScenes() override { calls.push_back("ResetScenes"); }
-    bool Called(const std::string& call) const {
-        for (const auto& c : calls)
-            if (c == call) return true;
-        return false;
-    }
-
+class FakeController : public engine::MonoBehaviour, public RecordingSetupController {
 protected:
     void Awake() override { ITovanaSetupController::SetInstance(this); }
 };

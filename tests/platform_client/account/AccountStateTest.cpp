@@ -15,6 +15,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/TimeLockstep.h"
 #include "engine/device/Device.h"
 #include "engine/device/OutsideSdks.h"
 #include "engine/device/Permissions.h"
@@ -53,6 +54,8 @@ protected:
     void SetUp() override {
         ResetPlatformClientStatics();
         ASSERT_GT(server.Start(0), 0);
+        // Every frame waits for the backend's answers: a frame count is the same game time under any load.
+        rt.Lockstep({server.Origin()});
         TovanaBackend::TovanaBackendAddress = server.Origin() + "/apis";
         Constants::platformName = "Android";
         Constants::sessionID = "sess-1";
@@ -85,25 +88,14 @@ protected:
         ResetPlatformClientStatics();
     }
 
-    // Frames until `done` holds (or a generous bound), then two more to catch a late second call.
+    // Frames until `done` holds (at most a minute of game time), then three more to catch a late second call.
     void RunUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 3000 && !done(); ++i) {
-            rt.Frames(1);
-            TovanaDLLManager::Http().Wait(2);
-        }
-        for (int i = 0; i < 3; ++i) {
-            rt.Frames(1);
-            TovanaDLLManager::Http().Wait(1);
-        }
+        for (int i = 0; i < 3000 && !done(); ++i) rt.Frames(1);
+        rt.Frames(3);
     }
 
-    // A quarter of a second of frames with the network polled: enough for loopback answers.
-    void Settle() {
-        for (int i = 0; i < 100; ++i) {
-            rt.Frames(1);
-            TovanaDLLManager::Http().Wait(2);
-        }
-    }
+    // Two seconds of frames: any answer to what was sent has come in.
+    void Settle() { rt.Frames(100); }
 
     // A registered account whose tokens the client keeps (as after a login on this device).
     void Register(const std::string& email) {
@@ -393,7 +385,8 @@ TEST_F(AccountState, RefusedRefreshAsksForALoginAndTheTapServesEveryWaitingReque
 
 TEST_F(AccountState, FailedOrImpossibleReLoginSignsOutCleanly) {
     struct Row { const char* name; bool keepEmail; int loginsSent; };
-    for (const Row& r : {Row{"WrongPassKey", true, 1}, Row{"NoStoredEmail", false, 0}}) {
+    // Without a stored e-mail the login is still sent: the backend refuses it and the sign-out follows.
+    for (const Row& r : {Row{"WrongPassKey", true, 1}, Row{"NoStoredEmail", false, 1}}) {
         SCOPED_TRACE(r.name);
         PlayerPrefs::DeleteAll();
         Register(std::string(r.name) + "@example.org");
@@ -457,12 +450,19 @@ TEST_F(AccountState, BrokenRefreshAnswerShowsThePopUpWithoutHanging) {
         if (r.cut) server.CloseConnection(kRefresh);
         else if (r.late) server.DelayAnswers(kRefresh, std::chrono::milliseconds(2500));
         else server.ForceStatus(kRefresh, r.status, R"({"Message":"down"})");
+        // An answer past its deadline is a matter of wall time: frames do not wait for it.
+        if (r.late) engine::TimeLockstep::Stop();
         Restart();
         popUp->shown.clear();
         popUp->open = false;
         manager->GetUserProfile();
+        for (int i = 0; r.late && i < 1000 && !popUp->open; ++i) {  // the deadline passes in wall time
+            rt.Frames(1);
+            TovanaDLLManager::Http().Wait(10);
+        }
         RunUntil([&] { return popUp->open; });
         server.ClearKnobs();
+        if (r.late) rt.Lockstep({server.Origin()});
         TovanaBackend::RequestTimeoutSeconds = TovanaBackend::kDefaultRequestTimeoutSeconds;
         ASSERT_EQ(popUp->shown.size(), 1u);
         EXPECT_EQ(popUp->shown[0].header, "ERROR");

@@ -12,6 +12,11 @@
 #include "props/ambulance/Dirt.h"
 #include "props/ambulance/DirtPositions.h"
 #include "props/ambulance/Driver.h"
+#include "props/ambulance/SnapperBackSeat.h"
+#include "props/ambulance/SnapperStretchers.h"
+#include "props/ambulance/StrechersSnapper.h"
+#include "props/ambulance/Stretchers.h"
+#include "props/ambulance/StretchersAnimationSnapper.h"
 #include "world/tweens/TweenLocalPosition.h"
 #include "world/tweens/TweenPosition.h"
 #include "world/tweens/TweenScale.h"
@@ -252,6 +257,91 @@ TEST_F(AmbulanceTest, PatientLaidByTheChildSticksOnlyThroughTheOpenDoorAndLeaves
     stretchers->OnReleased(s);
     EXPECT_EQ(box->GetSize(), size);
     EXPECT_EQ(c->m_Floor(), 0);
+}
+
+// The back seat and the wheeled stretchers' place take what is brought only through the open side door; the back
+// seat's initial snap goes ahead whatever the door.
+TEST_F(AmbulanceTest, CompartmentPlacesTakeOnlyThroughTheOpenSideDoor) {
+    struct Row { const char* name; bool open; bool init; bool taken; };
+    const Row rows[] = {
+        {"SeatDoorShut", false, false, false},
+        {"SeatDoorOpen", true, false, true},
+        {"SeatInitialSnapDoorShut", false, true, true},
+    };
+    int n = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string path = "World/Floor0/Garage/Car/BackSeat" + std::to_string(n);
+        auto* seatBack = rt.Scene().Add<SnapperBackSeat>(path, [&](SnapperBackSeat& b) {
+            b.m_CanOrder = false;
+            b.m_Door = side;
+            b.m_StateName = "Sit";
+        });
+        Character* c = AddCharacter("Rider" + std::to_string(n++), {24, 0, 0});
+        side->m_isOpen = row.open;
+        seatBack->SnapDelegate(c->GetComponent<Snapper>(), row.init);
+        EXPECT_EQ(seatBack->IsHolding(), row.taken);
+    }
+
+    // The stretchers' place: an overlap while the door is shut registers nothing, so letting go there snaps nothing.
+    const std::string car = "World/Floor0/Garage/Car";
+    Obj(car + "/Place")->AddComponent<BoxCollider2D>()->SetIsTrigger(true);
+    auto* place = rt.Scene().Add<SnapperStretchers>(car + "/Place", [&](SnapperStretchers& h) {
+        h.m_CanOrder = false;
+        h.m_SnapName = "Wheeled";
+        h.m_Door = side;
+    });
+    GameObject* wheeled = Obj("World/Floor0/Wheeled");
+    auto* box = wheeled->AddComponent<BoxCollider2D>();
+    box->SetIsTrigger(true);
+    wheeled->AddComponent<ObjectBottom>();
+    auto* rolling = wheeled->AddComponent<Stretchers>();
+    rolling->m_DontUseGravityOnStart = true;
+    auto* snapper = wheeled->AddComponent<StrechersSnapper>();
+    rt.Frame();
+    wheeled->GetTransform()->SetPosition(place->GetTransform()->GetPosition());
+    for (bool open : {false, true}) {
+        SCOPED_TRACE(open ? "PlaceDoorOpen" : "PlaceDoorShut");
+        side->m_isOpen = open;
+        snapper->m_Pressed = true;
+        place->OnOverlapEnter(box);
+        Release(wheeled);
+        EXPECT_EQ(place->IsHolding(), open);
+    }
+}
+
+// A tethered patient laid on the wheeled stretchers holds them within the patient's radius of the machine;
+// taking the patient off frees them.
+TEST_F(AmbulanceTest, TetheredPatientKeepsTheWheeledStretchersNearTheMachine) {
+    GameObject* wheeled = Obj("World/Floor0/Wheeled");
+    wheeled->AddComponent<BoxCollider2D>()->SetIsTrigger(true);
+    wheeled->AddComponent<ObjectBottom>();
+    auto* rolling = wheeled->AddComponent<Stretchers>();
+    rolling->m_DontUseGravityOnStart = true;
+    wheeled->AddComponent<StrechersSnapper>();
+    // The slot sits on the stretchers' own object: the gravity object it ties is theirs.
+    auto* bed = rt.Scene().Add<StretchersAnimationSnapper>("World/Floor0/Wheeled", [&](StretchersAnimationSnapper& b) {
+        b.m_CanOrder = false;
+        b.m_StateName2 = "Lie";
+        b.m_SnapParent = Obj("World/Floor0/Wheeled/Bed")->GetTransform();
+        b.m_ColliderSettings = Rect{0, 0.2f, 1.4f, 0.4f};
+    });
+    Character* c = AddCharacter("Tethered", {26, 0, 0});
+    GameObject* machine = Obj("World/Floor0/Machine");
+    c->m_CenterObj = machine->GetTransform();
+    c->m_Radius = 1.5f;
+    c->m_LimitRadius = true;
+    rt.Frame();
+    bed->SimulateSnap(c->GetGameObject());
+    ASSERT_TRUE(bed->IsHolding());
+    EXPECT_TRUE(rolling->m_LimitRadius);
+    EXPECT_FLOAT_EQ(rolling->m_Radius, 1.5f);
+    EXPECT_EQ(rolling->m_CenterObj.Get(), machine->GetTransform());
+    EXPECT_EQ(c->GetComponent<BoxCollider2D>()->GetSize(), (Vector2{1.4f, 0.4f}));
+    Snapper* s = c->GetComponent<Snapper>();
+    bed->ReleaseSnap(s);
+    bed->OnReleased(s);
+    EXPECT_FALSE(rolling->m_LimitRadius);
 }
 
 TEST_F(AmbulanceTest, LightTapTogglesLightsAndSirenAndEachDriveSwitchesThemOn) {

@@ -192,6 +192,9 @@ TEST_F(PouringTest, PouringIntoAMouthShowsTheDrinkingFaceUntilTheCupIsTakenAway)
     Hold(cup, 0.2f);
     ASSERT_EQ(cup->m_Glass.Get(), mouth);
     EXPECT_EQ(c->m_CurrentEmotion, ExpressionType::Drink);
+    Hold(cup, 1.0f);  // the cup empties into the mouth, which never fills: the next pour is drunk too
+    EXPECT_FLOAT_EQ(cup->m_Value, 0.0f);
+    EXPECT_FLOAT_EQ(mouth->m_Value, 0.0f);
     cup->ActionUp({});
     EXPECT_EQ(c->m_CurrentEmotion, ExpressionType::Neutral);
 }

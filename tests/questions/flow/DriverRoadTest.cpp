@@ -2,6 +2,7 @@
 // the 3 s set-up, a wrong and a right tap, the solution, the outro and the reward; then the backend's
 // failures.
 #include "tests/questions/QuestionsFixture.h"
+#include "services/audio/TovanaAudioManager.h"
 
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
@@ -106,7 +107,7 @@ TEST_F(CompulsoryRoad, RunsFromTheFetchToTheReward) {
     EXPECT_TRUE(rt.HasLog("Solution submitted"));
     EXPECT_FALSE(PanelShown());
     EXPECT_FALSE(ui->IsEnabled());
-    EXPECT_FALSE(QuestionPlatformSeams::IN_UI);
+    EXPECT_FALSE(TovanaAudioManager::IN_UI);
 }
 
 TEST_F(CompulsoryRoad, PortraitTakesThePortraitTemplate) {
@@ -135,7 +136,7 @@ TEST_P(BatchFailure, EndsTheSetAfterThreeTries) {
     EXPECT_EQ(popUp->shown[0].content, MathsTemplateMasterClass::kFetchFailedBodyKey);
     EXPECT_FALSE(PanelShown());
     EXPECT_FALSE(ui->IsEnabled());
-    EXPECT_FALSE(QuestionPlatformSeams::IN_UI);
+    EXPECT_FALSE(TovanaAudioManager::IN_UI);
     EXPECT_FALSE(overlay->shown);
     Step(3.0f);  // nothing more is asked
     EXPECT_EQ(Requests("/productservice/v2/question").size(), size_t(MathsTemplateMasterClass::kMaxBatchFetches));

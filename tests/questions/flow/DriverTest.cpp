@@ -61,9 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Driver, EndPause,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Driver, BalloonSetKeepsThePlatformUiUp) {
-    QuestionPlatformSeams::IsLearningButtonCliked = [] { return true; };
-    int resumed = 0;
-    QuestionPlatformSeams::ResumeHomeMascot = [&] { ++resumed; };
+    home->balloon = true;
     Rewards got;
     ui->Toggle(true);
     driver->SetQuestionBatch(MakeBatch({MakeQuestion("q1")}));
@@ -74,7 +72,7 @@ TEST_F(Driver, BalloonSetKeepsThePlatformUiUp) {
     ASSERT_EQ(got.paid.size(), 1u);
     EXPECT_EQ(got.paid[0].first, "BallonClicked");
     EXPECT_TRUE(ui->IsEnabled());
-    EXPECT_EQ(resumed, 1);
+    EXPECT_EQ(home->resumed, 1);
     EXPECT_FALSE(PanelShown());
 }
 

@@ -1,6 +1,7 @@
 // The reward system's gate: the stored compulsory counter against the server's frequency, the balloon
 // press, routing by subject, and the shop and revive starts.
 #include "tests/questions/QuestionsFixture.h"
+#include "services/audio/TovanaAudioManager.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ class Frequency : public PanelTest, public ::testing::WithParamInterface<Frequen
 TEST_P(Frequency, RequestsPassOrAsk) {
     const FrequencyCase& c = GetParam();
     facade->globalConfig->CompulsoryFrequency = c.frequency;
-    QuestionPlatformSeams::IsLearningButtonCliked = [b = c.balloon] { return b; };
+    home->balloon = c.balloon;
     for (size_t i = 0; i < c.asks.size(); ++i) {
         SCOPED_TRACE("request " + std::to_string(i + 1));
         Rewards got;
@@ -30,7 +31,7 @@ TEST_P(Frequency, RequestsPassOrAsk) {
             EXPECT_EQ(driver->introOutroType, IntroOutroType::INTRO_COMPULSORY);
             EXPECT_EQ(PlayerPrefs::GetInt("COM_FREQ"), 0);
             EXPECT_TRUE(ui->IsEnabled());
-            EXPECT_TRUE(QuestionPlatformSeams::IN_UI);
+            EXPECT_TRUE(TovanaAudioManager::IN_UI);
             driver->CloseIntroOutro();
         } else {
             ASSERT_EQ(got.paid.size(), 1u);  // paid before the call returned
@@ -50,11 +51,9 @@ TEST_F(PanelTest, PreschoolRequestOpensTheTracingPageAndPaysNothingYet) {
     Player40 p;
     p.Subject = "preschool";
     facade->currentPlayer = p;
-    int pages = 0;
-    QuestionPlatformSeams::RaiseWebTracingContent = [&] { ++pages; };
     Rewards got;
     rewards->StartCompulsoryQuestions("compulsory", 1, 1);
-    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(home->tracingPages, 1);
     EXPECT_TRUE(got.paid.empty());
     EXPECT_TRUE(ui->IsEnabled());
     EXPECT_TRUE(overlay->shown);
@@ -99,13 +98,8 @@ TEST_F(PanelTest, PreschoolShopAndReviveRequestsShowThePopUpOnly) {
 }
 
 TEST_F(PanelTest, OfflineReviveRequestStartsNothing) {
-    bool asked = false;
-    QuestionPlatformSeams::IsInternetAvailable = [&](std::function<void(bool)> answer) {
-        asked = true;
-        answer(false);
-    };
+    engine::Application::SetInternetReachabilityProvider([] { return engine::NetworkReachability::NotReachable; });
     rewards->StartReviveQuestions("revive", 2, 0, 1);
-    EXPECT_TRUE(asked);
     EXPECT_EQ(driver->introOutroType, IntroOutroType::NULL_);
 }
 

@@ -3,7 +3,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/input/TouchScript.h"
 #include "engine/ui/Scrollbar.h"
-#include "platform_client/account/ITovanaSetupController.h"
+#include "tests/platform_client/account/RecordingSetupController.h"
 #include "services/uikit/LangTranslationOnBoarding.h"
 #include "services/uikit/PageData.h"
 #include "services/uikit/TovanaInstantiateObject.h"
@@ -18,19 +18,10 @@ using namespace engine;
 namespace {
 
 // The root controller as far as the wheel reads it: the layout flag.
-class LayoutController : public MonoBehaviour, public ITovanaSetupController {
+class LayoutController : public MonoBehaviour, public account_test::RecordingSetupController {
 public:
     std::shared_ptr<TovanaSettings> GetTovanaSettings() override { return nullptr; }
-    std::string GetCurrentPlatform() const override { return "Android"; }
-    std::string CurrentLocale() const override { return "en-us"; }
     std::string GetOrientation() const override { return IsPortraitMode ? "portrait" : "landscape"; }
-    int GetGameSegment() const override { return 1; }
-    void ShowOnBoardingProcess() override {}
-    void LoadDefaultRegistrationPanels() override {}
-    void LoadMainMenuPanels() override {}
-    void FetchGameRecommendation() override {}
-    void LoadQuestionsPanel(Subject::SubjectType) override {}
-    void ResetScenes() override {}
 };
 
 // An age wheel of `n` entries for the ages 4, 5, 6, ...; the onboarding's hooks are recorders.

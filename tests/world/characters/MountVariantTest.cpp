@@ -3,6 +3,8 @@
 #include "world/characters/AnimatingMirrorMount.h"
 #include "world/characters/AnimationSnapper.h"
 #include "world/characters/ArmsUpMount.h"
+#include "world/characters/CustomArmsUpMount.h"
+#include "world/characters/EmotionOnTrigger.h"
 #include "world/characters/LimitedPositionMount.h"
 #include "world/characters/MountOnly.h"
 #include "world/characters/MountToOtherHand.h"
@@ -319,3 +321,55 @@ TEST_F(MountVariantTest, MountOnlySitsOnTheTaggedTargetItsOwnCollidersDoNotHide)
 }
 
 }  // namespace
+
+// The character helpers of props: a custom raised-arm mount takes its own pose in the right hand only, and a
+// prop with an emotion makes the head it is held against show it and, when asked, shut the eyes meanwhile.
+TEST_F(MountVariantTest, CustomArmsUpPoseAndEmotionOnTheHead) {
+    struct Case { const char* name; bool left; float angleZ; float posX; };
+    const Case cases[] = {{"RightHandTakesTheCustomPose", false, 45, 0.3f}, {"LeftHandKeepsTheReversedPose", true, 30, 0.1f}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Character* patient = AddCharacter("P" + std::to_string(n), {float(n) * 8, 0, 0});
+        rt.Frame();
+        auto* brush = AddProp<CustomArmsUpMount>("World/Floor0/Brush" + std::to_string(n), {float(n) * 8 + 4, 3, 0},
+                                                 MountType::RightHand, [](CustomArmsUpMount& m) {
+                                                     m.m_Position = {-0.1f, 0.2f, 0};
+                                                     m.m_CPosition = {0.3f, 0.2f, 0};
+                                                     m.m_CRotation = {0, 0, 45};
+                                                 });
+        ++n;
+        CharacterTrigger* hand = c.left ? patient->m_LeftTrigger.Get() : patient->m_RightTrigger.Get();
+        Put(brush, hand);
+        ASSERT_TRUE(On(brush, hand));
+        Transform* t = brush->GetTransform();
+        EXPECT_NEAR(t->GetLocalPosition().x, c.posX, 1e-5);
+        EXPECT_NEAR(std::remainder(t->GetLocalEulerAngles().z - c.angleZ, 360.0f), 0.0f, 1e-3);
+    }
+
+    Character* sitter = AddCharacter("Sitter", {40, 0, 0});
+    rt.Frame();
+    GameObject* fan = Obj("World/Floor0/Fan");
+    fan->GetTransform()->SetPosition({44, 3, 0});
+    fan->AddComponent<BoxCollider2D>()->SetIsTrigger(true);
+    fan->AddComponent<ObjectBottom>();
+    auto* moving = fan->AddComponent<MovingObject>();
+    moving->m_CanOrder = false;
+    auto* emotion = fan->AddComponent<EmotionOnTrigger>();
+    emotion->m_Emotion = ExpressionType::Wow;
+    emotion->m_CloseEyes = true;
+    rt.Frame();
+    GameObject* head = Obj("World/Floor0/Sitter/Body1/Spine1/Spine2/Spine3/Head 1/HatTrigger");
+    fan->GetTransform()->SetPosition(head->GetTransform()->GetPosition());  // not pressed: nothing
+    rt.Frames(2);
+    EXPECT_NE(sitter->m_CurrentEmotion, ExpressionType::Wow);
+    fan->GetTransform()->SetPosition({44, 3, 0});
+    rt.Frames(2);
+    Press(fan);
+    DragTo(fan, head->GetTransform()->GetPosition());
+    EXPECT_EQ(sitter->m_CurrentEmotion, ExpressionType::Wow);
+    Animator* eyes = Obj("World/Floor0/Sitter/Body1/Spine1/Spine2/Spine3/Head 1/Eyes")->GetComponent<Animator>();
+    EXPECT_TRUE(eyes->GetBool("Close"));
+    DragTo(fan, {44, 3, 0});
+    EXPECT_FALSE(eyes->GetBool("Close"));
+}

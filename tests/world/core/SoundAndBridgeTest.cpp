@@ -2,8 +2,15 @@
 
 #include "engine/audio/AudioRecorder.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "world/characters/Character.h"
 #include "world/core/AudioController.h"
+#include "world/core/EnableAudioOnDown.h"
+#include "world/core/LoopSoundWhileDragging.h"
+#include "world/core/MuteAudio.h"
+#include "world/core/SoundObject.h"
+#include "world/core/SoundOnClick.h"
 #include "world/core/SoundList.h"
 #include "world/core/SoundManager.h"
 #include "world/core/TovanaManager.h"
@@ -119,6 +126,91 @@ TEST(SoundListTest, HandsOutInTurn) {
     std::string order;
     for (int i = 0; i < 5; ++i) order += list.GetSound()->name;
     EXPECT_EQ(order, "12312");
+}
+
+// The touch sound helpers: each row makes a prop with its own audio source, touches it and reads the source.
+TEST_F(SoundTest, TouchSoundHelpersDriveTheirOwnSource) {
+    struct Row {
+        const char* name;
+        std::function<bool()> run;  // true when the prop's source behaved
+    };
+    auto prop = [this](const char* name, auto init) {
+        GameObject* g = rt.Scene().Object(std::string("World/Floor0/") + name);
+        g->AddComponent<BoxCollider2D>();
+        auto* a = g->AddComponent<AudioSource>();
+        a->SetPlayOnAwake(false);
+        a->SetClip(Clip(std::string(name) + "_Own"));
+        using T = typename std::remove_reference_t<decltype(init)>::argument_type;
+        auto* c = rt.Scene().Add<std::remove_reference_t<T>>(std::string("World/Floor0/") + name, init);
+        rt.Frame();
+        return std::make_pair(c, a);
+    };
+    const Row rows[] = {
+        {"ClickPlaysTheOwnClip", [&] {
+             auto [c, a] = prop("Bell", std::function<void(SoundObject&)>([](SoundObject& o) { o.m_CanOrder = false; }));
+             c->ActionClick({});
+             return a->IsPlaying() && a->GetClip()->name == "Bell_Own";
+         }},
+        {"DownPlaysOneOfTheList", [&] {
+             auto [c, a] = prop("Duck", std::function<void(SoundOnClick&)>([](SoundOnClick& o) {
+                 o.m_CanOrder = false;
+                 o.m_Sounds = {Clip("Quack1"), Clip("Quack2")};
+             }));
+             c->ActionDown({});
+             const std::string n = a->GetClip() ? a->GetClip()->name : "";
+             return a->IsPlaying() && (n == "Quack1" || n == "Quack2");
+         }},
+        {"NoClipsPlayNothing", [&] {
+             auto [c, a] = prop("Mute", std::function<void(SoundOnClick&)>([](SoundOnClick& o) { o.m_CanOrder = false; }));
+             c->ActionDown({});
+             return !a->IsPlaying();
+         }},
+        {"SourceOnWhileHeld", [&] {
+             auto [c, a] = prop("Hum", std::function<void(EnableAudioOnDown&)>([](EnableAudioOnDown& o) { o.m_CanOrder = false; }));
+             a->SetEnabled(false);
+             c->ActionDown({});
+             bool on = a->IsEnabled();
+             c->ActionUp({});
+             return on && !a->IsEnabled();
+         }},
+        {"DragSpeedHalvesTheWayToItsVolume", [&] {
+             auto [c, a] = prop("Cart", std::function<void(LoopSoundWhileDragging&)>([](LoopSoundWhileDragging& o) { o.m_CanOrder = false; }));
+             c->ActionDown({});
+             Transform* t = c->GetTransform();
+             c->m_LastPosition = t->GetPosition();
+             // 20 units a second: the target volume is 1, reached half way in a frame.
+             t->SetPosition(t->GetPosition() + Vector3{20 * Time::GetDeltaTime(), 0, 0});
+             c->ActionStay({});
+             float first = a->GetVolume();
+             c->ActionStay({});  // held still: halfway back towards 0
+             float still = a->GetVolume();
+             c->ActionUp({});
+             return std::fabs(first - 0.5f) < 1e-3f && std::fabs(still - 0.25f) < 1e-3f && !a->IsEnabled();
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(row.run());
+    }
+}
+
+// The source on a muted object pauses while the platform's screens are shown and resumes when they go.
+TEST_F(SoundTest, MuteAudioPausesWhileTheUiIsShown) {
+    GameObject* g = rt.Scene().Object("World/Floor0/Radio");
+    auto* a = g->AddComponent<AudioSource>();
+    a->SetPlayOnAwake(false);
+    a->SetClip(Clip("Song", 30));
+    a->Play();
+    g->AddComponent<MuteAudio>();
+    ui->Toggle(false);
+    rt.Frame();
+    EXPECT_FALSE(a->IsPaused());
+    ui->Toggle(true);
+    rt.Frame();
+    EXPECT_TRUE(a->IsPaused());
+    ui->Toggle(false);
+    rt.Frame();
+    EXPECT_FALSE(a->IsPaused());
 }
 
 class BridgeTest : public WorldTest {};

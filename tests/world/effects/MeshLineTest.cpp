@@ -10,7 +10,10 @@
 #include "engine/testing/TestRuntime.h"
 #include "world/effects/CreateCube.h"
 #include "world/effects/DrawPolyCollider.h"
+#include "world/effects/LineP2P.h"
+#include "world/effects/LineRendererContours.h"
 #include "world/effects/LineRendererFromPoints.h"
+#include "world/effects/LineRendererOfTransforms.h"
 #include "world/effects/MoveUV.h"
 #include "world/effects/PolygonBuilding.h"
 #include "world/effects/RopeTest.h"
@@ -190,6 +193,56 @@ TEST_F(MeshLineTest, WiresNeedTheirNumberedChildrenAndGuideLinesGoToTheDebugQueu
     rt.Frame();
     std::vector<DebugLine> lines = Debug::TakeLines();
     EXPECT_EQ(lines.size(), 4u + 19u);  // the square outline, then the rope's 20 nodes
+}
+
+
+// The two-point lines follow their ends every frame; the contour closes its outline, relative to its object.
+TEST_F(MeshLineTest, LinesFollowTheirEndsAndContoursClose) {
+    GameObject* a = rt.Scene().Object("A");
+    GameObject* b = rt.Scene().Object("B");
+    a->GetTransform()->SetPosition({1, 1, 2});
+    b->GetTransform()->SetPosition({4, 5, 6});
+    auto* hose = a->AddComponent<LineRenderer>();
+    hose->SetPositionCount(2);
+    auto* p2p = a->AddComponent<LineP2P>();
+    p2p->m_End = b->GetTransform();
+    GameObject* c = rt.Scene().Object("C");
+    auto* rope = c->AddComponent<LineRenderer>();
+    rope->SetPositionCount(2);
+    auto* of = c->AddComponent<LineRendererOfTransforms>();
+    of->m_Point1 = a->GetTransform();
+    of->m_Point2 = b->GetTransform();
+    of->m_LineRenderer = rope;
+    rt.Frame();
+    EXPECT_EQ(hose->GetPosition(0), (Vector3{1, 1, 2}));
+    EXPECT_EQ(hose->GetPosition(1), (Vector3{4, 5, 6}));
+    b->GetTransform()->SetPosition({7, 0, 6});
+    p2p->m_LastPoint = true;  // the end's x and y plus the offset, at its own depth plus the offset
+    p2p->m_EndOffset = {0.5f, 0.5f, 1};
+    rt.Frame();
+    EXPECT_EQ(hose->GetPosition(1), (Vector3{7.5f, 0.5f, 3}));
+    EXPECT_EQ(rope->GetPosition(0), (Vector3{1, 1, 2}));
+    EXPECT_EQ(rope->GetPosition(1), (Vector3{7, 0, 6}));
+
+    GameObject* shape = rt.Scene().Object("Outline");
+    shape->GetTransform()->SetPosition({10, 10, 0});
+    std::vector<Transform*> corners;
+    const Vector3 at[] = {{11, 10, 3}, {11, 12, 0}, {10, 12, 0}};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* v = rt.Scene().Object("Outline/V" + std::to_string(i));
+        v->GetTransform()->SetPosition(at[i]);
+        corners.push_back(v->GetTransform());
+    }
+    auto* contour = shape->AddComponent<LineRendererContours>();
+    contour->SetVertices(corners);
+    contour->CreateContours();
+    LineRenderer* outline = shape->GetComponent<LineRenderer>();
+    ASSERT_NE(outline, nullptr);
+    ASSERT_EQ(outline->GetPositionCount(), 4);
+    EXPECT_EQ(outline->GetPosition(0), (Vector3{1, 0, 0}));  // depth 0, relative to the object
+    EXPECT_EQ(outline->GetPosition(3), outline->GetPosition(0));  // the outline closes
+    contour->ClearPoints();
+    EXPECT_EQ(outline->GetPositionCount(), 0);
 }
 
 }  // namespace

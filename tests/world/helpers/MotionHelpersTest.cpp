@@ -285,3 +285,31 @@ TEST_F(MotionHelpersTest, ScreenshotKeyWritesADatedFileInTheDataFolderOnlyWhereF
 }
 
 }  // namespace
+
+// The plain motion helpers, each on its own object, stepped by game time.
+TEST(MotionHelpers, ScaleFreezeAndLookAtDoWhatTheyName) {
+    engine::testing::TestRuntime rt;
+    RegisterWorldComponents(rt.GetRuntime().Types());
+    rt.SetFrameTime(0.1f);
+    auto* grow = rt.Scene().Add<ScaleTarget>("Grow", [](ScaleTarget& s) {
+        s.m_Target = 2;
+        s.m_Speed = 1;
+    });
+    auto* pinned = rt.Scene().Add<FreezeLocalPos>("Parent/Pinned");
+    pinned->GetTransform()->SetLocalPosition({1, 2, 0});
+    GameObject* target = rt.Scene().Object("Target");
+    target->GetTransform()->SetPosition({0, 0, 5});
+    auto* eye = rt.Scene().Add<LookAt>("Eye", [&](LookAt& l) { l.m_Target = target->GetTransform(); });
+    eye->GetTransform()->SetPosition({5, 0, 5});
+    rt.Frame();  // first frame: the freeze keeps {1, 2, 0}
+    pinned->GetTransform()->SetLocalPosition({4, 4, 0});  // an animation moves it
+    rt.Frames(4);
+    // 1 unit a second along the diagonal for 0.5 s: each axis gains 0.5 / sqrt(3).
+    EXPECT_NEAR(grow->GetTransform()->GetLocalScale().x, 1.0f + 0.5f / std::sqrt(3.0f), 1e-3f);
+    rt.Frames(20);
+    EXPECT_NEAR(grow->GetTransform()->GetLocalScale().y, 2.0f, 1e-3f);  // stops at the target
+    EXPECT_EQ(pinned->GetTransform()->GetLocalPosition(), (Vector3{1, 2, 0}));
+    Vector3 forward = eye->GetTransform()->GetForward();
+    EXPECT_NEAR(forward.x, -1.0f, 1e-3f);
+    EXPECT_NEAR(forward.z, 0.0f, 1e-3f);
+}

@@ -1,6 +1,10 @@
 #include "../characters/CharacterFixture.h"
 
 #include "world/helpers/ChildCollider.h"
+#include "world/helpers/EnableObjectOnClick.h"
+#include "world/helpers/EnableSpriteOnClick.h"
+#include "world/helpers/EnableSpriteRenderer.h"
+#include "world/helpers/ResizeCollider.h"
 #include "world/helpers/Hammer.h"
 #include "world/helpers/SwitchSpriteOnClick.h"
 #include "world/helpers/SwitchSpriteOnDown.h"
@@ -184,3 +188,78 @@ TEST_F(TouchHelpersTest, HammerReactsOnlyWhilePressed) {
 }
 
 }  // namespace
+
+// The small touch reactions: each row sets a prop up, touches it as the row says and reads what the player sees.
+TEST_F(TouchHelpersTest, SmallTouchReactionsShowWhatTheyName) {
+    struct Row {
+        const char* name;
+        std::function<std::function<bool()>()> run;  // sets up and touches; the result checks
+    };
+    const Row rows[] = {
+        {"ClickRestartsTheTargetAndHidesItAfterTheDelay",
+         [this]() -> std::function<bool()> {
+             GameObject* glow = Obj("World/Floor0/Bell/Glow");
+             auto* e = AddProp<EnableObjectOnClick>("Bell", {2, 1, 0}, [&](EnableObjectOnClick& c) {
+                 c.m_Target = glow;
+                 c.m_DeactivateTime = 1;
+             });
+             glow->SetActive(false);
+             rt.Frame();
+             e->ActionClick({});
+             bool shown = glow->IsActiveSelf();
+             rt.Step(1.1f);
+             return [=] { return shown && !glow->IsActiveSelf(); };
+         }},
+        {"ClickWithoutADelayLeavesTheTargetShown",
+         [this]() -> std::function<bool()> {
+             GameObject* glow = Obj("World/Floor0/Bell/Glow");
+             auto* e = AddProp<EnableObjectOnClick>("Bell", {2, 1, 0}, [&](EnableObjectOnClick& c) { c.m_Target = glow; });
+             glow->SetActive(false);
+             rt.Frame();
+             e->ActionClick({});
+             rt.Step(2);
+             return [=] { return glow->IsActiveSelf(); };
+         }},
+        {"DownShowsTheSpriteForGood",
+         [this]() -> std::function<bool()> {
+             auto* r = Obj("World/Floor0/Card")->AddComponent<SpriteRenderer>();
+             r->SetEnabled(false);
+             auto* e = AddProp<EnableSpriteOnClick>("Card", {2, 1, 0});
+             rt.Frame();
+             e->ActionDown({});
+             e->ActionUp({});
+             return [=] { return r->IsEnabled(); };
+         }},
+        {"DownShowsTheRenderer",
+         [this]() -> std::function<bool()> {
+             auto* r = Obj("World/Floor0/Card")->AddComponent<SpriteRenderer>();
+             r->SetEnabled(false);
+             auto* e = AddProp<EnableSpriteRenderer>("Card", {2, 1, 0});
+             rt.Frame();
+             e->ActionDown({});
+             return [=] { return r->IsEnabled(); };
+         }},
+        {"HeldColliderTakesThePickedShapeAndGetsItsOwnBack",
+         [this]() -> std::function<bool()> {
+             auto* box = Obj("World/Floor0/Bag")->AddComponent<BoxCollider2D>();
+             box->SetSize({1, 0.4f});
+             box->SetOffset({0, 0.2f});
+             auto* e = AddProp<ResizeCollider>("Bag", {2, 1, 0}, [](ResizeCollider& c) {
+                 c.m_PickedOffset = {0, 0.5f};
+                 c.m_PickedSize = {0.4f, 1};
+             });
+             rt.Frame();
+             e->ActionDown({});
+             bool picked = box->GetSize() == Vector2{0.4f, 1} && box->GetOffset() == Vector2{0, 0.5f};
+             e->ActionUp({});
+             return [=] { return picked && box->GetSize() == Vector2{1, 0.4f} && box->GetOffset() == Vector2{0, 0.2f}; };
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto ok = row.run();
+        EXPECT_TRUE(ok());
+        for (const char* n : {"Bell", "Card", "Bag"})
+            if (GameObject* g = GameObject::Find("World/Floor0/" + std::string(n))) DestroyImmediate(g);
+    }
+}

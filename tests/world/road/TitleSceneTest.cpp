@@ -1,4 +1,4 @@
-#include "app/GameComponents.h"
+#include "hospital/GameComponents.h"
 #include "engine/animation/RegisterAnimationComponents.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/core/SceneLoader.h"

@@ -1,7 +1,19 @@
 #include "engine/core/Time.h"
 #include "engine/testing/TestRuntime.h"
 #include "world/RegisterWorldComponents.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MaterialProperties.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "world/helpers/PointerUpDownCallBack.h"
+#include "world/helpers/RandomGroundPosition.h"
+#include "world/tweens/CloudsTween.h"
+#include "world/tweens/TweenCameraRect.h"
+#include "world/tweens/TweenLocalPosition.h"
 #include "world/tweens/TweenPosition.h"
+#include "world/tweens/TweenSpriteFill.h"
+#include "world/tweens/TweenUIArrayColor.h"
 #include "world/tweens/TweenScale.h"
 #include "world/tweens/UITweener.h"
 
@@ -249,4 +261,100 @@ TEST_F(TweenTest, ResetToggleAndDurationChange) {
     EXPECT_GT(t->mAmountPerDelta, 0);
 }
 
+
+// The value tweens for a camera's viewport, a sprite's fill and a list of images' colours: about half way through a
+// linear 1 s tween each shows the half value; a fill tween started by Begin removes itself when it ends.
+TEST_F(TweenTest, ViewportFillAndImageColoursTweenHalfWay) {
+    RegisterWorldComponents(rt.GetRuntime().Types());
+    rt.SetFrameTime(0.05f);
+    GameObject* camGo = rt.Scene().Object("Cam");
+    auto* cam = camGo->AddComponent<Camera>();
+    auto* view = TweenCameraRect::Begin(camGo, 1, Rect{0.5f, 0, 0.5f, 1}, Rect{0, 0, 1, 1});
+    view->ignoreTimeScale = false;
+
+    GameObject* bar = rt.Scene().Object("Bar");
+    auto* sprite = bar->AddComponent<SpriteRenderer>();
+    auto m = std::make_shared<Material>();
+    sprite->materials = {m};
+    bool filled = false;
+    auto* fill = TweenSpriteFill::Begin(bar, 1, 0, 1, [&] { filled = true; });
+    fill->ignoreTimeScale = false;
+
+    GameObject* panel = rt.Scene().Object("Panel");
+    std::vector<Ref<Image>> images;
+    for (int i = 0; i < 2; ++i) {
+        GameObject* g = rt.Scene().Object("Panel/Image" + std::to_string(i));
+        g->AddComponent<RectTransform>();
+        images.emplace_back(g->AddComponent<Image>());
+    }
+    auto* colours = rt.Scene().Add<TweenUIArrayColor>("Panel", [&](TweenUIArrayColor& t) {
+        t.from = Color{1, 1, 1, 1};
+        t.to = Color{0, 0, 0, 1};
+        t.duration = 1;
+        t.ignoreTimeScale = false;
+        t.mImage = images;
+    });
+    rt.Frames(10);
+    EXPECT_NEAR(cam->GetRect().x, 0.25f, 0.03f);  // a tween made by Begin has taken one more step
+    EXPECT_NEAR(cam->GetRect().width, 0.75f, 0.03f);
+    EXPECT_NEAR(MaterialProperties::GetFloat(*sprite->GetMaterial(), "_Alpha"), 0.5f, 0.06f);
+    for (const auto& img : images) EXPECT_NEAR(img->GetColor().r, 0.5f, 0.06f);
+    rt.Frames(12);
+    EXPECT_TRUE(filled);
+    EXPECT_EQ(bar->GetComponent<TweenSpriteFill>(), nullptr);
+    EXPECT_NEAR(images[1]->GetColor().g, 0.0f, 1e-4f);
+    (void)colours;
+    (void)panel;
+}
+
 }  // namespace
+
+// The random and relay helpers: a cloud's next drive takes its scene ends and a duration drawn within its bounds,
+// a landing area draws points inside itself (the top lowered to a hit point below it), and the pointer relay
+// passes presses and releases to its scene-bound lists.
+TEST_F(TweenTest, CloudsLandingAreasAndPointerRelayStayInTheirBounds) {
+    RegisterWorldComponents(rt.GetRuntime().Types());
+    GameObject* cloud = rt.Scene().Object("Cloud");
+    auto* drive = cloud->AddComponent<TweenLocalPosition>();
+    drive->SetEnabled(false);
+    auto* clouds = rt.Scene().Add<CloudsTween>("Cloud", [](CloudsTween& c) {
+        c.m_nextFrom = {-10, 3, 0};
+        c.m_nextTo = {10, 3, 0};
+        c.m_minTime = 20;
+        c.m_maxTime = 30;
+    });
+    auto* area = rt.Scene().Add<RandomGroundPosition>("Area", [](RandomGroundPosition& a) {
+        a.m_Center = {1, 0.5f, 0};
+        a.m_Height = 1;
+        a.m_Width = 2;
+    });
+    area->GetTransform()->SetPosition({4, -6, 0});
+    for (int i = 0; i < 50; ++i) {
+        clouds->RandomizeTween();
+        EXPECT_TRUE(drive->IsEnabled());
+        EXPECT_EQ(drive->from, (Vector3{-10, 3, 0}));
+        EXPECT_EQ(drive->to, (Vector3{10, 3, 0}));
+        EXPECT_GE(drive->duration, 20.0f);
+        EXPECT_LE(drive->duration, 30.0f);
+        float y = area->GetRandomHeight();
+        EXPECT_GE(y, -6.0f);
+        EXPECT_LE(y, -5.0f);
+        EXPECT_LE(area->GetRandomHeight(-5.8f), -5.8f);
+        float x = area->GetRandomWidth();
+        EXPECT_GE(x, 4.0f);
+        EXPECT_LE(x, 6.0f);
+    }
+
+    GameObject* knob = rt.Scene().Object("Slider/Knob");
+    knob->AddComponent<RectTransform>();
+    auto* relay = knob->AddComponent<PointerUpDownCallBack>();
+    std::vector<std::string> seen;
+    relay->m_onPointerDown.AddListener([&] { seen.push_back("down"); });
+    relay->m_onPointerUp.AddListener([&] { seen.push_back("up"); });
+    PointerEventData e;
+    relay->OnPointerDown(e);
+    relay->OnPointerUp(e);
+    EXPECT_EQ(seen, (std::vector<std::string>{"down", "up"}));
+    EXPECT_TRUE(rt.HasLog("Slider Down", LogSeverity::Error));
+    EXPECT_TRUE(rt.HasLog("Slider Up", LogSeverity::Error));
+}
