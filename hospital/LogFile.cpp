@@ -97,7 +97,7 @@ bool LogFile::ForConsole(const engine::LogEntry& entry) {
         const size_t begin = path.rfind('/', end - 1);
         const std::string_view folder = path.substr(begin == std::string_view::npos ? 0 : begin + 1,
                                                     end - (begin == std::string_view::npos ? 0 : begin + 1));
-        if (folder == "engine" || folder == "backend") return true;
+        if (folder == "engine" || folder == "backend" || folder == "hospital") return true;
         if (folder == "app") return inner.empty();  // app's own files; its sub-folders are the game's
         for (const char* game : {"world", "props", "platform_client", "services", "questions", "templates", "accounts",
                                  "dashboard"})

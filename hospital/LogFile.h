@@ -28,8 +28,8 @@ public:
     void Write(const engine::LogEntry& entry);
 
     // Whether an entry is for the console as well: a warning or an error of the platform layer or of the app
-    // around the game (written in engine/, backend/ or app/'s own files), not one of the game's own lines
-    // (app/<subsystem>/, world/, platform_client/, ...), which only the file keeps.
+    // around the game (written in engine/, backend/, hospital/ or app/'s own files), not one of the game's own
+    // lines (app/<subsystem>/, world/, platform_client/, ...), which only the file keeps.
     static bool ForConsole(const engine::LogEntry& entry);
 
 private:

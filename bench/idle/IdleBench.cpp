@@ -15,6 +15,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimeLockstep.h"
 #include "engine/net/NetService.h"
 #include "engine/testing/TestRuntime.h"
 
@@ -119,17 +120,31 @@ struct Game {
         }
         xvfb = -1;
     }
-    // Scripted frames of 1/60 s, as a playthrough runs them, up to the screen to measure.
+    // Scripted frames of 1/60 s in lockstep with the backend, as a playthrough runs them, up to the screen to
+    // measure; the measured loop runs in real time.
     bool Script(const std::string& text) {
         ScriptReader::Result script = ScriptReader::Read(text, "bench", 0);
         if (!script.ok()) {
             std::fprintf(stderr, "%s\n", script.error.c_str());
             return false;
         }
-        ScriptRunner runner(rt->GetRuntime(), [this] { frontend->Frame(rt->GetRuntime(), 1.0f / 60.0f); });
-        if (runner.Run(script.commands, "bench")) return true;
-        std::fprintf(stderr, "%s\n", runner.Error().c_str());
-        return false;
+        engine::TimeLockstep::Start({server->Origin()});
+        ScriptRunner runner(rt->GetRuntime(), [this] {
+            engine::TimeLockstep::Settle();
+            frontend->Frame(rt->GetRuntime(), 1.0f / 60.0f);
+            engine::TimeLockstep::Settle();
+        });
+        bool ok = false;
+        try {
+            ok = runner.Run(script.commands, "bench");
+        } catch (const engine::LockstepTimeout& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            engine::TimeLockstep::Stop();
+            return false;
+        }
+        engine::TimeLockstep::Stop();
+        if (!ok) std::fprintf(stderr, "%s\n", runner.Error().c_str());
+        return ok;
     }
     // The app's windowed loop for `seconds`: the main thread's and the process's CPU time as shares of a core.
     void Idle(benchmark::State& state, std::vector<double>& shares) {
@@ -177,20 +192,20 @@ struct Report {
 } report;
 
 const char* kToHome = R"(
-wait 100000 until active "Platform/OnboardingPanels(Clone)/GetStarted/Screen"
-wait 100000 until not active Platform/Overlay/WorkingScreen
+wait 8s until active "Platform/OnboardingPanels(Clone)/GetStarted/Screen"
+wait 2s until not active Platform/Overlay/WorkingScreen
 tap 0 @"Platform/OnboardingPanels(Clone)/GetStarted/Screen/Login"
 wait 60 until active "Platform/RegistrationPanels(Clone)/SignInScreen"
-wait 100000 until not active Platform/Overlay/WorkingScreen
+wait 8s until not active Platform/Overlay/WorkingScreen
 type "Platform/RegistrationPanels(Clone)/SignInScreen/EmailField" family@hospital.local
 type "Platform/RegistrationPanels(Clone)/SignInScreen/PasswordField" local-family-password
 tap 0 @"Platform/RegistrationPanels(Clone)/SignInScreen/SignIn"
-wait 100000 until active Platform/MenuPanels/MainMenuPanelsLandscape(Clone)/Picker/PickPlayerPanel
-wait 100000 until not active Platform/Overlay/WorkingScreen
+wait 3s until active Platform/MenuPanels/MainMenuPanelsLandscape(Clone)/Picker/PickPlayerPanel
+wait 2s until not active Platform/Overlay/WorkingScreen
 tap 0 @Platform/MenuPanels/MainMenuPanelsLandscape(Clone)/Picker/PickPlayerPanel/Continue
-wait 100000 until screen home
-wait 100000 until not active Platform/Overlay/WorkingScreen
-wait 600 until active Platform/MenuPanels/MainMenuPanelsLandscape(Clone)/Tutorial
+wait 2s until screen home
+wait 3s until not active Platform/Overlay/WorkingScreen
+wait 3s until active Platform/MenuPanels/MainMenuPanelsLandscape(Clone)/Tutorial
 tap 0 @Platform/MenuPanels/MainMenuPanelsLandscape(Clone)/Tutorial/Close
 wait 60 until not active Platform/MenuPanels/MainMenuPanelsLandscape(Clone)/Tutorial
 wait 2s
@@ -198,13 +213,13 @@ wait 2s
 
 const char* kToFloor = R"(
 tap 0 @Platform/MenuPanels/MainMenuPanelsLandscape(Clone)/Home/Play
-wait 100000 until not screen home
-wait 600 until screen title
+wait 3s until not screen home
+wait 2s until screen title
 wait 45
 tap 0 @Title/GUI/PlayScale/Play 2
 wait 1s until active Title/GUI/Levels
 tap 0 @Title/GUI/Levels/Floor1Left 2
-wait 600 until screen world
+wait 2s until screen world
 wait 2s
 )";
 

@@ -55,7 +55,8 @@ TEST(LogFile, TheConsoleHasThePlatformsWarningsAndErrorsOnly) {
     } rows[] = {
         {LogSeverity::Warning, "../../engine/frontend/Frontend.cpp", true},
         {LogSeverity::Error, "/src/hospital/backend/Server.cpp", true},
-        {LogSeverity::Error, "../../app/main.cpp", true},
+        {LogSeverity::Error, "../../hospital/main.cpp", true},
+        {LogSeverity::Warning, "/work/app/RegisterAppComponents.cpp", true},
         {LogSeverity::Log, "../../engine/frontend/Frontend.cpp", false},
         {LogSeverity::Error, "../../app/startup/TovanaSetupController.cpp", false},
         {LogSeverity::Error, "/home/engine/hospital/services/overlays/TovanaWorkingScreen.cpp", false},
