@@ -740,6 +740,8 @@ void Runtime::Frame(float realSeconds) {
     }
     if (s.fixedAccumulator > step) s.fixedAccumulator = 0;  // more steps than allowed: drop the backlog
 
+    // What became active last frame starts before it can be touched, whether or not a fixed step ran.
+    RunStarts();
     RunStage(FrameStage::PointerEvents);
     RunStarts();
     RunUpdates(kListUpdate);

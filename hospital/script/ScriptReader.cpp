@@ -381,6 +381,12 @@ const std::map<std::string, std::function<void(Words&, ScriptCommand&)>>& Comman
              c.typed = in.Take("a text");
              in.End();
          }},
+        {"say",
+         [](Words& in, ScriptCommand& c) {
+             c.op = Op::Say;
+             c.typed = in.Take("a text");
+             in.End();
+         }},
         {"pref",
          [](Words& in, ScriptCommand& c) {
              c.op = Op::Pref;

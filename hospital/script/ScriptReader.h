@@ -63,6 +63,8 @@
 //                          a message to the app); no frame runs; fails when no web view is alive
 //   type PATH TEXT         the input field on PATH gets TEXT as if typed (its value and end-of-edit events
 //                          fire); one frame; fails when PATH has no input field
+//   say TEXT               logs "script: TEXT", so that a watcher outside the process (a window test reading
+//                          the log) knows how far the script got; no frame runs
 //   pref KEY N             the preference KEY holds the whole number N, as a value an earlier install left in
 //                          the store; saved at once; no frame runs
 //
@@ -137,7 +139,7 @@ struct ScriptCheck {
 };
 
 struct ScriptCommand {
-    enum class Op { Wait, Key, Down, Move, Up, Cancel, Tap, Drag, Check, Mark, Backend, Page, Type, Pref };
+    enum class Op { Wait, Key, Down, Move, Up, Cancel, Tap, Drag, Check, Mark, Backend, Page, Type, Pref, Say };
     enum class KeyAction { Down, Up, Tap };
     Op op = Op::Wait;
     int line = 0;
@@ -155,7 +157,7 @@ struct ScriptCommand {
     int backendDelayMs = -1; // Backend: "backend delay MS"
     std::string url;         // Page
     std::string path;        // Type: the input field's object
-    std::string typed;       // Type
+    std::string typed;       // Type; Say: the line to log
     std::string prefKey;     // Pref
     int prefValue = 0;       // Pref
 };

@@ -285,6 +285,9 @@ void ScriptRunner::Execute(const ScriptCommand& c) {
         if (!backendControl_(c.backendUp))
             throw Failure{std::string("the local backend could not be ") + (c.backendUp ? "started" : "stopped")};
         return;
+    case Op::Say:
+        Debug::Log("script: " + c.typed);
+        return;
     case Op::Page: {
         device::WebView* view = nullptr;
         for (Scene scene : SceneManager::GetLoadedScenes())

@@ -70,6 +70,10 @@ TEST(ScriptReader, EveryCommandReads) {
     EXPECT_EQ(c.prefKey, "tovana_googleClassroomType");
     EXPECT_EQ(c.prefValue, -2);
 
+    c = One("say \"sign-in screen shown\"");
+    EXPECT_EQ(c.op, Op::Say);
+    EXPECT_EQ(c.typed, "sign-in screen shown");
+
     c = One("tap 0 @Title/GUI/PlayScale/Play 2");
     EXPECT_EQ(c.op, Op::Tap);
     EXPECT_EQ(c.from.kind, TK::Object);
@@ -161,6 +165,7 @@ TEST(ScriptReader, MalformedLineNamesItsNumber) {
         {"TrailingWords", "up 0 now", "unexpected \"now\""},
         {"TypeWithoutText", "type Menu/Name", "missing a text"},
         {"PrefNotANumber", "pref key two", "a whole number"},
+        {"SayWithoutText", "say", "missing a text"},
         {"UnknownKey", "key down meta", "unknown key \"meta\""},
         {"UnknownCheck", "check colour Game red", "unknown check \"colour\""},
         {"FloorOutOfRange", "check floor 7", "a floor must be a whole number from 0 to 3"},

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,32 @@ TEST(Frame, StagesAndHooksRunInTheDocumentedOrder) {
     order = nullptr;
     EXPECT_EQ(seen, (std::vector<std::string>{"input", "fixed", "fixed-step", "pointer", "update", "network", "tweens",
                                               "animation", "late", "late-frame"}));
+}
+
+class Starter : public engine::MonoBehaviour {
+protected:
+    void Start() override {
+        if (order) order->push_back("start");
+    }
+};
+
+// A button shown in one frame takes a touch in the next, also in frames too short for a fixed step.
+TEST(Frame, WhatBecameActiveStartsBeforeThePointerStage) {
+    for (float frame : {0.05f, 0.005f}) {
+        TestRuntime rt;
+        rt.SetFrameTime(frame);
+        rt.GetRuntime().Service<StageRecorder>();
+        rt.Frame();
+        std::vector<std::string> seen;
+        order = &seen;
+        rt.Scene().Add<Starter>("S");
+        rt.Frame();
+        order = nullptr;
+        auto start = std::find(seen.begin(), seen.end(), "start");
+        auto pointer = std::find(seen.begin(), seen.end(), "pointer");
+        ASSERT_NE(start, seen.end()) << frame;
+        EXPECT_LT(start - seen.begin(), pointer - seen.begin()) << frame;
+    }
 }
 
 TEST(Frame, FixedStepsFollowGameTimeAndTimeScale) {

@@ -132,8 +132,8 @@ TEST(WindowTyping, ClickTheEmailFieldTypeTabPasswordReturnSignsIn) {
         if (w) window = *w;
         return w.has_value();
     }, 120)) << ReadFile(log);
-    // The script's tap on the onboarding's login link is the first button sound; the sign-in screen follows.
-    ASSERT_TRUE(waitFor([&] { return logged("Interface sound buttonclick"); }, 300)) << ReadFile(log);
+    // The script says when the sign-in screen is up and no longer busy.
+    ASSERT_TRUE(waitFor([&] { return logged("script: sign-in screen shown"); }, 300)) << ReadFile(log);
     XWindowAttributes a{};
     XGetWindowAttributes(d, window, &a);
     int wx = 0, wy = 0;
