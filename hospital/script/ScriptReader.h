@@ -71,6 +71,7 @@
 // Checks (a failed check ends the run with exit status 1, printing the file, the line, the expected and the
 // found value); "check not ..." inverts any check:
 //   check active PATH [true|false]      the object is active in the hierarchy (what the player can see)
+//                                       (a * in PATH's last name matches any text: some such child is active)
 //   check activeself PATH [true|false]  its own active flag
 //   check exists PATH                   an object lives at PATH
 //   check enabled PATH Component [true|false]  the object's first component of that type is switched on

@@ -110,6 +110,17 @@ const ScreenRow kScreens[] = {
      }},
 };
 
+// A name against a pattern whose * stands for any text.
+bool NameMatches(const std::string& pattern, const std::string& name) {
+    size_t star = pattern.find('*');
+    if (star == std::string::npos) return pattern == name;
+    const std::string head = pattern.substr(0, star), rest = pattern.substr(star + 1);
+    if (name.compare(0, head.size(), head) != 0) return false;
+    for (size_t at = head.size(); at <= name.size(); ++at)
+        if (NameMatches(rest, name.substr(at))) return true;
+    return false;
+}
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(Runtime& runtime, std::function<void()> runFrame)
@@ -333,6 +344,18 @@ ScriptRunner::Outcome ScriptRunner::EvaluatePlain(const ScriptCheck& c) {
     switch (c.kind) {
     case Kind::Active:
     case Kind::ActiveSelf: {
+        if (size_t slash = c.path.rfind('/'); c.kind == Kind::Active && slash != std::string::npos &&
+                                               c.path.find('*', slash) != std::string::npos) {
+            // One of several children the game picks at random: some child whose name matches is active.
+            GameObject* parent = Need(c.path.substr(0, slash));
+            const std::string pattern = c.path.substr(slash + 1);
+            bool v = false;
+            for (int i = 0; i < parent->GetTransform()->GetChildCount(); ++i) {
+                GameObject* g = parent->GetTransform()->GetChild(i)->GetGameObject();
+                if (NameMatches(pattern, g->GetName()) && g->IsActiveInHierarchy()) v = true;
+            }
+            return {v == c.flag, Short(c.path) + " active " + text(c.flag), text(v)};
+        }
         GameObject* g = Need(c.path);
         bool v = c.kind == Kind::Active ? g->IsActiveInHierarchy() : g->IsActiveSelf();
         return {v == c.flag, Short(c.path) + (c.kind == Kind::Active ? " active " : " activeself ") + text(c.flag),

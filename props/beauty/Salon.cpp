@@ -152,7 +152,7 @@ void HairDryer::GiveAfro(Character* c) {
         if (g->GetName().find("Afro") != std::string::npos) afros.push_back(part);
     }
     if (afros.empty()) return;
-    Transform* afro = afros[size_t(Random::Range(0, int(afros.size())))];
+    Transform* afro = afros[size_t(Random::Range(0, int(afros.size()) - 1))];  // both ends included
     afro->GetGameObject()->SetActive(true);
     if (SpriteRenderer* s = afro->GetGameObject()->GetComponent<SpriteRenderer>()) s->SetColor(kept);
     for (int i = 0; i < afro->GetChildCount(); ++i)

@@ -38,7 +38,7 @@ void MoneyMountOnly::Reflect(Reflector<MoneyMountOnly>& r) {
 void MoneyMountOnly::OnSceneStart() {
     MountOnly::OnSceneStart();
     if (m_Sprites.empty()) return;
-    size_t face = size_t(Random::Range(0, int(m_Sprites.size())));
+    size_t face = size_t(Random::Range(0, int(m_Sprites.size()) - 1));  // both ends included
     if (SpriteRenderer* s = GetComponent<SpriteRenderer>()) s->sprite = m_Sprites[face];
 }
 

@@ -170,6 +170,11 @@ void GravityManager::HitGround(GravityObject* go, const RaycastHit2D& hit, bool 
     if (go->m_CanChangeParent) {
         bool intoCabin = ground && ground == Cabin() && !go->m_CanChangeFloor;
         if (!intoCabin) go->GetTransform()->SetParent(ground ? ground->GetTransform() : nullptr);
+        // A passenger that lands after the ride began missed the ride's floor change: it takes the car's floor,
+        // or a later drag would keep it inside the old floor's rectangle, over no ground.
+        if (!intoCabin && ground && ground == Cabin())
+            if (App* app = App::_Instance.Get())
+                if (CameraControll* cam = app->m_Camera.Get()) go->m_Floor(cam->m_CurrentFloor);
     }
     Ref<GameObject> self(go->GetGameObject());
     m_FallingObjects.erase(std::remove(m_FallingObjects.begin(), m_FallingObjects.end(), self),

@@ -82,6 +82,8 @@ TEST_F(ScriptRunnerTest, ChecksPassAndFailWithExpectedAndFound) {
     };
     const Row rows[] = {
         {"Active", "check active Box", "check active Hidden/Inner", "found false"},
+        {"ActiveChildByPattern", "check active Box/L*d", "check active Box/In*", "found false"},
+        {"ActiveChildByPatternInactiveParent", "check not active Hidden/*", "check active Hidden/Inn*", "found false"},
         {"ActiveSelf", "check activeself Hidden/Inner true", "check activeself Hidden/Inner false", "found true"},
         {"Enabled", "check enabled Box BoxCollider2D", "check enabled Box CircleCollider2D true", "found false"},
         {"EnabledOfMissingComponent", "check enabled Box BoxCollider2D", "check enabled Box Camera", "no Camera on Box"},

@@ -7,6 +7,8 @@
 #include "props/beauty/Parfume.h"
 #include "world/tweens/TweenLocalPosition.h"
 
+#include <set>
+
 using namespace engine;
 
 namespace {
@@ -117,6 +119,27 @@ TEST_F(SalonTest, HoodGivesTheSeatedClientAnAfroInHisHairColour) {
     EXPECT_TRUE(hood->m_IsRaised);
     EXPECT_EQ(hood->GetTransform()->GetLocalPosition(), (Vector3{0, 4, 0}));
     EXPECT_EQ(Laughs(), 1);
+}
+
+// Each draw shows exactly one of the afro parts, and over a few seeds each of them.
+TEST_F(SalonTest, EveryDrawShowsOneOfTheAfroParts) {
+    Character* c = Client("Client", {4, 0, 0}, {"Afro1", "Afro2"});
+    std::set<std::string> seen;
+    for (int seed = 0; seed < 40; ++seed) {
+        SCOPED_TRACE(seed);
+        Random::InitState(seed);
+        for (const char* a : {"Afro1", "Afro2"}) Part(c, a)->SetActive(false);
+        Part(c, "Hair1")->SetActive(true);
+        HairDryer::GiveAfro(c);
+        int shown = 0;
+        for (const char* a : {"Afro1", "Afro2"})
+            if (Part(c, a)->IsActiveSelf()) {
+                ++shown;
+                seen.insert(a);
+            }
+        EXPECT_EQ(shown, 1);
+    }
+    EXPECT_EQ(seen.size(), 2u);
 }
 
 TEST_F(SalonTest, HoodMakesNothingWhenStoppedEmptiedOrWithoutAfroParts) {

@@ -20,6 +20,7 @@
 #include "world/tweens/TweenRotation.h"
 
 #include <regex>
+#include <set>
 
 using namespace engine;
 
@@ -249,6 +250,31 @@ TEST_F(ReceptionTest, StackedNotesFanOutUpToTheFifthPlace) {
         EXPECT_FALSE(n->GetComponent<ArmsUpMount>());  // no longer touchable or held
         EXPECT_FALSE(n->GetComponent<BoxCollider2D>());
     }
+}
+
+// A note's face is one of its pictures, each of them drawn now and then.
+TEST_F(ReceptionTest, NoteFaceIsOneOfItsPictures) {
+    std::vector<std::shared_ptr<Sprite>> faces;
+    for (const char* n : {"Money_10", "Money_20"}) {
+        faces.push_back(std::make_shared<Sprite>());
+        faces.back()->name = n;
+    }
+    std::vector<SpriteRenderer*> notes;
+    for (int i = 0; i < 30; ++i) {
+        const std::string path = "World/Floor0/Note" + std::to_string(i);
+        notes.push_back(Obj(path)->AddComponent<SpriteRenderer>());
+        rt.Scene().Add<MoneyMountOnly>(path, [&](MoneyMountOnly& m) {
+            m.m_CanOrder = false;
+            m.m_Sprites = faces;
+        });
+    }
+    rt.Frame();
+    std::set<std::string> seen;
+    for (SpriteRenderer* s : notes) {
+        ASSERT_TRUE(s->sprite);
+        seen.insert(s->sprite->name);
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"Money_10", "Money_20"}));
 }
 
 TEST_F(ReceptionTest, BusyRunCutByLeavingTheFloorWorksAfterComingBack) {

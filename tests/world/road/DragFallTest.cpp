@@ -221,6 +221,23 @@ TEST_F(FallTest, ObjectThatMayNotChangeFloorFallsThroughTheCabin) {
     EXPECT_TRUE(cabinGround->GetComponent<BoxCollider2D>()->IsEnabled());
 }
 
+// Let go over the car just as a ride leaves: it lands in the car after the passengers got the new floor, and
+// takes that floor too, so that a drag there keeps it on the floor it rode to.
+TEST_F(FallTest, PassengerLandingAfterTheRideLeftTakesTheNewFloor) {
+    GameObject* cabinGround = car->GetGameObject();
+    cabinGround->SetLayer(8);
+    cabinGround->GetTransform()->SetPosition({30, 1.5f, 0});
+    cabinGround->AddComponent<BoxCollider2D>()->SetSize({4, 1});  // top at 2
+    GravityObject* rider = AddProp("Play/Game/Floor0/Rider", {30, 4.5f, 0});
+    gravity->ApplyGravity(rider, false, Vector3{});
+    cam->ElevatorSwitchFloor(1, 0);
+    rt.Step(3);
+    ASSERT_EQ(rider->GetTransform()->GetParent(), cabinGround->GetTransform());
+    EXPECT_EQ(rider->m_Floor(), 1);
+    const Vector3 onFloor1 = rider->GetTransform()->GetPosition() + Vector3{0, 2, 0};
+    EXPECT_NEAR(rider->GetOrdered(onFloor1, ZLayer::Selected, rider->m_Floor()).y, onFloor1.y, 1e-4f);
+}
+
 TEST_F(FallTest, NoGroundBelowLandsInPlaceWithoutCallbacksAndLeavesItsParent) {
     GravityObject* g = AddProp("Play/Game/Floor0/Shelf/Cup", {10, 3, 0});
     g->GetTransform()->SetPosition({45, 3, 0});  // beyond the ground's right end: the right ray meets nothing
