@@ -1,11 +1,14 @@
 #include "backend/BundleMaker.h"
 
+#include "backend/Media.h"
+
 #include <archive.h>
 #include <archive_entry.h>
 #include <nlohmann/json.hpp>
 #include <openssl/sha.h>
 #include <vorbis/vorbisenc.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -54,6 +57,8 @@ std::string BundleMaker::Make(const std::vector<File>& files) {
     size_t used = 0;
     // libarchive writes into a buffer it is given; grow it until the package fits.
     for (size_t capacity = 64 * 1024;; capacity *= 2) {
+        // The last try's writer goes first: freeing it flushes into the buffer it was given.
+        a.reset();
         out.assign(capacity, '\0');
         a.reset(archive_write_new());
         archive_write_set_format_ustar(a.get());
@@ -149,6 +154,64 @@ std::string BundleMaker::VoiceOver(const std::vector<std::string>& sounds, const
         files.push_back({name, "AudioClip", name + ".ogg", ToneClip(name)});
     }
     return Make(files);
+}
+
+namespace {
+
+// Dot centres of a count, as fractions of the cell.
+std::vector<std::pair<double, double>> DotsOf(int count) {
+    constexpr double l = 0.27, c = 0.5, r = 0.73;
+    switch (count) {
+    case 1: return {{c, c}};
+    case 2: return {{l, l}, {r, r}};
+    case 3: return {{l, l}, {c, c}, {r, r}};
+    case 4: return {{l, l}, {r, l}, {l, r}, {r, r}};
+    case 5: return {{l, l}, {r, l}, {c, c}, {l, r}, {r, r}};
+    case 6: return {{l, l}, {r, l}, {l, c}, {r, c}, {l, r}, {r, r}};
+    case 7: return {{l, l}, {r, l}, {l, c}, {c, c}, {r, c}, {l, r}, {r, r}};
+    case 8: return {{l, 0.2}, {r, 0.2}, {l, 0.4}, {r, 0.4}, {l, 0.6}, {r, 0.6}, {l, 0.8}, {r, 0.8}};
+    default: return {};
+    }
+}
+
+}  // namespace
+
+std::string BundleMaker::DotSheet(const std::vector<int>& counts, int cell) {
+    const int width = cell * static_cast<int>(counts.size()), height = cell;
+    std::string rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, '\0');
+    for (size_t i = 0; i < counts.size(); ++i) {
+        const double radius = cell * (counts[i] > 7 ? 0.085 : 0.11);
+        for (const auto& [fx, fy] : DotsOf(counts[i])) {
+            const double cx = static_cast<double>(i) * cell + fx * cell, cy = fy * cell;
+            for (int y = std::max(0, int(cy - radius - 2)); y < std::min(height, int(cy + radius + 2)); ++y)
+                for (int x = std::max(0, int(cx - radius - 2)); x < std::min(width, int(cx + radius + 2)); ++x) {
+                    // Edge pixels by how much of them the dot covers; a soft grey rim keeps it round on white.
+                    const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+                    const double cover = std::clamp(radius + 0.5 - d, 0.0, 1.0);
+                    if (cover <= 0) continue;
+                    const double shade = d > radius - 2.5 ? 0.78 : 1.0;
+                    char* px = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+                    const auto level = static_cast<char>(static_cast<int>(255 * shade));
+                    px[0] = px[1] = px[2] = level;
+                    px[3] = static_cast<char>(std::max<int>(static_cast<unsigned char>(px[3]), int(255 * cover)));
+                }
+        }
+    }
+    return Media::PngRgba(width, height, rgba);
+}
+
+std::string BundleMaker::SpriteSheets(const nlohmann::json& sheets) {
+    std::vector<File> files;
+    for (const auto& sheet : sheets) {
+        const std::string name = sheet.at("name").get<std::string>();
+        files.push_back({name, "Texture2D", name + ".png",
+                         DotSheet(sheet.at("dots").get<std::vector<int>>(), sheet.value("cell", 128))});
+    }
+    return Make(files);
+}
+
+std::string BundleMaker::CrossPromotion(const nlohmann::json& advert) {
+    return Make({{"CrossPromoAdvertisement", "GameObject", "CrossPromoAdvertisement.json", advert.dump(1)}});
 }
 
 }  // namespace backend

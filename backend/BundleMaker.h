@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 
@@ -12,7 +14,7 @@ class BundleMaker {
 public:
     struct File {
         std::string name;   // the asset's name
-        std::string type;   // "AudioClip" or "Texture2D"
+        std::string type;   // "AudioClip", "Texture2D" or "GameObject"
         std::string file;   // the archive entry
         std::string bytes;
     };
@@ -23,6 +25,13 @@ public:
     static std::string ToneClip(const std::string& name, float seconds = 0.3f);
     // The voice-over package of one language: one clip "<sound>_<language>" per sound.
     static std::string VoiceOver(const std::vector<std::string>& sounds, const std::string& language);
+    // A PNG sheet of counting cards, one square cell of `cell` pixels per count, left to right: white dots laid
+    // out as on a die (two columns of four for eight), on a clear ground, so a text's colour tints them.
+    static std::string DotSheet(const std::vector<int>& counts, int cell);
+    // The sprite-sheet package: one sheet texture per entry of `sheets`, [{"name", "cell", "dots": [counts]}].
+    static std::string SpriteSheets(const nlohmann::json& sheets);
+    // The cross-promotion package: `advert`, an object in the template file format, as "CrossPromoAdvertisement".
+    static std::string CrossPromotion(const nlohmann::json& advert);
 };
 
 }  // namespace backend

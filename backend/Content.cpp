@@ -11,7 +11,8 @@ namespace {
 const char* kDocuments[] = {"status",     "config",         "splash",    "languages", "locales",
                             "forced_update", "remote_texts", "subjects",  "ages",      "grades",
                             "interests",  "parental",       "recommendations", "videos", "assets",
-                            "tracing",    "questions",      "voiceover", "crosspromotion", "screens"};
+                            "tracing",    "questions",      "voiceover", "crosspromotion", "screens",
+                            "spritesheets"};
 
 const std::string kMediaPrefix = "{origin}/media/";
 

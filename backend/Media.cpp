@@ -36,14 +36,19 @@ bool EndsWith(const std::string& s, const std::string& tail) {
 }  // namespace
 
 std::string Media::Png(int width, int height, unsigned char r, unsigned char g, unsigned char b) {
+    std::string pixels;
+    for (int i = 0; i < width * height; ++i) pixels += {static_cast<char>(r), static_cast<char>(g), static_cast<char>(b)};
+    return Encode(width, height, pixels, false);
+}
+
+std::string Media::PngRgba(int width, int height, const std::string& rgba) { return Encode(width, height, rgba, true); }
+
+std::string Media::Encode(int width, int height, const std::string& pixels, bool alpha) {
+    const size_t row = static_cast<size_t>(width) * (alpha ? 4 : 3);
     std::string raw;
     for (int y = 0; y < height; ++y) {
         raw.push_back(0);  // filter: none
-        for (int x = 0; x < width; ++x) {
-            raw.push_back(static_cast<char>(r));
-            raw.push_back(static_cast<char>(g));
-            raw.push_back(static_cast<char>(b));
-        }
+        raw.append(pixels, static_cast<size_t>(y) * row, row);
     }
     // zlib stream of stored (uncompressed) deflate blocks
     std::string z = "\x78\x01";
@@ -70,7 +75,8 @@ std::string Media::Png(int width, int height, unsigned char r, unsigned char g, 
     std::string ihdr;
     Put32(ihdr, static_cast<uint32_t>(width));
     Put32(ihdr, static_cast<uint32_t>(height));
-    ihdr += std::string("\x08\x02\x00\x00\x00", 5);  // 8-bit RGB, no interlace
+    // 8-bit RGB or RGBA, no interlace
+    ihdr += std::string(alpha ? "\x08\x06\x00\x00\x00" : "\x08\x02\x00\x00\x00", 5);
     Chunk(out, "IHDR", ihdr);
     Chunk(out, "IDAT", z);
     Chunk(out, "IEND", "");

@@ -13,6 +13,11 @@ public:
     static std::string Make(const std::string& name, std::string& contentType);
     // A valid RGB PNG of `width` x `height` filled with one colour.
     static std::string Png(int width, int height, unsigned char r, unsigned char g, unsigned char b);
+    // An RGBA PNG of these pixels, rows from the top, four bytes each.
+    static std::string PngRgba(int width, int height, const std::string& rgba);
+
+private:
+    static std::string Encode(int width, int height, const std::string& pixels, bool alpha);
 };
 
 }  // namespace backend

@@ -258,10 +258,14 @@ RawAnswer OlderActions::AssetsBundle(const Body& b) {
     b.Text("playerId");
     b.Text("userId");
     GradeOf(b);
-    if (eventType != "sounds") throw HttpError(404, "No package of that event type");
+    if (eventType != "sounds" && eventType != "spritesheets" && eventType != "crosspromotion")
+        throw HttpError(404, "No package of that event type");
     const std::string language = c_.content->ConvertLocale(b.OptText("language", "en_us"));
     for (const auto& record : c_.content->Get("assets")) {
-        if (record.value("Language", "") != language || record.value("EventType", "") != eventType) continue;
+        // A record without a language serves every language (the sheets and the advert are pictures).
+        const std::string recordLanguage = record.value("Language", "");
+        if (record.value("EventType", "") != eventType || (!recordLanguage.empty() && recordLanguage != language))
+            continue;
         const std::string url = record.value("FileURL", "");
         const std::string prefix = "{origin}/media/";
         if (url.rfind(prefix, 0) != 0) continue;

@@ -58,7 +58,7 @@ public:
     nlohmann::json Players(const std::string& userId, const std::string& accessToken);
     // The game's home screens or user flows: the seed's game document "HomeScreenGames" or "tovana_screen".
     nlohmann::json ScreenData(const std::string& gameId, bool homeScreens);
-    // The voice-over package of the body's language, as bytes.
+    // The package of the body's event type, as bytes: the voice-over of its language, the sprite sheets, the advert.
     RawAnswer AssetsBundle(const Body& b);
     // The package record of the locale and event type.
     nlohmann::json AssetAttributes(const Body& b);

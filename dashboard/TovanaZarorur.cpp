@@ -12,6 +12,7 @@
 #include "accounts/profiles/TovanaPlayerCreator.h"
 #include "platform_client/requests/PlayerInterface.h"
 #include "platform_client/requests/StatisticInterface.h"
+#include "platform_client/requests/UserInterface.h"
 #include "services/errorview/TovanaErrorHandler.h"
 #include "questions/driver/TovanaQuestionsBase.h"
 #include "platform_client/account/ITovanaSetupController.h"
@@ -477,8 +478,9 @@ void TovanaZarorur::OpenStatistics() {
     SetActive(_zarorurPanel.Get(), false);
     TovanaStatistics* stats = TovanaStatistics::Instance.Get();
     if (!stats) return;
-    // Signed up: a signed-in user, whose account the backend holds.
-    stats->ShowStatisticsPanel(_grade, !Token().empty(), PlayerPrefs::GetInt("tovana_googleClassroomType", 0));
+    // Not signed up (no password yet): the update-user panel asks for one first.
+    UserInterface* user = UserInterface::GetInstance();
+    stats->ShowStatisticsPanel(_grade, user && user->HasSignedUp(), PlayerPrefs::GetInt("tovana_googleClassroomType", 0));
 }
 
 void TovanaZarorur::HelpOpen() {

@@ -21,8 +21,8 @@
 #include "hospital/DataFolderLock.h"
 #include "hospital/DesktopFrontend.h"
 #include "hospital/GameComponents.h"
+#include "hospital/LocalAccount.h"
 #include "hospital/LogFile.h"
-#include "hospital/LocalAccountStandIn.h"
 #include "hospital/script/ScriptReader.h"
 #include "hospital/script/ScriptRunner.h"
 #include "world/helpers/Clock.h"
@@ -206,7 +206,7 @@ int main(int argc, char** argv) {
     backendOptions.logSink = [](const std::string& line) { engine::Debug::Log("local-backend | " + line); };
     if (const char* seed = std::getenv("HOSPITAL_BACKEND_SEED"); seed && *seed) backendOptions.seedDir = seed;
     // The device's family account, made by the backend when its store lacks it.
-    if (auto account = LocalAccountStandIn::LoadFrom(o.assets + "/resources")) {
+    if (auto account = LocalAccount::LoadFrom(o.assets + "/resources")) {
         backendOptions.localAccountEmail = account->email;
         backendOptions.localAccountPassword = account->password;
     }

@@ -32,6 +32,8 @@
 #include "questions/shop/TovanaShopButtonScript.h"
 #include "questions/standins/StandInTemplate.h"
 
+#include "app/seams/ISpriteSheets.h"
+
 #include "services/uikit/effects/ResetAnimator.h"
 
 #include "engine/core/TypeRegistry.h"
@@ -93,6 +95,7 @@ void RegisterQuestionsComponents(engine::TypeRegistry& r) {
     r.Add<StandInTemplate>("StandInTemplate");
 
     ResetAnimator::MascotResetAnimator = &MascotAnimationHandler::ResetAnimator;
+    ISpriteSheets::DownloadedSpritesheetAssetbundle = &TovanaSpriteManager::DownloadedSpritesheetAssetbundle;
 }
 
 void ResetQuestionsStatics() {
@@ -106,4 +109,5 @@ void ResetQuestionsStatics() {
     TovanaSpriteManager::ResetStatics();
     MathsTemplateLookup::ResetStatics();
     ResetAnimator::MascotResetAnimator = &MascotAnimationHandler::ResetAnimator;
+    ISpriteSheets::DownloadedSpritesheetAssetbundle = &TovanaSpriteManager::DownloadedSpritesheetAssetbundle;
 }

@@ -84,6 +84,9 @@ void TovanaUpdateUser::SignupUser() {
         &TovanaErrorHandler::OnUpdateUserError, [self] {
             SetFinishedUpdatingUser(true);
             if (IStatisticsForAccounts* s = IStatisticsForAccounts::Current()) s->FinishedDownloadingStats();
+            // The statistics end the busy overlay only once theirs have come, which the statistics button does
+            // not wait for: the overlay turned on above would stay over the panel.
+            AccountFlow::Overlay(false);
             if (TovanaUpdateUser* u = self.Get())
                 if (engine::GameObject* p = u->updateUserPanel.Get()) p->SetActive(false);
         });

@@ -7,6 +7,9 @@
 
 #include "world/core/TovanaUI.h"
 
+#include "platform_client/account/SdkGameManager.h"
+
+#include "engine/core/AssetBundle.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/PlayerPrefs.h"
@@ -70,6 +73,13 @@ void TovanaCrossPromotion::Awake() {
     ICrossPromotion::SetCurrent(this);
 }
 
+void TovanaCrossPromotion::OnDestroy() {
+    if (CrossPromotionInterface* client = CrossPromotionInterface::GetInstance()) {
+        client->CrossPromotionGamesRecievedEvent.Remove(this, &TovanaCrossPromotion::CrossPromotionGamesRecieved);
+        client->CrossPromotionSettingsReceivedEvent.Remove(this, &TovanaCrossPromotion::CrossPromotionSettingsReceived);
+    }
+}
+
 void TovanaCrossPromotion::Start() {
     if (engine::Transform* panel = GetTransform()->Find("CrossPromoPanel")) {
         _crossPromotionPanel = engine::Ref<engine::GameObject>(panel->GetGameObject());
@@ -77,7 +87,17 @@ void TovanaCrossPromotion::Start() {
             if (scroll->GetChildCount() > 0 && scroll->GetChild(0)->GetChildCount() > 0)
                 _crossPromotionContent = engine::Ref<engine::GameObject>(scroll->GetChild(0)->GetChild(0)->GetGameObject());
     }
-    Debug::Log("Cross promotion: no games list request yet for " + GameName());
+    CrossPromotionInterface::CreateInstance(this);
+    CrossPromotionInterface* client = CrossPromotionInterface::GetInstance();
+    if (!client) return;
+    client->CrossPromotionGamesRecievedEvent.Add(this, &TovanaCrossPromotion::CrossPromotionGamesRecieved);
+    client->CrossPromotionSettingsReceivedEvent.Add(this, &TovanaCrossPromotion::CrossPromotionSettingsReceived);
+    StartCoroutine(client->GetCrossPromotionGames(GameName()));
+    // The advert's rules read what the settings store, and its picture and text come with them.
+    SdkGameManager* account = SdkGameManager::Instance.Get();
+    StartCoroutine(client->GetCrossPromotionSettings(GameName(), "android",
+                                                     account ? std::to_string(account->UserID()) : std::string(),
+                                                     "en", "", 0));
 }
 
 int64_t TovanaCrossPromotion::LocalTicksNow() {
@@ -129,10 +149,13 @@ engine::Sequence TovanaCrossPromotion::ShowCrossPromotionTitle() {
             std::shared_ptr<engine::Texture2D> texture;
         };
         auto answer = std::make_shared<Answer>();
-        if (TovanaDownloadHandler* loader = TovanaDownloadHandler::instance.Get()) loader->LoadImage(_imageURL, 0, [answer](std::shared_ptr<engine::Texture2D> t) {
-            answer->texture = std::move(t);
-            answer->done = true;
-        });
+        if (TovanaDownloadHandler* loader = TovanaDownloadHandler::instance.Get())
+            loader->LoadImage(_imageURL, 0, [answer](std::shared_ptr<engine::Texture2D> t) {
+                answer->texture = std::move(t);
+                answer->done = true;
+            });
+        else
+            answer->done = true;  // nothing to download with: no picture
         engine::WaitUntil downloaded{[answer] { return answer->done; }};
         co_await downloaded;
         _crossPromotionImage = answer->texture;
@@ -184,23 +207,27 @@ engine::GameObject* TovanaCrossPromotion::MainMenu() {
     return engine::GameObject::Find(portrait ? "MainMenuPanels(Clone)" : "MainMenuPanelsLandscape(Clone)");
 }
 
-void TovanaCrossPromotion::DownloadedCrosspromotionAssetbundle(engine::GameObject* advertTemplate) {
-    engine::GameObject* menu = MainMenu();
+void TovanaCrossPromotion::DownloadedCrosspromotionAssetbundle(const engine::AssetBundleRequest& request) {
     TovanaCrossPromotion* self = Instance.Get();
-    if (advertTemplate && self) {
-        engine::GameObject* copy = engine::Instantiate(advertTemplate, menu ? menu->GetTransform() : nullptr);
-        self->_crossPromotionAdvertisement = engine::Ref<engine::GameObject>(copy);
-        copy->SetActive(false);
-    }
-    if (self) self->ShowCrossPromotionPanel();
+    if (!self) return;
+    // The downloaded advert carries its own buttons: the scene's would leave it without a working close.
+    if (!request.GetObjects().empty()) CopyAdvert(request.GetObjects().front().Get());
+    self->ShowCrossPromotionPanel();
 }
 
 void TovanaCrossPromotion::GenerateCrossPromotion(engine::GameObject* crossPromotionObj) {
     TovanaCrossPromotion* self = Instance.Get();
     if (!self || !crossPromotionObj) return;
+    CopyAdvert(crossPromotionObj);
+    if (engine::GameObject* copy = self->_crossPromotionAdvertisement.Get()) Debug::Log(copy->GetName());
+    self->ShowCrossPromotionPanel();
+}
+
+void TovanaCrossPromotion::CopyAdvert(engine::GameObject* templ) {
+    TovanaCrossPromotion* self = Instance.Get();
+    if (!self || !templ) return;
     engine::GameObject* menu = MainMenu();
-    engine::GameObject* copy = engine::Instantiate(crossPromotionObj, menu ? menu->GetTransform() : nullptr);
-    Debug::Log(copy->GetName());
+    engine::GameObject* copy = engine::Instantiate(templ, menu ? menu->GetTransform() : nullptr);
     self->_crossPromotionAdvertisement = engine::Ref<engine::GameObject>(copy);
     copy->SetActive(false);
     if (engine::Transform* panel = copy->GetTransform()->Find("Panel")) {
@@ -216,13 +243,12 @@ void TovanaCrossPromotion::GenerateCrossPromotion(engine::GameObject* crossPromo
         if (engine::Transform* t = panel->Find("DownloadText"))
             self->downloadText = engine::Ref<engine::Text>(t->GetGameObject()->GetComponent<engine::Text>());
     }
-    self->ShowCrossPromotionPanel();
 }
 
-void TovanaCrossPromotion::CrossPromotionSettingsReceived(const std::map<std::string, std::string>& table) {
+void TovanaCrossPromotion::CrossPromotionSettingsReceived(const Hashtable& table) {
     auto text = [&table](const char* key) {
         auto it = table.find(key);
-        return it == table.end() ? std::string() : it->second;
+        return it == table.end() || !it->is_string() ? std::string() : it->get<std::string>();
     };
     _imageURL = text("imageLink");
     _displayText = text("text");
@@ -253,13 +279,9 @@ void TovanaCrossPromotion::CrossPromotionGamesRecieved(const std::vector<CrossPr
         blank->width = blank->height = 180;
         blank->rgba.assign(180 * 180 * 4, 0);
         if (engine::Image* image = copy->GetComponent<engine::Image>()) image->SetSprite(SpriteOf(blank, {0, 0}));
-        if (TovanaDownloadHandler* loader = TovanaDownloadHandler::instance.Get()) loader->LoadImage(game.IconLink, 0, [blank](std::shared_ptr<engine::Texture2D> icon) {
-            if (!icon) return;  // the entry keeps its blank picture
-            blank->width = icon->width;
-            blank->height = icon->height;
-            blank->rgba = icon->rgba;
-            blank->Apply();
-        });
+        // A failed icon leaves the entry its blank picture.
+        if (CrossPromotionInterface* client = CrossPromotionInterface::GetInstance())
+            StartCoroutine(client->GetCrossPromotionGameImage(game.IconLink, blank));
     }
 }
 

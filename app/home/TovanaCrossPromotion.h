@@ -1,5 +1,8 @@
 #pragma once
 #include "app/seams/ICrossPromotion.h"
+
+#include "platform_client/requests/CrossPromotionInterface.h"
+
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -13,6 +16,7 @@
 #include <vector>
 
 namespace engine {
+class AssetBundleRequest;
 class Button;
 class Image;
 class Text;
@@ -22,13 +26,11 @@ class TovanaCrossPromotionElement;
 // Cross promotion of the maker's other apps: an advert (picture, text, a download button behind the
 // grown-ups' gate, a close button) shown by the display rules of the preference store (switched on, at most
 // a daily limit, after a number of hand-overs without it), and a games panel of promoted apps. A tapped entry
-// opens its link with the game name appended to the link it was given, the same on every tap.
+// opens its link with the game name appended to the link it was given, the same on every tap. On its first
+// frame it asks the client for the games and the settings and takes both when they arrive.
 class TovanaCrossPromotion : public engine::MonoBehaviour, public ICrossPromotion {
 public:
-    // A promoted app of the games list.
-    struct CrossPromotionGame {
-        std::string IconLink, Link, Name, Id;
-    };
+    using CrossPromotionGame = CrossPromotionInterface::CrossPromotionGame;
 
     static inline engine::Ref<TovanaCrossPromotion> Instance;
     engine::Ref<engine::GameObject> CrossPromotionPrefab;
@@ -56,9 +58,11 @@ public:
     void OpenCrossPromotionURL();
     // "Hent", "Ladda Ner", "Nedlasting" for Danish, Swedish, Norwegian; "Download" otherwise.
     static std::string LocaliseDownloadText();
-    static void DownloadedCrosspromotionAssetbundle(engine::GameObject* advertTemplate);
+    // Copies the advert template the load holds under the main menu, hidden, with its parts (picture, buttons,
+    // texts) taken from the copy where it has them, then applies the display rules.
+    static void DownloadedCrosspromotionAssetbundle(const engine::AssetBundleRequest& request);
     static void GenerateCrossPromotion(engine::GameObject* crossPromotionObj);
-    void CrossPromotionSettingsReceived(const std::map<std::string, std::string>& table);
+    void CrossPromotionSettingsReceived(const Hashtable& table);
     void CrossPromotionGamesRecieved(const std::vector<CrossPromotionGame>& games);
     void OpenCrossPromoPanel(bool unused);
     void CloseCrossPromoPanel();
@@ -76,6 +80,10 @@ protected:
     void Awake() override;
     void Start() override;
 
+    void OnDestroy() override;
+
 private:
     static engine::GameObject* MainMenu();
+    // Copies `templ` under the main menu, hidden, as the advert; its parts replace the scene's where it has them.
+    static void CopyAdvert(engine::GameObject* templ);
 };

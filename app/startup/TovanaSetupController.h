@@ -6,6 +6,7 @@
 #include "platform_client/account/InsertOnlyMap.h"
 #include "platform_client/account/TovanaSettings.h"
 #include "platform_client/entities/Subject.h"
+#include "platform_client/requests/SetupInterface.h"
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +22,7 @@
 #include <vector>
 
 namespace engine {
+class AssetBundle;
 class Canvas;
 class CanvasGroup;
 class Image;
@@ -208,6 +210,23 @@ public:
     void AssignRateImage(engine::Image* image, std::shared_ptr<engine::Texture2D> texture);
     // Writes `bytes` to `path` (folders made) and runs `done` once the file exists.
     void WriteFileToDisk(const std::string& path, std::vector<uint8_t> bytes, std::function<void()> done);
+    // --- package hand-off
+    // Hands a downloaded package to its consumer: the textures of sprite sheets to the question layer's sprite
+    // manager, the clips of sounds to the audio manager once `bytes` are written to a file (once per language
+    // and grade), the cross-promotion advert to its panel. A missing package hands nothing over.
+    void FinishedDownloadingAssetBundle(std::shared_ptr<engine::AssetBundle> package,
+                                        SetupInterface::AssetBundleType kind, const std::vector<uint8_t>& bytes);
+    // The same at the end of this frame, without bytes.
+    engine::Sequence FinishedDownloadingAssetBundleDelayed(std::shared_ptr<engine::AssetBundle> package,
+                                                           SetupInterface::AssetBundleType kind);
+    // Loads the package's object "CrossPromoAdvertisement" and hands it to the cross-promotion panel.
+    engine::Sequence DownloadedCrosspromotionAssetbundle(std::shared_ptr<engine::AssetBundle> package);
+    // Asks once per run, for the signed-in player, for the sprite-sheet and the cross-promotion packages; a
+    // download that fails is asked again on the next call.
+    void DownloadAssetPackages();
+    // The name the sound kind's file is written under (its event type: no text from outside goes in a path).
+    static std::string PackageFileName(SetupInterface::AssetBundleType kind);
+
     void SusbcribeCrashReport(const std::string& text);
     void SendCrashEvent();
     void SendAtrributionData(int attributionType, const std::string& text);
@@ -256,6 +275,7 @@ private:
     bool resetting_ = false;        // a scene restart is running
     std::vector<std::function<void()>> pendingRetries_;
     bool failurePopUpShown_ = false;
+    std::vector<SetupInterface::AssetBundleType> packagesAsked_;  // this run's package downloads, until one fails
 };
 
 template <class... A>

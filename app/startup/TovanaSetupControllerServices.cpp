@@ -1,11 +1,14 @@
 // The root controller's services: device id, the recommendation and video-page requests, the rating
-// prompts, the push routing, image setters, file writing, crash and attribution hooks.
+// prompts, the push routing, image setters, the package hand-off, file writing, crash and attribution hooks.
 #include "app/startup/TovanaSetupController.h"
 
+#include "app/home/TovanaCrossPromotion.h"
 #include "app/home/TovanaHomeGameScreen.h"
+#include "app/seams/ISpriteSheets.h"
 #include "app/startup/TovanaSDKVerifyVersion.h"
 
 #include "services/analytics/AnalyticsHandler.h"
+#include "services/audio/TovanaAudioManager.h"
 #include "services/localisation/LocalisationHandler.h"
 #include "services/overlays/TovanaPopUp.h"
 #include "services/review/AndroidInAppRating.h"
@@ -15,6 +18,8 @@
 #include "platform_client/entities/RequestBodies.h"
 #include "platform_client/facade/TovanaDLLManager.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/AssetBundle.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/PlayerPrefs.h"
@@ -24,6 +29,8 @@
 #include "engine/device/UrlOpener.h"
 #include "engine/ui/Image.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -69,6 +76,8 @@ std::string TovanaSetupController::GetStringSha256Hash(const std::string& input)
 // ---------------------------------------------------------------- recommendations and videos
 
 void TovanaSetupController::FetchGameRecommendation() {
+    // Every road that signs a player in comes here: the packages for the player follow the sign-in.
+    DownloadAssetPackages();
     if (TovanaHomeGameScreen* home = TovanaHomeGameScreen::Instance.Get()) {
         home->FetchAssetBundle();
         if (home->AreAllImagesLoaded()) {
@@ -319,4 +328,102 @@ void TovanaSetupController::InitialisePushNotifications() {
 engine::Sequence TovanaSetupController::DisableWorkingScreen() {
     co_await engine::WaitForSeconds{1.5f};
     ReleaseOverlay();
+}
+
+// ---------------------------------------------------------------- package hand-off
+
+std::string TovanaSetupController::PackageFileName(SetupInterface::AssetBundleType kind) {
+    return SetupInterface::GetAssetbundleEventTypeString(kind);
+}
+
+void TovanaSetupController::FinishedDownloadingAssetBundle(std::shared_ptr<engine::AssetBundle> package,
+                                                           SetupInterface::AssetBundleType kind,
+                                                           const std::vector<uint8_t>& bytes) {
+    using Kind = SetupInterface::AssetBundleType;
+    if (kind == Kind::SpriteSheets) {
+        auto load = [](std::shared_ptr<engine::AssetBundle> bundle) -> engine::Sequence {
+            if (!bundle) co_return;
+            auto request = bundle->LoadAllAssetsAsync(engine::AssetBundleAssetType::Texture2D);
+            engine::WaitUntil loaded{[request] { return request->IsDone(); }};
+            co_await loaded;
+            if (ISpriteSheets::DownloadedSpritesheetAssetbundle) ISpriteSheets::DownloadedSpritesheetAssetbundle(*request);
+            bundle->Unload(false);
+        };
+        StartCoroutine(load(std::move(package)));
+    } else if (kind == Kind::Sounds) {
+        const std::string key = lanShort + "grade" + std::to_string(playerGrade);
+        if (engine::PlayerPrefs::HasKey(key)) return;
+        engine::PlayerPrefs::SetInt(key, playerGrade);
+        const std::string path = engine::Application::GetPersistentDataPath() + "/" + lanShort + PackageFileName(kind) +
+                                 std::to_string(playerGrade);
+        engine::Ref<TovanaSetupController> self(this);
+        WriteFileToDisk(path, bytes, [self, package] {
+            Debug::Log("Done writing asset bundle to local storage");
+            TovanaSetupController* c = self.Get();
+            if (!c) return;
+            auto load = [](std::shared_ptr<engine::AssetBundle> bundle) -> engine::Sequence {
+                if (!bundle) co_return;
+                auto request = bundle->LoadAllAssetsAsync(engine::AssetBundleAssetType::AudioClip);
+                engine::WaitUntil loaded{[request] { return request->IsDone(); }};
+                co_await loaded;
+                TovanaAudioManager::DownloadedSoundsAssetbundle(request->GetClips());
+                bundle->Unload(false);
+            };
+            c->StartCoroutine(load(package));
+        });
+    } else if (kind == Kind::Crosspromotion) {
+        Debug::Log("FINISHED DOWNLOADING TOVANA CROSSPROMOTION ASSETBUNDLE");
+        StartCoroutine(DownloadedCrosspromotionAssetbundle(std::move(package)));
+    }
+}
+
+engine::Sequence TovanaSetupController::FinishedDownloadingAssetBundleDelayed(std::shared_ptr<engine::AssetBundle> package,
+                                                                             SetupInterface::AssetBundleType kind) {
+    co_await engine::WaitForEndOfFrame{};
+    FinishedDownloadingAssetBundle(std::move(package), kind, {});
+}
+
+engine::Sequence TovanaSetupController::DownloadedCrosspromotionAssetbundle(std::shared_ptr<engine::AssetBundle> package) {
+    if (!package) co_return;
+    auto request = package->LoadAssetAsync("CrossPromoAdvertisement", engine::AssetBundleAssetType::GameObject);
+    engine::WaitUntil loaded{[request] { return request->IsDone(); }};
+    co_await loaded;
+    Debug::Log("SENDING CROSS PROMO OBJECTS");
+    if (!request->GetError().empty()) Debug::LogWarning("Cross-promotion advert not loaded: " + request->GetError());
+    TovanaCrossPromotion::DownloadedCrosspromotionAssetbundle(*request);
+    package->Unload(false);
+}
+
+void TovanaSetupController::DownloadAssetPackages() {
+    SetupInterface* setup = SetupInterface::GetInstance();
+    SdkGameManager* account = SdkGameManager::Instance.Get();
+    TovanaDLLManager* f = TovanaDLLManager::GetInstance();
+    auto settings = GetTovanaSettings();
+    if (!setup || !account || !f || !settings || account->CurrentPlayerID() <= 0) return;
+    using Kind = SetupInterface::AssetBundleType;
+    for (Kind kind : {Kind::SpriteSheets, Kind::Crosspromotion}) {
+        if (std::find(packagesAsked_.begin(), packagesAsked_.end(), kind) != packagesAsked_.end()) continue;
+        packagesAsked_.push_back(kind);
+        engine::Ref<TovanaSetupController> self(this);
+        // A failed download may be asked for again by the next login or profile choice.
+        auto again = [self, kind] {
+            if (TovanaSetupController* c = self.Get()) std::erase(c->packagesAsked_, kind);
+        };
+        setup->DownloadAssetBundle(
+            kind, std::to_string(account->CurrentPlayerID()), std::to_string(account->UserID()), DeviceId(),
+            engine::device::Device::GetDeviceModel(), int(std::lround(engine::device::Device::GetUtcOffsetHours())),
+            f->ConvertedCurrLang(), engine::device::Device::GetOperatingSystem(), GetOrientation(),
+            settings->TovanaGameName, account->CurrentPlayerGrade(),
+            [again](const std::string& info) {
+                Debug::Log("Package download: " + info);
+                again();
+            },
+            [again](const std::string& message, const Hashtable&) {
+                Debug::LogWarning("Package download failed: " + message);
+                again();
+            },
+            [self](std::shared_ptr<engine::AssetBundle> package, Kind k, const std::vector<std::uint8_t>& bytes) {
+                if (TovanaSetupController* c = self.Get(); c && package) c->FinishedDownloadingAssetBundle(package, k, bytes);
+            });
+    }
 }

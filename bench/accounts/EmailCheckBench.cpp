@@ -1,7 +1,7 @@
 // The account screens' e-mail checks on a hostile text ("a" repeated, then "!") beside a valid address of
 // the same length, in one run: a matcher that backtracks shows a hostile text far slower than the valid
-// one. At 5,000 characters the length cap refuses both before matching; at the cap's own length (254) the
-// whole text goes through the matcher.
+// one (bar: 2 times). Both are the cap's own length (254), so the whole text goes through the matcher; a
+// longer one would be refused by the length check alone.
 #include "accounts/login/AccountTextRules.h"
 
 #include <benchmark/benchmark.h>
@@ -20,11 +20,13 @@ std::string Valid(std::size_t length) {
 
 template <bool (*Check)(std::string_view)>
 void Run(benchmark::State& state, const std::string& text) {
+    bool ok = false;
     for (auto _ : state) {
-        bool ok = Check(text);
+        ok = Check(text);
         benchmark::DoNotOptimize(ok);
     }
     state.counters["chars"] = static_cast<double>(text.size());
+    state.counters["accepted"] = ok ? 1 : 0;
 }
 
 void BM_CodeScreenHostile(benchmark::State& s) { Run<&AccountTextRules::IsValidEmailOTP>(s, Hostile(s.range(0))); }
@@ -32,9 +34,9 @@ void BM_CodeScreenValid(benchmark::State& s) { Run<&AccountTextRules::IsValidEma
 void BM_OnboardingHostile(benchmark::State& s) { Run<&AccountTextRules::IsValidEmailOnboarding>(s, Hostile(s.range(0))); }
 void BM_OnboardingValid(benchmark::State& s) { Run<&AccountTextRules::IsValidEmailOnboarding>(s, Valid(s.range(0))); }
 
-BENCHMARK(BM_CodeScreenHostile)->Arg(5000)->Arg(254);
-BENCHMARK(BM_CodeScreenValid)->Arg(5000)->Arg(254);
-BENCHMARK(BM_OnboardingHostile)->Arg(5000)->Arg(254);
-BENCHMARK(BM_OnboardingValid)->Arg(5000)->Arg(254);
+BENCHMARK(BM_CodeScreenHostile)->Arg(AccountTextRules::kMaxEmailLength);
+BENCHMARK(BM_CodeScreenValid)->Arg(AccountTextRules::kMaxEmailLength);
+BENCHMARK(BM_OnboardingHostile)->Arg(AccountTextRules::kMaxEmailLength);
+BENCHMARK(BM_OnboardingValid)->Arg(AccountTextRules::kMaxEmailLength);
 
 }  // namespace

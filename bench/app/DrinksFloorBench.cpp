@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/input/TouchScript.h"
+#include "engine/physics/Physics2DWorld.h"
 #include "engine/testing/TestRuntime.h"
 #include "props/service/DrinkBoxGroup.h"
 #include "props/service/NrDispenser.h"
@@ -117,6 +118,9 @@ void BM_Floor0FrameAfterDrinks(benchmark::State& state) {
     state.counters["cups"] = f.cups;
     state.counters["drinks"] = f.drinks;
     state.counters["tickets"] = f.tickets;
+    auto& world = f.rt->GetRuntime().Service<Physics2DWorld>();
+    state.counters["colliders"] = world.ColliderCount();
+    state.counters["pairs"] = world.PairCount();
 }
 // 0: the fresh floor (the baseline); 1: after the 200 cups, drinks and tickets.
 BENCHMARK(BM_Floor0FrameAfterDrinks)->Arg(0)->Arg(1)->ArgName("served")->Unit(benchmark::kMicrosecond);

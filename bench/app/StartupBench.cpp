@@ -1,10 +1,11 @@
 // A cold start of the shipped start scene with stored tokens up to the usable home screen, frames back to
-// back on the test clock over the in-process local backend; beside it, the same requests replayed by a plain
-// client in the same order and the same grouping (the requests one frame sent go out together). The
-// difference is the app's own work.
+// back on the test clock over the in-process local backend; beside it, the engine's loader alone loading the
+// same scene and template files the start reads, in the same order (bar: the cold start at most 2 times that,
+// and at most 100 ms). Printed too: the start's requests replayed by a plain client in the same order and the
+// same grouping (the requests one frame sent go out together).
 #include "hospital/GameComponents.h"
 #include "app/home/TovanaHomeGameScreen.h"
-#include "hospital/LocalAccountStandIn.h"
+#include "hospital/LocalAccount.h"
 #include "app/startup/TovanaSplashScreen.h"
 
 #include "backend/Server.h"
@@ -13,6 +14,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/net/NetService.h"
@@ -22,6 +25,7 @@
 #include "engine/ui/InputField.h"
 
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
@@ -29,24 +33,52 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+
+namespace {
+
+// Paths opened with fopen (how the scene loader reads scene and template files) while set.
+std::mutex openedLock;
+std::vector<std::string>* openedFiles = nullptr;
+
+}  // namespace
+
+// Passes every call on to the C library's fopen; only notes the path.
+extern "C" FILE* fopen(const char* path, const char* mode) {
+    using Fopen = FILE* (*)(const char*, const char*);
+    static const Fopen real = reinterpret_cast<Fopen>(dlsym(RTLD_NEXT, "fopen"));
+    {
+        std::lock_guard<std::mutex> lock(openedLock);
+        if (openedFiles && path) openedFiles->push_back(path);
+    }
+    return real(path, mode);
+}
 
 namespace {
 
 // Each run's wall time (ms), to print both medians, their ratio and their difference when the program ends.
 struct Medians {
-    std::vector<double> coldStart, plainReplay;
+    std::vector<double> coldStart, loaderAlone, plainReplay;
     static double Median(std::vector<double> v) {
         if (v.empty()) return 0;
         std::sort(v.begin(), v.end());
         return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
     }
     ~Medians() {
-        if (coldStart.empty() || plainReplay.empty()) return;
-        const double cold = Median(coldStart), plain = Median(plainReplay);
-        std::printf("cold start to home: median %.2f ms; plain client replay: median %.2f ms; ratio %.2f (bar 2); "
-                    "difference %.2f ms (bar 300)\n",
-                    cold, plain, plain > 0 ? cold / plain : 0.0, cold - plain);
+        if (coldStart.empty()) return;
+        const double cold = Median(coldStart);
+        std::printf("cold start to home: median %.2f ms (bar 100)\n", cold);
+        if (!loaderAlone.empty()) {
+            const double loader = Median(loaderAlone);
+            std::printf("the loader alone on the same files: median %.2f ms; ratio %.2f (bar 2)\n", loader,
+                        loader > 0 ? cold / loader : 0.0);
+        }
+        if (!plainReplay.empty()) {
+            const double plain = Median(plainReplay);
+            std::printf("plain client replay of its requests: median %.2f ms; ratio %.2f\n", plain,
+                        plain > 0 ? cold / plain : 0.0);
+        }
     }
 };
 Medians medians;
@@ -99,7 +131,7 @@ struct Device {
         o.testKnobs = true;
         o.dataDir = data + "/local-backend";
         o.passwordIterations = 1000;
-        if (auto account = LocalAccountStandIn::LoadFrom(std::string(HOSPITAL_SOURCE_DIR) + "/assets/resources"))
+        if (auto account = LocalAccount::LoadFrom(std::string(HOSPITAL_SOURCE_DIR) + "/assets/resources"))
             o.localAccountEmail = account->email, o.localAccountPassword = account->password;
         server.emplace(o);
         server->Start(0);
@@ -158,7 +190,7 @@ Device& StoredTokens() {
         const std::string picker = "Platform/MenuPanels/MainMenuPanelsLandscape(Clone)/Picker/PickPlayerPanel";
         auto press = [](const std::string& path) { Obj(path)->GetComponent<engine::Button>()->GetOnClick().Invoke(); };
         auto idle = [] { return !Active("Platform/Overlay/WorkingScreen"); };
-        auto account = LocalAccountStandIn::LoadFrom(std::string(HOSPITAL_SOURCE_DIR) + "/assets/resources");
+        auto account = LocalAccount::LoadFrom(std::string(HOSPITAL_SOURCE_DIR) + "/assets/resources");
         bool ok = account && first.Run([&] { return Active(firstPage) && idle(); });
         if (ok) press(firstPage + "/Login");
         ok = ok && first.Run([&] { return Active(signIn); }, nullptr, false);
@@ -198,6 +230,79 @@ void BM_ColdStartToHome(benchmark::State& state) {
         launch.reset();
         state.ResumeTiming();
     }
+}
+
+// The scene and template files one restart reads, in the order it first reads them.
+struct StartFiles {
+    std::vector<std::string> scenes, templates;  // scene file paths / template paths under the resources folder
+    std::vector<bool> isScene;                   // per file in read order: a scene, else the next template
+};
+
+const StartFiles& RecordedFiles() {
+    static const StartFiles files = [] {
+        Device& device = StoredTokens();
+        std::vector<std::string> opened;
+        std::string scenesDir, resourcesDir;
+        {
+            Launch launch(device);
+            scenesDir = launch.rt.AssetRoot() + "/scenes/";
+            resourcesDir = engine::Resources::GetRoot() + "/";
+            {
+                std::lock_guard<std::mutex> lock(openedLock);
+                openedFiles = &opened;
+            }
+            launch.Run(HomeUsable);
+            std::lock_guard<std::mutex> lock(openedLock);
+            openedFiles = nullptr;
+        }
+        StartFiles f;
+        std::vector<std::string> seen;
+        auto json = [](const std::string& p) { return p.size() > 5 && p.compare(p.size() - 5, 5, ".json") == 0; };
+        for (const std::string& p : opened) {
+            if (!json(p) || std::find(seen.begin(), seen.end(), p) != seen.end()) continue;
+            if (p.rfind(scenesDir, 0) == 0 && p.find('/', scenesDir.size()) == std::string::npos) {
+                f.scenes.push_back(p);
+                f.isScene.push_back(true);
+            } else if (p.rfind(resourcesDir, 0) == 0) {
+                f.templates.push_back(p.substr(resourcesDir.size(), p.size() - resourcesDir.size() - 5));
+                f.isScene.push_back(false);
+            } else {
+                continue;
+            }
+            seen.push_back(p);
+        }
+        return f;
+    }();
+    return files;
+}
+
+// The baseline: a runtime set up as for a launch loads the start's scene files into scenes of their own and its
+// templates by path, in the order the start read them (a template another file names is loaded with that file).
+void BM_LoaderAloneSameFiles(benchmark::State& state) {
+    Device& device = StoredTokens();
+    const StartFiles& files = RecordedFiles();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto launch = std::make_unique<Launch>(device);
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        size_t scene = 0, templ = 0;
+        for (bool isScene : files.isScene) {
+            if (isScene) {
+                const std::string& path = files.scenes[scene++];
+                const std::string name = std::filesystem::path(path).stem().string();
+                engine::SceneLoader::LoadSceneFile(path, engine::SceneManager::CreateScene(name));
+            } else if (!engine::Resources::Load(files.templates[templ++])) {
+                state.SkipWithError("a template of the start did not load");
+            }
+        }
+        medians.loaderAlone.push_back(MsSince(t0));
+        state.PauseTiming();
+        launch.reset();
+        state.ResumeTiming();
+    }
+    state.counters["scenes"] = double(files.scenes.size());
+    state.counters["templates"] = double(files.templates.size());
 }
 
 // The requests of one restart, grouped by the frame that sent them.
@@ -273,6 +378,7 @@ void BM_PlainClientReplay(benchmark::State& state) {
     state.counters["groups"] = double(groups.size());
 }
 
+BENCHMARK(BM_LoaderAloneSameFiles)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PlainClientReplay)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ColdStartToHome)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
 

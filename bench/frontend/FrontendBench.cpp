@@ -1,6 +1,6 @@
-// Drawing a floor offscreen against the memory floor of filling and copying a frame buffer; building the draw
-// list; the pointer raycast against a plain loop of rectangle tests; a video's texture made on fresh memory
-// against memory prepared ahead.
+// The busiest floor's live frame drawn offscreen against the memory floor of filling and copying a frame buffer
+// (bar: 4 times), and that floor's pictures against plain boxes; building the draw list; the pointer raycast
+// against a plain loop of rectangle tests; a video's texture made on fresh memory against memory prepared ahead.
 #include "hospital/GameComponents.h"
 #include "app/RegisterAppComponents.h"
 #include "engine/animation/RegisterAnimationComponents.h"
@@ -29,6 +29,7 @@
 #include "props/RegisterPropsComponents.h"
 #include "services/RegisterServicesComponents.h"
 #include "world/RegisterWorldComponents.h"
+#include "world/core/App.h"
 
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
@@ -37,6 +38,8 @@
 
 #include <chrono>
 #include <cstring>
+#include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -59,49 +62,102 @@ void BM_FrameBufferFillCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameBufferFillCopy)->Unit(benchmark::kMillisecond);
 
-// A floor side of the shipped play scene, entered from the title as a player does (the floor button at
-// `button`, screen pixels), drawn with the shipped art table or, with `table` false, as plain boxes.
-void DrawShippedFloor(benchmark::State& state, Vector2 button, bool table) {
+// A floor side of the shipped play scene, entered from the title's floor button at `button` (screen pixels) as a
+// player does, with an offscreen picture to draw it into: with the shipped art table or, with `table` false, as
+// plain boxes.
+struct ShippedFloor {
     engine::testing::TestRuntime rt;
-    rt.SetFrameTime(1.0f / 60.0f);
-    RegisterGameComponents(rt.GetRuntime().Types());  // the app's own list, so the shipped scene loads whole
-    if (!SceneManager::LoadBuildList(rt.AssetRoot() + "/scenes/build.json")) {
-        state.SkipWithError("no build list");
-        return;
+    std::unique_ptr<frontend::Frontend> fe;
+    std::string error;
+    int floor = -1;
+
+    explicit ShippedFloor(Vector2 button, bool table = true) {
+        ResetWorldStatics();
+        rt.SetFrameTime(1.0f / 60.0f);
+        RegisterGameComponents(rt.GetRuntime().Types());  // the app's own list, so the shipped scene loads whole
+        if (!SceneManager::LoadBuildList(rt.AssetRoot() + "/scenes/build.json")) {
+            error = "no build list";
+            return;
+        }
+        // Scene 0's question flow is not loaded here: a stand-in grants the floor buttons' compulsory request.
+        GameObject* rewards = GameObject::Create("Rewards");
+        rewards->AddComponent<LocalRewardSystem>();
+        DontDestroyOnLoad(rewards);
+        SceneManager::LoadScene(1);
+        rt.Frame();
+        engine::testing::TouchScript s;
+        s.Wait(45).Tap(0, {1170, 340}, 2).Wait(40).Tap(0, button, 2).Wait(60);
+        s.Run([&] { rt.Frame(); });
+        if (App* app = App::_Instance.Get()) floor = app->GetCurrentFloor();
+        frontend::FrontendSettings settings;
+        if (table) settings.artTable = rt.AssetRoot() + "/art-table.json";
+        fe = std::make_unique<frontend::Frontend>(settings);
+        if (!fe->OpenOffscreen(1.0f)) {
+            error = "no offscreen picture";
+            return;
+        }
+        fe->Draw();
+        if (fe->GetPainter().GetDrawnCount() == 0) error = "nothing drawn: the play scene did not load";
     }
-    // Scene 0's question flow is not loaded here: a stand-in grants the floor buttons' compulsory request.
-    engine::GameObject* rewards = engine::GameObject::Create("Rewards");
-    rewards->AddComponent<LocalRewardSystem>();
-    engine::DontDestroyOnLoad(rewards);
-    SceneManager::LoadScene(1);
-    rt.Frame();
-    engine::testing::TouchScript s;
-    s.Wait(45).Tap(0, {1170, 340}, 2).Wait(40).Tap(0, button, 2).Wait(60);
-    s.Run([&] { rt.Frame(); });
-    frontend::FrontendSettings settings;
-    if (table) settings.artTable = rt.AssetRoot() + "/art-table.json";
-    frontend::Frontend fe(settings);
-    if (!fe.OpenOffscreen(1.0f)) {
-        state.SkipWithError("no offscreen picture");
-        return;
+    ~ShippedFloor() {
+        fe.reset();
+        ResetWorldStatics();
     }
-    fe.Draw();
-    if (fe.GetPainter().GetDrawnCount() == 0) {
-        state.SkipWithError("nothing drawn: the play scene did not load");
-        return;
-    }
-    for (auto _ : state) fe.Draw();
-    state.counters["items"] = fe.GetPainter().GetDrawnCount();
+    int Items() { return fe->GetPainter().GetDrawnCount(); }
+};
+
+// The title's floor buttons, left and right for floors 0 to 3.
+std::vector<Vector2> FloorButtons() {
+    std::vector<Vector2> buttons;
+    for (float y : {240.0f, 440.0f, 640.0f, 840.0f})
+        for (float x : {870.0f, 1470.0f}) buttons.push_back({x, y});
+    return buttons;
 }
 
-// Floor 0 with the shipped pictures, against the memory floor above.
-void BM_DrawShippedFloor(benchmark::State& state) { DrawShippedFloor(state, {870, 240}, true); }
-BENCHMARK(BM_DrawShippedFloor)->Unit(benchmark::kMillisecond);
+// The button of the floor and side that draw the most items.
+Vector2 BusiestFloorButton() {
+    Vector2 best = FloorButtons().front();
+    int most = -1;
+    for (Vector2 b : FloorButtons()) {
+        ShippedFloor f(b);
+        if (f.error.empty() && f.Items() > most) most = f.Items(), best = b;
+    }
+    return best;
+}
 
-// The busiest floor side (floor 1, left) with the art table's pictures against the same drawn as plain boxes.
-void BM_DrawBusiestFloorPictures(benchmark::State& state) { DrawShippedFloor(state, {870, 440}, true); }
+// The floor that draws the most, live as a player sees it: each iteration runs an engine frame, then draws it.
+void BM_FrameAndDrawBusiestFloor(benchmark::State& state) {
+    static const Vector2 button = BusiestFloorButton();
+    ShippedFloor f(button);
+    if (!f.error.empty()) {
+        state.SkipWithError(f.error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        f.rt.Frame();
+        f.fe->Draw();
+    }
+    state.counters["items"] = f.Items();
+    state.counters["floor"] = f.floor;
+}
+BENCHMARK(BM_FrameAndDrawBusiestFloor)->Unit(benchmark::kMillisecond);
+
+// One frame of the busiest floor side drawn again and again with the art table's pictures, against the same drawn
+// as plain boxes: what the pictures cost.
+void DrawBusiestFloor(benchmark::State& state, bool table) {
+    static const Vector2 button = BusiestFloorButton();
+    ShippedFloor f(button, table);
+    if (!f.error.empty()) {
+        state.SkipWithError(f.error.c_str());
+        return;
+    }
+    for (auto _ : state) f.fe->Draw();
+    state.counters["items"] = f.Items();
+    state.counters["floor"] = f.floor;
+}
+void BM_DrawBusiestFloorPictures(benchmark::State& state) { DrawBusiestFloor(state, true); }
 BENCHMARK(BM_DrawBusiestFloorPictures)->Unit(benchmark::kMillisecond);
-void BM_DrawBusiestFloorBoxes(benchmark::State& state) { DrawShippedFloor(state, {870, 440}, false); }
+void BM_DrawBusiestFloorBoxes(benchmark::State& state) { DrawBusiestFloor(state, false); }
 BENCHMARK(BM_DrawBusiestFloorBoxes)->Unit(benchmark::kMillisecond);
 
 struct Crowd {

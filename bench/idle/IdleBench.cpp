@@ -7,7 +7,7 @@
 #include "hospital/GameComponents.h"
 #include "hospital/script/ScriptReader.h"
 #include "hospital/script/ScriptRunner.h"
-#include "hospital/LocalAccountStandIn.h"
+#include "hospital/LocalAccount.h"
 
 #include "backend/Server.h"
 #include "platform_client/requests/SetupManager.h"
@@ -93,7 +93,7 @@ struct Game {
         o.dataDir = data + "/local-backend";
         o.logSink = [](const std::string&) {};
         const std::string resources = std::string(HOSPITAL_SOURCE_DIR) + "/assets/resources";
-        if (auto account = LocalAccountStandIn::LoadFrom(resources))
+        if (auto account = LocalAccount::LoadFrom(resources))
             o.localAccountEmail = account->email, o.localAccountPassword = account->password;
         server.emplace(o);
         server->Start(0);

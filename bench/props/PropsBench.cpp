@@ -1,5 +1,6 @@
-// Loading the whole play scene (four floors, every prop) against a plain JSON parse of the same files; one frame
-// of the busiest floor with its looping props running, against the same frame with the props' components off.
+// Loading the whole play scene (four floors, every prop) against a plain JSON parse of the files it reads (bar: 8
+// times, under 250 ms); one frame of the busiest floor with its looping props running, against the same frame with
+// the props' components off.
 #include "hospital/GameComponents.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/SceneManager.h"
@@ -15,7 +16,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -33,18 +33,38 @@ void RegisterAll(TypeRegistry& types) { RegisterGameComponents(types); }
 
 std::string Assets() { return std::string(HOSPITAL_SOURCE_DIR) + "/assets"; }
 
-// The scene and every template file, read once.
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Every "template" named anywhere in a document: objects made from a template and fields that hold one.
+void TemplatesNamed(const nlohmann::json& j, std::vector<std::string>& out) {
+    if (j.is_object()) {
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            if (it.key() == "template" && it->is_string())
+                out.push_back(it->get<std::string>());
+            else
+                TemplatesNamed(*it, out);
+        }
+    } else if (j.is_array()) {
+        for (const auto& v : j) TemplatesNamed(v, out);
+    }
+}
+
+// The texts the load reads, read once: the scene and each template it names, directly or through another
+// template.
 std::vector<std::string> SceneTexts() {
-    std::vector<std::string> texts;
-    auto add = [&](const std::filesystem::path& p) {
-        std::ifstream in(p);
-        std::stringstream s;
-        s << in.rdbuf();
-        texts.push_back(s.str());
-    };
-    add(Assets() + "/scenes/Play.json");
-    for (const auto& e : std::filesystem::recursive_directory_iterator(Assets() + "/resources"))
-        if (e.is_regular_file() && e.path().extension() == ".json") add(e.path());
+    std::vector<std::string> texts{ReadText(Assets() + "/scenes/Play.json")};
+    std::set<std::string> seen;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        std::vector<std::string> named;
+        TemplatesNamed(nlohmann::json::parse(texts[i]), named);
+        for (const std::string& t : named)
+            if (seen.insert(t).second) texts.push_back(ReadText(Assets() + "/resources/" + t + ".json"));
+    }
     return texts;
 }
 
@@ -53,6 +73,7 @@ void BM_PlaySceneParseOnly(benchmark::State& state) {
     for (auto _ : state) {
         for (const std::string& t : texts) benchmark::DoNotOptimize(nlohmann::json::parse(t));
     }
+    state.counters["files"] = double(texts.size());
 }
 BENCHMARK(BM_PlaySceneParseOnly)->Unit(benchmark::kMillisecond);
 
@@ -77,7 +98,7 @@ BENCHMARK(BM_PlaySceneLoad)->Unit(benchmark::kMillisecond);
 struct BusyFloor {
     std::unique_ptr<engine::testing::TestRuntime> rt;
 
-    explicit BusyFloor(bool propsOn) {
+    BusyFloor(bool propsOn, bool colliders) {
         ResetWorldStatics();
         rt = std::make_unique<engine::testing::TestRuntime>();
         TypeRegistry& types = rt->GetRuntime().Types();
@@ -94,6 +115,11 @@ struct BusyFloor {
         rt->Frames(3);
         for (Radio* r : cam->m_FloorObjects[1]->GetComponentsInChildren<Radio>()) r->ActionClick({});
         rt->Frames(3);
+        if (!colliders) {
+            for (GameObject* root : scene.GetRootGameObjects())
+                for (Collider2D* c : root->GetComponentsInChildren<Collider2D>(true)) c->SetEnabled(false);
+            rt->Frames(3);
+        }
         if (propsOn) return;
         // Every component of a props class, switched off.
         TypeRegistry propsOnly;
@@ -111,9 +137,17 @@ struct BusyFloor {
 };
 
 void BM_BusiestFloorFrame(benchmark::State& state) {
-    BusyFloor floor(state.range(0) != 0);
+    BusyFloor floor(state.range(0) != 0, state.range(1) != 0);
     for (auto _ : state) floor.rt->Frame();
 }
-BENCHMARK(BM_BusiestFloorFrame)->Arg(1)->Arg(0)->ArgName("props")->Unit(benchmark::kMicrosecond);
+// props 1 against props 0, with the floor as shipped; then the same pair with every collider off in both, so the
+// trigger work that both carry alike leaves the props' own per-frame work standing out.
+BENCHMARK(BM_BusiestFloorFrame)
+    ->ArgNames({"props", "colliders"})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Playing a generated 1280 x 720 clip through the engine (decode, convert, show in the texture, upload to the
 // renderer) against decoding the same clip with libavcodec alone, for the codec's own thread choice (0) and for 1
-// and 4 decoder threads; and the main thread's frame while a video plays at its own pace.
+// and 4 decoder threads; and the main thread's frame while a video plays at its own pace. The bar holds for the
+// codec's own choice and for 4 threads; the app leaves the thread count to the codec, so the one-thread case is
+// printed beside them for comparison only.
 #include "backend/VideoMaker.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"

@@ -1,17 +1,13 @@
 // One frame of the shipped floor 0 with the shelf open and scrolling (20 characters), the robot following, the
 // ambulance and the background traffic running and a full rail of garments; against the same floor with
 // those components switched off (their objects stay, so both runs carry the same scene).
-#include "engine/animation/RegisterAnimationComponents.h"
-#include "engine/audio/AudioComponents.h"
+#include "hospital/GameComponents.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RegisterRenderComponents.h"
 #include "engine/testing/TestRuntime.h"
-#include "engine/ui/UiComponents.h"
-#include "props/RegisterPropsComponents.h"
 #include "world/RegisterWorldComponents.h"
 #include "world/camera/CharSelectionRefactor.h"
 #include "world/characters/Character.h"
@@ -39,18 +35,10 @@ struct GarageFloor {
     std::unique_ptr<engine::testing::TestRuntime> rt;
     CharSelectionRefactor* shelf = nullptr;
 
-    explicit GarageFloor(bool running) {
+    GarageFloor(bool running, bool colliders) {
         ResetWorldStatics();
         rt = std::make_unique<engine::testing::TestRuntime>();
-        TypeRegistry& types = rt->GetRuntime().Types();
-        RegisterPhysicsComponents(types);
-        RegisterRenderComponents(types);
-        RegisterCameraComponents(types);
-        RegisterUiComponents(types);
-        RegisterAudioComponents(types);
-        RegisterAnimationComponents(types);
-        RegisterWorldComponents(types);
-        RegisterPropsComponents(types);
+        RegisterGameComponents(rt->GetRuntime().Types());  // the app's own list, so the shipped scene loads whole
         Scene scene = SceneManager::CreateScene("Play");
         SceneLoader::LoadSceneFile(rt->AssetRoot() + "/scenes/Play.json", scene);
         Transform* game = nullptr;
@@ -80,6 +68,10 @@ struct GarageFloor {
         }
         shelf->RecalculateGUICharacterPositions();
         rt->Frame();
+        if (!colliders) {
+            for (Collider2D* c : game->GetGameObject()->GetComponentsInChildren<Collider2D>(true)) c->SetEnabled(false);
+            rt->Frame();
+        }
 
         if (!running) {
             for (const char* path : {"Shelf", "Floor0/Robot", "Floor0/Garage", "Floor0/Rail"})
@@ -100,12 +92,19 @@ struct GarageFloor {
 };
 
 void BM_GarageFloorFrame(benchmark::State& state) {
-    GarageFloor f(state.range(0) != 0);
+    GarageFloor f(state.range(0) != 0, state.range(1) != 0);
     for (auto _ : state) f.Frame();
     state.counters["shelf"] = double(f.shelf->LiveCharacters().size());
     state.counters["opened"] = f.shelf->m_Opened ? 1 : 0;
 }
-// 0: the components switched off (the baseline); 1: all running.
-BENCHMARK(BM_GarageFloorFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// running 0: the components switched off (the baseline); 1: all running. Then the same pair with every collider off
+// in both, so the trigger work that both carry alike leaves the components' own per-frame work standing out.
+BENCHMARK(BM_GarageFloorFrame)
+    ->ArgNames({"running", "colliders"})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "engine/core/AssetBundle.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneError.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/core/Time.h"
 #include "engine/crypto/Sha256.h"
 
@@ -42,7 +46,40 @@ std::string Shown(const std::string& name) {
 bool ParseType(const std::string& word, AssetBundleAssetType& out) {
     if (word == "AudioClip") return out = AssetBundleAssetType::AudioClip, true;
     if (word == "Texture2D") return out = AssetBundleAssetType::Texture2D, true;
+    if (word == "GameObject") return out = AssetBundleAssetType::GameObject, true;
     return false;
+}
+
+// Where an object of a package would bring more than interface parts, or "" when it brings none of that.
+std::string BehaviourIn(const json& object, int depth) {
+    if (depth > SceneLoader::kMaxDepth) return "objects nested too deeply";
+    if (!object.is_object()) return "an object that is not a JSON object";
+    if (object.contains("template")) return "a template of the app's resources";
+    if (const auto c = object.find("components"); c != object.end() && c->is_array())
+        for (const json& component : *c) {
+            const json type = component.is_object() ? component.value("type", json()) : json();
+            const auto& allowed = AssetBundle::ObjectComponentTypes();
+            if (!type.is_string() || std::find(allowed.begin(), allowed.end(), type.get<std::string>()) == allowed.end())
+                return "the component " + (type.is_string() ? Shown(type.get<std::string>()) : std::string("?"));
+            // Fields hold values and references inside the object; calls and templates are refused wherever they sit.
+            std::vector<const json*> stack{&component};
+            while (!stack.empty()) {
+                const json* v = stack.back();
+                stack.pop_back();
+                if (v->is_object()) {
+                    if (v->contains("template")) return "a template of the app's resources";
+                    if (const auto calls = v->find("m_PersistentCalls"); calls != v->end() && !calls->empty())
+                        return "persistent calls";
+                    for (const auto& [key, value] : v->items()) stack.push_back(&value);
+                } else if (v->is_array()) {
+                    for (const json& value : *v) stack.push_back(&value);
+                }
+            }
+        }
+    if (const auto children = object.find("children"); children != object.end() && children->is_array())
+        for (const json& child : *children)
+            if (std::string why = BehaviourIn(child, depth + 1); !why.empty()) return why;
+    return {};
 }
 
 std::string Hex(const std::array<std::uint8_t, 32>& digest) {
@@ -93,7 +130,7 @@ bool ReadManifest(const std::vector<std::uint8_t>& bytes, std::vector<Listed>& o
         std::string type;
         if (!text("name", l.name) || !PlainName(l.name)) return error = at + ": \"name\" must be a plain name", false;
         if (!text("type", type) || !ParseType(type, l.type))
-            return error = at + " " + Shown(l.name) + ": \"type\" must be AudioClip or Texture2D", false;
+            return error = at + " " + Shown(l.name) + ": \"type\" must be AudioClip, Texture2D or GameObject", false;
         if (!text("file", l.file) || !PlainName(l.file) || l.file == kManifestName)
             return error = at + " " + Shown(l.name) + ": \"file\" must be a plain file name", false;
         const auto size = a.find("size");
@@ -171,23 +208,40 @@ struct AssetBundleLoads : RuntimeService {
         }
         std::vector<std::shared_ptr<AudioClip>> clips;
         std::vector<std::shared_ptr<Texture2D>> textures;
+        std::vector<Ref<GameObject>> objects;
+        // A failed load keeps nothing: templates already built go again.
+        auto dropObjects = [&objects] {
+            for (auto& o : objects)
+                if (GameObject* g = o.Get()) DestroyImmediate(g);
+        };
+        bool found = false;
         for (const auto& e : bundle->entries_) {
-            if (e.type != r.type_) continue;
+            if (e.type != r.type_ || (!r.only_.empty() && e.name != r.only_)) continue;
+            found = true;
             std::string error;
             bool ok = false;
             if (e.type == AssetBundleAssetType::AudioClip) {
                 std::shared_ptr<AudioClip> clip;
                 ok = AssetBundle::DecodeClip(e.name, e.bytes, clip, error);
                 if (ok) clips.push_back(std::move(clip));
-            } else {
+            } else if (e.type == AssetBundleAssetType::Texture2D) {
                 std::shared_ptr<Texture2D> texture;
                 ok = AssetBundle::DecodeTexture(e.name, e.bytes, texture, error);
                 if (ok) textures.push_back(std::move(texture));
+            } else {
+                Ref<GameObject> object;
+                ok = AssetBundle::DecodeObject(e.name, e.bytes, object, error);
+                if (ok) objects.push_back(object);
             }
             if (!ok) {
+                dropObjects();
                 r.error_ = "package entry " + Shown(e.file) + ": " + error;
                 return;
             }
+        }
+        if (!r.only_.empty() && !found) {
+            r.error_ = std::string("the package holds no ") + AssetBundle::TypeName(r.type_) + " " + Shown(r.only_);
+            return;
         }
         for (auto& c : clips) {
             Assets::Add(c);
@@ -197,10 +251,20 @@ struct AssetBundleLoads : RuntimeService {
             Assets::Add(t);
             bundle->loadedTextures_.push_back(t);
         }
+        for (auto& o : objects) bundle->loadedObjects_.push_back(o);
         r.clips_ = std::move(clips);
         r.textures_ = std::move(textures);
+        r.objects_ = std::move(objects);
     }
 };
+
+const std::vector<std::string>& AssetBundle::ObjectComponentTypes() {
+    static const std::vector<std::string> types = {
+        "RectTransform", "Image",       "RawImage",         "Text",         "Button",
+        "CanvasGroup",   "LayoutElement", "HorizontalLayoutGroup", "VerticalLayoutGroup", "GridLayoutGroup",
+        "ContentSizeFitter"};
+    return types;
+}
 
 std::shared_ptr<AssetBundleRequest> AssetBundleRequest::Failed(AssetBundleAssetType type, std::string error) {
     auto r = std::make_shared<AssetBundleRequest>();
@@ -211,7 +275,12 @@ std::shared_ptr<AssetBundleRequest> AssetBundleRequest::Failed(AssetBundleAssetT
 }
 
 const char* AssetBundle::TypeName(AssetBundleAssetType type) {
-    return type == AssetBundleAssetType::AudioClip ? "AudioClip" : "Texture2D";
+    switch (type) {
+    case AssetBundleAssetType::AudioClip: return "AudioClip";
+    case AssetBundleAssetType::Texture2D: return "Texture2D";
+    case AssetBundleAssetType::GameObject: return "GameObject";
+    }
+    return "?";
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path, std::string& error) {
@@ -355,9 +424,15 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(const std::uint8_t* data, std::si
 }
 
 std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAllAssetsAsync(AssetBundleAssetType type) const {
+    return LoadAssetAsync("", type);
+}
+
+std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(const std::string& name,
+                                                                AssetBundleAssetType type) const {
     if (unloaded_) return AssetBundleRequest::Failed(type, "the package is unloaded");
     auto r = std::make_shared<AssetBundleRequest>();
     r->type_ = type;
+    r->only_ = name;
     r->bundle_ = shared_from_this();
     r->askedFrame_ = Time::GetFrameCount();
     Runtime::Current().Service<AssetBundleLoads>().pending.push_back(r);
@@ -373,9 +448,12 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
             if (auto c = w.lock()) Assets::Remove(c);
         for (auto& w : loadedTextures_)
             if (auto t = w.lock()) Assets::Remove(t);
+        for (auto& o : loadedObjects_)
+            if (GameObject* g = o.Get()) Destroy(g);
     }
     loadedClips_.clear();
     loadedTextures_.clear();
+    loadedObjects_.clear();
 }
 
 std::vector<std::string> AssetBundle::GetAllAssetNames() const {
@@ -435,6 +513,20 @@ bool AssetBundle::DecodeTexture(const std::string& name, const std::vector<std::
     out->rgba = std::move(topDown);
     out->Apply();
     return true;
+}
+
+bool AssetBundle::DecodeObject(const std::string& name, const std::vector<std::uint8_t>& bytes, Ref<GameObject>& out,
+                               std::string& error) {
+    const json doc = json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return error = "not an object template (not a JSON object)", false;
+    if (std::string why = BehaviourIn(doc, 0); !why.empty()) return error = "the object brings " + why, false;
+    try {
+        GameObject* go = SceneLoader::LoadTemplateText(doc.dump(), "package object " + Shown(name));
+        out = Ref<GameObject>(go);
+        return true;
+    } catch (const SceneLoadError& e) {
+        return error = e.what(), false;
+    }
 }
 
 }  // namespace engine

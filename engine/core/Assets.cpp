@@ -39,6 +39,7 @@ struct Store {
     std::map<std::string, std::shared_ptr<AudioClip>> clips;
     std::map<std::string, std::shared_ptr<Material>> materials;
     std::map<std::string, std::shared_ptr<TextAsset>> texts;
+    std::vector<std::shared_ptr<TextSpriteAsset>> textSprites;  // in the order added
     std::string loadedRoot;
     bool loaded = false;
 };
@@ -162,6 +163,32 @@ void Assets::Add(std::shared_ptr<Sprite> a) { EnsureLoaded(); if (a) St().sprite
 void Assets::Add(std::shared_ptr<AudioClip> a) { EnsureLoaded(); if (a) St().clips[a->name] = a; }
 void Assets::Add(std::shared_ptr<Material> a) { EnsureLoaded(); if (a) St().materials[a->name] = a; }
 void Assets::Add(std::shared_ptr<TextAsset> a) { EnsureLoaded(); if (a) St().texts[a->name] = a; }
+
+void Assets::Add(std::shared_ptr<TextSpriteAsset> a) {
+    if (!a) return;
+    auto& list = St().textSprites;
+    auto same = std::find_if(list.begin(), list.end(), [&a](const auto& b) { return b->name == a->name; });
+    if (same != list.end()) *same = std::move(a);
+    else list.push_back(std::move(a));
+}
+
+const TextSpriteAsset::Glyph* TextSpriteAsset::Find(const std::string& sprite) const {
+    for (const Glyph& g : sprites)
+        if (g.name == sprite) return &g;
+    return nullptr;
+}
+
+TextSpriteHit Assets::FindTextSprite(const std::string& sprite) {
+    for (const auto& asset : St().textSprites) {
+        const Texture2D* sheet = asset->spriteSheet.get();
+        if (!sheet) continue;
+        const TextSpriteAsset::Glyph* g = asset->Find(sprite);
+        if (g && g->x >= 0 && g->y >= 0 && g->width > 0 && g->height > 0 && g->x + g->width <= sheet->width &&
+            g->y + g->height <= sheet->height)
+            return {asset, g};
+    }
+    return {};
+}
 
 void Assets::Remove(const std::shared_ptr<AudioClip>& a) {
     auto& m = St().clips;

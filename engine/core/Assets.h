@@ -79,6 +79,29 @@ struct TextAsset {
     std::string text;
 };
 
+// A sheet of pictures that the picture tags of texts name (`<sprite name=dots3>`): named rectangles on one
+// texture. Until it has its sheet (a download brings one) its pictures are drawn by name like any other art.
+struct TextSpriteAsset {
+    struct Glyph {
+        std::string name;
+        int x = 0, y = 0, width = 0, height = 0;  // pixels, from the sheet's top-left corner
+    };
+    std::string name;
+    std::vector<Glyph> sprites;
+    std::shared_ptr<Texture2D> spriteSheet;
+    Material material;  // the text renderer's sprite shader, the sheet as "_MainTex"
+
+    // The glyph named `sprite`, or null.
+    const Glyph* Find(const std::string& sprite) const;
+};
+
+// Where a picture tag's sprite is drawn from: a sheet and the glyph's rectangle on it.
+struct TextSpriteHit {
+    std::shared_ptr<TextSpriteAsset> asset;
+    const TextSpriteAsset::Glyph* glyph = nullptr;
+    explicit operator bool() const { return glyph != nullptr; }
+};
+
 // Named assets from the manifests (every assets/manifests/*.json under the asset root, read on first use):
 // {"textures": [{name, width, height}], "sprites": [{name, size:[w,h], pivot:[x,y], pixelsPerUnit, texture}],
 //  "clips": [{name, length, frequency, channels}], "materials": [{name, shader, floats, colours, textures,
@@ -94,6 +117,11 @@ public:
     static void Add(std::shared_ptr<AudioClip> a);
     static void Add(std::shared_ptr<Material> a);
     static void Add(std::shared_ptr<TextAsset> a);
+    // A sheet whose pictures texts may show; a later asset of the same name replaces it.
+    static void Add(std::shared_ptr<TextSpriteAsset> a);
+    // The first sprite asset, in the order they were added, that has its sheet and a glyph named `sprite` lying
+    // inside the sheet; empty when none has.
+    static TextSpriteHit FindTextSprite(const std::string& sprite);
     // Takes the asset out when the entry of its name still holds that same object (packages unloading).
     static void Remove(const std::shared_ptr<AudioClip>& a);
     static void Remove(const std::shared_ptr<Texture2D>& a);

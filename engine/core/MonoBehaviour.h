@@ -18,7 +18,16 @@ struct Coroutine {
 };
 
 namespace detail {
-enum LifecycleHook : uint8_t { kHookFixedUpdate = 1, kHookUpdate = 2, kHookLateUpdate = 4, kHookStart = 8 };
+enum LifecycleHook : uint8_t {
+    kHookFixedUpdate = 1,
+    kHookUpdate = 2,
+    kHookLateUpdate = 4,
+    kHookStart = 8,
+    // Trigger calls a class overrides: the physics area calls only those.
+    kHookTriggerEnter = 16,
+    kHookTriggerStay = 32,
+    kHookTriggerExit = 64,
+};
 // Lifecycle calls a class leaves as the empty defaults (in its behaviour hooks and its component
 // notifications alike): the runtime skips them. Zero, the default, skips nothing.
 enum QuietCall : uint8_t { kQuietAwake = 1, kQuietEnable = 2, kQuietDisable = 4, kQuietDestroy = 8 };
@@ -92,6 +101,14 @@ struct LifecycleProbe {
         else                                                                                   \
             return false;                                                                      \
     }()
+    // The same for the trigger calls, which take the other collider.
+#define ENGINE_KEEPS_TRIGGER_DEFAULT(T, name)                                                  \
+    [] {                                                                                       \
+        if constexpr (requires { &T::name; })                                                  \
+            return std::is_same_v<decltype(&T::name), void (MonoBehaviour::*)(Collider2D*)>;   \
+        else                                                                                   \
+            return false;                                                                      \
+    }()
     template <class T>
     static constexpr uint8_t Hooks() {
         uint8_t m = 0;
@@ -99,8 +116,12 @@ struct LifecycleProbe {
         if (!ENGINE_KEEPS_DEFAULT(T, Update, MonoBehaviour)) m |= kHookUpdate;
         if (!ENGINE_KEEPS_DEFAULT(T, LateUpdate, MonoBehaviour)) m |= kHookLateUpdate;
         if (!ENGINE_KEEPS_DEFAULT(T, Start, MonoBehaviour)) m |= kHookStart;
+        if (!ENGINE_KEEPS_TRIGGER_DEFAULT(T, OnTriggerEnter2D)) m |= kHookTriggerEnter;
+        if (!ENGINE_KEEPS_TRIGGER_DEFAULT(T, OnTriggerStay2D)) m |= kHookTriggerStay;
+        if (!ENGINE_KEEPS_TRIGGER_DEFAULT(T, OnTriggerExit2D)) m |= kHookTriggerExit;
         return m;
     }
+#undef ENGINE_KEEPS_TRIGGER_DEFAULT
 
     template <class T>
     static constexpr uint8_t Quiet() {

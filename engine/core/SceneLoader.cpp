@@ -776,11 +776,11 @@ void SceneLoader::LoadSceneJson(const json& doc, const std::string& fileLabel, S
         if (GameObject* g = r.Get()) detail::MoveToScene(g, scene.GetHandle());
 }
 
-GameObject* SceneLoader::LoadTemplateFile(const std::string& path) {
-    json doc = ParseFile(path);
+namespace {
+GameObject* BuildTemplate(const json& doc, const std::string& fileLabel) {
     Runtime& rt = Runtime::Current();
     Loader l(rt);
-    l.ctx.file = path;
+    l.ctx.file = fileLabel;
     l.isTemplate = true;
     Ref<GameObject> root;
     try {
@@ -795,6 +795,14 @@ GameObject* SceneLoader::LoadTemplateFile(const std::string& path) {
         throw;
     }
     return root.Get();
+}
+
+}  // namespace
+
+GameObject* SceneLoader::LoadTemplateFile(const std::string& path) { return BuildTemplate(ParseFile(path), path); }
+
+GameObject* SceneLoader::LoadTemplateText(const std::string& text, const std::string& fileLabel) {
+    return BuildTemplate(ParseText(text, fileLabel), fileLabel);
 }
 
 }  // namespace engine

@@ -70,6 +70,8 @@ public:
     static void LoadSceneJson(const nlohmann::json& doc, const std::string& fileLabel, Scene scene);
     // Builds a template file into the holder scene (inactive, outside every scene). Throws SceneLoadError.
     static GameObject* LoadTemplateFile(const std::string& path);
+    // The same for a template's text already read (a downloaded object); `fileLabel` names it in messages.
+    static GameObject* LoadTemplateText(const std::string& text, const std::string& fileLabel);
 };
 
 }  // namespace engine

@@ -546,10 +546,13 @@ SDL_Texture* ArtLibrary::Dot(SDL_Renderer* renderer) {
         for (int y = 0; y < n; ++y)
             for (int x = 0; x < n; ++x) {
                 float dx = (float(x) + 0.5f) / n * 2 - 1, dy = (float(y) + 0.5f) / n * 2 - 1;
-                float a = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+                // A bright speck with a soft glow that is gone well before the edge, as dust or a spark looks.
+                float r = std::sqrt(dx * dx + dy * dy);
+                float a = std::clamp(1.0f - r, 0.0f, 1.0f);
+                a = r < 0.12f ? 1.0f : a * a * a * a;
                 uint8_t* p = px + y * s->pitch + x * 4;
                 p[0] = p[1] = p[2] = 255;
-                p[3] = uint8_t(std::min(1.0f, a * 2.0f) * 255.0f);
+                p[3] = uint8_t(a * 255.0f + 0.5f);
             }
         t = SDL_CreateTextureFromSurface(renderer, s);
         if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

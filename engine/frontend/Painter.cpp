@@ -224,14 +224,14 @@ bool Painter::DrawRect(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FP
         else
             local[i] = {p[i].x - float(box.x), p[i].y - float(box.y)};
     }
-    SDL_Texture* copy = Copy(texture, local, uv, box.w, box.h);
-    if (!copy) return false;
+    CopyEntry* entry = Copy(texture, local, uv, box.w, box.h);
+    if (!entry) return false;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(copy, &blend);
+    SDL_GetTextureBlendMode(entry->copy, &blend);
     if (opaque) blend = SDL_BLENDMODE_NONE;
     dst = box;
     Flush();
-    record_.Copy(copy, dst, colour, blend);
+    record_.Copy(entry->copy, dst, colour, blend, entry->pixels, entry->inner);
     return true;
 }
 
@@ -242,23 +242,150 @@ bool Painter::Visible(const SDL_Rect& r) const {
     return SDL_HasIntersection(&r, &bounds) == SDL_TRUE;
 }
 
-SDL_Texture* Painter::Copy(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], int w, int h) {
+bool Painter::CopyOnto(const SDL_Surface* from, const SDL_Rect& at) {
+    if (!pixels_ || SDL_MUSTLOCK(pixels_) || pixels_->format->format != from->format->format ||
+        from->format->BytesPerPixel != 4)
+        return false;
+    SDL_Rect out{0, 0, outputW_, outputH_}, area;
+    if (!SDL_IntersectRect(&at, clipOn_ ? &clip_ : &out, &area) || !SDL_IntersectRect(&area, &out, &area)) return true;
+    SDL_RenderFlush(renderer_);
+    // Row by row with plain stores: what is drawn next over the wall finds its pixels in the cache.
+    for (int y = 0; y < area.h; ++y)
+        std::memcpy(static_cast<uint8_t*>(pixels_->pixels) + size_t(area.y + y) * size_t(pixels_->pitch) + size_t(area.x) * 4,
+                    static_cast<const uint8_t*>(from->pixels) + size_t(area.y - at.y + y) * size_t(from->pitch) +
+                        size_t(area.x - at.x) * 4,
+                    size_t(area.w) * 4);
+    return true;
+}
+
+SDL_Rect Painter::InnerRect(const SDL_Surface* s) {
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
+        for (int x = 0; x < s->w; ++x)
+            if (row[x] & s->format->Amask) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = y;
+            }
+    }
+    return x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+bool Painter::BlendOnto(const SDL_Surface* from, const SDL_Rect& at, const SDL_Rect& inner, SDL_Color tint) {
+    if (!pixels_ || SDL_MUSTLOCK(pixels_) || pixels_->format->format != from->format->format ||
+        from->format->BytesPerPixel != 4 || pixels_->format->Amask != 0xFF000000u)
+        return false;
+    // Only the part of the copy that is not clear is blended: the rest leaves the picture as it is.
+    SDL_Rect out{0, 0, outputW_, outputH_}, area, shown{at.x + inner.x, at.y + inner.y, inner.w, inner.h};
+    if (!SDL_IntersectRect(&shown, clipOn_ ? &clip_ : &out, &area) || !SDL_IntersectRect(&area, &out, &area)) return true;
+    SDL_RenderFlush(renderer_);  // what the renderer holds goes under
+    const int sx = area.x - at.x, sy = area.y - at.y;
+    // A tint multiplies each channel first, as the renderer's colour and alpha modulation does (x * m / 255).
+    const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+    const uint32_t mods[4] = {tint.b, tint.g, tint.r, tint.a};  // the picture's byte order, BGRA
+    for (int y = 0; y < area.h; ++y) {
+        const uint32_t* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(from->pixels) +
+                                                                size_t(sy + y) * size_t(from->pitch)) + sx;
+        uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels_->pixels) +
+                                                    size_t(area.y + y) * size_t(pixels_->pitch)) + area.x;
+        int x = 0;
+#ifdef __SSE2__
+        // Four pixels at a time in 16-bit lanes: colour (d * (256 - a) + s * a) >> 8, alpha
+        // (a * 256 + da * (255 - a)) >> 8; a clear pixel leaves the picture as it is and an opaque one replaces it.
+        const __m128i zero = _mm_setzero_si128(), alphaBytes = _mm_set1_epi32(int(0xFF000000u));
+        const __m128i c256 = _mm_set1_epi16(256), alphaLane = _mm_set_epi16(1, 0, 0, 0, 1, 0, 0, 0);
+        const __m128i alphaLane256 = _mm_set_epi16(256, 0, 0, 0, 256, 0, 0, 0);
+        const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+        const __m128i mod16 = _mm_set_epi16(short(tint.a), short(tint.r), short(tint.g), short(tint.b), short(tint.a),
+                                            short(tint.r), short(tint.g), short(tint.b));
+        const __m128i one16 = _mm_set1_epi16(1);
+        auto modulate = [&](__m128i v8) {  // floor(v * m / 255) for v * m <= 65025
+            __m128i v = _mm_mullo_epi16(v8, mod16);
+            return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one16), _mm_srli_epi16(v, 8)), 8);
+        };
+        for (; x + 4 <= area.w; x += 4) {
+            __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+            if (tinted)
+                s = _mm_packus_epi16(modulate(_mm_unpacklo_epi8(s, zero)), modulate(_mm_unpackhi_epi8(s, zero)));
+            __m128i a = _mm_and_si128(s, alphaBytes);
+            int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(a, zero));
+            if (clear == 0xFFFF) continue;
+            int full = _mm_movemask_epi8(_mm_cmpeq_epi32(a, alphaBytes));
+            if (full == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), s);
+                continue;
+            }
+            __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            auto half = [&](__m128i s8, __m128i d8) {
+                __m128i a16 = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s8, 0xFF), 0xFF);  // each pixel's alpha
+                __m128i m1 = _mm_sub_epi16(_mm_sub_epi16(c256, a16), alphaLane);
+                __m128i m2 = _mm_or_si128(_mm_and_si128(a16, colourLanes), alphaLane256);
+                __m128i sv = _mm_or_si128(_mm_and_si128(s8, colourLanes), _mm_andnot_si128(colourLanes, a16));
+                return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(d8, m1), _mm_mullo_epi16(sv, m2)), 8);
+            };
+            __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+            __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+            __m128i mixed = _mm_packus_epi16(lo, hi);
+            __m128i keepD = _mm_cmpeq_epi32(a, zero), takeS = _mm_cmpeq_epi32(a, alphaBytes);
+            mixed = _mm_or_si128(_mm_andnot_si128(_mm_or_si128(keepD, takeS), mixed),
+                                 _mm_or_si128(_mm_and_si128(keepD, d), _mm_and_si128(takeS, s)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), mixed);
+        }
+#endif
+        for (; x < area.w; ++x) {
+            uint32_t sp = src[x];
+            if (tinted) {
+                uint32_t m = 0;
+                for (int c = 0; c < 4; ++c) m |= (((sp >> (c * 8)) & 0xFF) * mods[c] / 255) << (c * 8);
+                sp = m;
+            }
+            uint32_t a = sp >> 24;
+            if (a == 0) continue;
+            if (a == 255) {
+                row[x] = sp;
+                continue;
+            }
+            uint32_t dp = row[x], outPixel = 0;
+            for (int shift = 0; shift < 24; shift += 8) {
+                uint32_t sc = (sp >> shift) & 0xFF, dc = (dp >> shift) & 0xFF;
+                outPixel |= ((dc * (256 - a) + sc * a) >> 8) << shift;
+            }
+            outPixel |= ((a * 256 + (dp >> 24) * (255 - a)) >> 8) << 24;
+            row[x] = outPixel;
+        }
+    }
+    return true;
+}
+
+Painter::CopyEntry* Painter::Copy(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], int w, int h) {
     if (w > 2 * outputW_ || h > 2 * outputH_) return nullptr;
     int access = 0;
     Uint32 format = 0;
     // A streaming texture (a video) changes in place: a copy of it would go stale.
     if (SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) != 0 || access == SDL_TEXTUREACCESS_STREAMING)
         return nullptr;
-    CopyKey key{texture, w, h, {}};
-    for (int i = 0; i < 4; ++i) {
-        key.place[size_t(i) * 4] = p[i].x;
-        key.place[size_t(i) * 4 + 1] = p[i].y;
-        key.place[size_t(i) * 4 + 2] = uv[i].x;
-        key.place[size_t(i) * 4 + 3] = uv[i].y;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    int tl = 0, br = 0;
+    for (int i = 1; i < 4; ++i) {
+        if (p[i].x + p[i].y < p[tl].x + p[tl].y) tl = i;
+        if (p[i].x + p[i].y > p[br].x + p[br].y) br = i;
     }
+    float u0 = std::min(uv[tl].x, uv[br].x), u1 = std::max(uv[tl].x, uv[br].x);
+    float v0 = std::min(uv[tl].y, uv[br].y), v1 = std::max(uv[tl].y, uv[br].y);
+    SDL_Rect src{int(std::lround(u0 * float(tw))), int(std::lround(v0 * float(th))), 0, 0};
+    src.w = std::max(1, int(std::lround(u1 * float(tw))) - src.x);
+    src.h = std::max(1, int(std::lround(v1 * float(th))) - src.y);
+    SDL_FRect dst{p[tl].x, p[tl].y, p[br].x - p[tl].x, p[br].y - p[tl].y};
+    int flip = (uv[tl].x > uv[br].x ? SDL_FLIP_HORIZONTAL : 0) | (uv[tl].y > uv[br].y ? SDL_FLIP_VERTICAL : 0);
+    // The renderer copies to whole pixels (its position and size cut to integers): copies that land on the same
+    // ones are the same, so a sprite that bobs by fractions of a pixel comes back to copies it made before.
+    CopyKey key{texture, w, h, {}};
+    const int whole[9] = {src.x, src.y, src.w, src.h, int(dst.x), int(dst.y), int(dst.w), int(dst.h), flip};
+    for (int i = 0; i < 9; ++i) key.place[size_t(i)] = float(whole[i]);
     if (auto it = copies_.find(key); it != copies_.end()) {
-        it->second.used = true;
-        return it->second.copy;
+        it->second.idle = 0;
+        return &it->second;
     }
     // In the picture's own format the copy blends by the fast road; and a change of format makes the software
     // renderer scale by the same steps as it does when blending, so the copy matches a direct draw.
@@ -275,43 +402,142 @@ SDL_Texture* Painter::Copy(SDL_Texture* texture, const SDL_FPoint p[4], const SD
     SDL_RenderClear(renderer_);
     // One scaled copy of the picture's rectangle, not two triangles: the software renderer's triangles leave
     // a seam along their shared edge and miss rows at the quad's edges, which a window's renderer does not.
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    int tl = 0, br = 0;
-    for (int i = 1; i < 4; ++i) {
-        if (p[i].x + p[i].y < p[tl].x + p[tl].y) tl = i;
-        if (p[i].x + p[i].y > p[br].x + p[br].y) br = i;
-    }
-    float u0 = std::min(uv[tl].x, uv[br].x), u1 = std::max(uv[tl].x, uv[br].x);
-    float v0 = std::min(uv[tl].y, uv[br].y), v1 = std::max(uv[tl].y, uv[br].y);
-    SDL_Rect src{int(std::lround(u0 * float(tw))), int(std::lround(v0 * float(th))), 0, 0};
-    src.w = std::max(1, int(std::lround(u1 * float(tw))) - src.x);
-    src.h = std::max(1, int(std::lround(v1 * float(th))) - src.y);
-    SDL_FRect dst{p[tl].x, p[tl].y, p[br].x - p[tl].x, p[br].y - p[tl].y};
-    int flip = (uv[tl].x > uv[br].x ? SDL_FLIP_HORIZONTAL : 0) | (uv[tl].y > uv[br].y ? SDL_FLIP_VERTICAL : 0);
     SDL_ScaleMode scale = SDL_ScaleModeNearest;
     SDL_GetTextureScaleMode(texture, &scale);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
     SDL_SetTextureScaleMode(texture, scale);
+    // The copy's pixels, for blending it into the picture without the renderer's general blend.
+    SDL_Surface* own = pixels_ ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, copyFormat) : nullptr;
+    if (own && SDL_RenderReadPixels(renderer_, nullptr, copyFormat, own->pixels, own->pitch) != 0) {
+        SDL_FreeSurface(own);
+        own = nullptr;
+    }
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetTextureBlendMode(texture, mode);
     SDL_SetTextureBlendMode(copy, mode);
     // The switch of target took the clip with it.
     SDL_RenderSetClipRect(renderer_, clipOn_ ? &clip_ : nullptr);
-    copies_[key] = {copy, true};
+    CopyEntry& made = copies_[key];
+    made = {copy, own, 0, {0, 0, w, h}};
+    if (own) made.inner = InnerRect(own);
     record_.Changed();  // a new texture, maybe where an old one was
-    return copy;
+    return &made;
+}
+
+void Painter::Cover(const SDL_Rect& r) {
+    if (pending_.empty()) return;
+    SDL_Rect out{0, 0, outputW_, outputH_}, area;
+    if (!SDL_IntersectRect(&r, clipOn_ ? &clip_ : &out, &area)) return;
+    // What the opaque draw hides of a waiting fill is not filled: the fill loses a band the draw spans across
+    // (a wall over the top of the view), or goes when the draw hides it all. What is left and under the draw
+    // goes first (it was asked for first).
+    std::erase_if(pending_, [&](PendingFill& f) {
+        SDL_Rect& r = f.rect;
+        if (area.x <= r.x && area.x + area.w >= r.x + r.w) {  // spans its width
+            int top = std::max(r.y, area.y), bottom = std::min(r.y + r.h, area.y + area.h);
+            if (top < bottom) {
+                if (top == r.y) r = {r.x, bottom, r.w, r.y + r.h - bottom};
+                else if (bottom == r.y + r.h) r.h = top - r.y;
+            }
+        } else if (area.y <= r.y && area.y + area.h >= r.y + r.h) {  // spans its height
+            int left = std::max(r.x, area.x), right = std::min(r.x + r.w, area.x + area.w);
+            if (left < right) {
+                if (left == r.x) r = {right, r.y, r.x + r.w - right, r.h};
+                else if (right == r.x + r.w) r.w = left - r.x;
+            }
+        }
+        return r.w <= 0 || r.h <= 0;
+    });
+    // Fills apart from the draw may wait on: the draw does not touch their pixels.
+    for (const PendingFill& f : pending_)
+        if (SDL_HasIntersection(&f.rect, &area)) {
+            Settle();
+            break;
+        }
+}
+
+void Painter::Settle() {
+    if (pending_.empty()) return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    for (const PendingFill& f : pending_) {
+        SDL_SetRenderDrawColor(renderer_, f.colour.r, f.colour.g, f.colour.b, f.colour.a);
+        SDL_RenderFillRect(renderer_, &f.rect);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(renderer_, clipOn_ ? &clip_ : nullptr);
+    pending_.clear();
 }
 
 void Painter::DropCopies() {
-    for (auto& [key, c] : copies_) SDL_DestroyTexture(c.copy);
+    for (auto& [key, c] : copies_) {
+        SDL_DestroyTexture(c.copy);
+        SDL_FreeSurface(c.pixels);
+    }
     copies_.clear();
 }
 
 void Painter::FillRect(const SDL_Rect& r, SDL_Color c) { record_.Fill(r, c); }
 
+void Painter::DrawFill(const SDL_Rect& r, SDL_Color c) {
+    if (c.a == 255) {
+        Cover(r);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_RenderFillRect(renderer_, &r);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    SDL_Rect out{0, 0, outputW_, outputH_}, area;
+    if (!pixels_ || pixels_->format->BytesPerPixel != 4 || !pixels_->format->Amask || SDL_MUSTLOCK(pixels_) ||
+        !SDL_IntersectRect(&r, clipOn_ ? &clip_ : &out, &area) || !SDL_IntersectRect(&area, &out, &area)) {
+        Settle();
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(renderer_, &r);
+        return;
+    }
+    // Blending one colour over the picture, row by row in its own pixels (the renderer's general fill is slow).
+    Settle();
+    SDL_RenderFlush(renderer_);
+    const uint32_t a = c.a, keep = 255 - a;
+    // (colour * a + pixel * (255 - a)) / 255 rounded, two channels at a time in 16-bit lanes. The colour's
+    // alpha is 255 so that the picture's alpha goes the same way as SDL's blend (a + alpha * (255 - a)).
+    const uint32_t colourPixel = SDL_MapRGBA(pixels_->format, c.r, c.g, c.b, 255);
+    const uint32_t addEven = (colourPixel & 0x00FF00FFu) * a + 0x00800080u;
+    const uint32_t addOdd = ((colourPixel >> 8) & 0x00FF00FFu) * a + 0x00800080u;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels_->pixels) +
+                                                    size_t(y) * size_t(pixels_->pitch)) + area.x;
+        int x = 0;
+#ifdef __SSE2__
+        // Four pixels at a time, each channel in a 16-bit lane.
+        const __m128i zero = _mm_setzero_si128(), k = _mm_set1_epi16(short(keep));
+        const __m128i add = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(int(colourPixel)), zero),
+                                                          _mm_set1_epi16(short(a))),
+                                          _mm_set1_epi16(128));
+        for (; x + 4 <= area.w; x += 4) {
+            __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(px, zero), k), add);
+            __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(px, zero), k), add);
+            lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
+            hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
+        }
+#endif
+        for (; x < area.w; ++x) {
+            uint32_t px = row[x];
+            uint32_t even = (px & 0x00FF00FFu) * keep + addEven;
+            uint32_t odd = ((px >> 8) & 0x00FF00FFu) * keep + addOdd;
+            even = ((even + ((even >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+            odd = (odd + ((odd >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+            row[x] = even | odd;
+        }
+    }
+}
+
 void Painter::Quad(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color colour) {
+    if (colour.a == 0) return;  // blends to what is there (a clear panel that only catches touches)
     if (DrawRect(texture, p, uv, colour)) return;
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {p[i], colour, uv[i]};
@@ -321,7 +547,7 @@ void Painter::Quad(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint
 
 void Painter::Draw(SDL_Renderer* renderer, const Letterbox& box, int outputWidth, int outputHeight, SDL_Surface* pixels) {
     Record(renderer, box, outputWidth, outputHeight, pixels);
-    record_.Replay(pixels);
+    Replay();
     std::swap(record_, last_);
 }
 
@@ -329,7 +555,7 @@ bool Painter::DrawIfChanged(SDL_Renderer* renderer, const Letterbox& box, int ou
                             SDL_Surface* pixels) {
     Record(renderer, box, outputWidth, outputHeight, pixels);
     if (record_.SameAs(last_)) return false;
-    record_.Replay(pixels);
+    Replay();
     std::swap(record_, last_);
     return true;
 }
@@ -390,15 +616,73 @@ void Painter::Record(SDL_Renderer* renderer, const Letterbox& box, int outputWid
         if (b.overlay) DrawBatch(b);
     Flush();
     SetClip(nullptr);
-    // Copies not drawn this frame go: a sprite that changes size makes a new one each frame.
+    // Copies not drawn for a while go: a sprite that grows makes a new one each frame, one that bobs a few.
+    const int keep = copies_.size() > kMaxCopies ? 1 : kKeepCopyFrames;
     for (auto it = copies_.begin(); it != copies_.end();) {
-        if (it->second.used) {
-            it->second.used = false;
+        if (++it->second.idle <= keep) {
             ++it;
         } else {
             SDL_DestroyTexture(it->second.copy);
+            SDL_FreeSurface(it->second.pixels);
             it = copies_.erase(it);
         }
+    }
+}
+
+void Painter::Replay() {
+    using Kind = FrameRecord::Kind;
+    for (const FrameRecord::Op& op : record_.Ops()) {
+        switch (op.kind) {
+        case Kind::ClearTarget:
+            clipOn_ = false;
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            // The black of the bars, and of a picture no camera covers, waits to see whether the first fills
+            // cover it.
+            pending_.assign(1, {{0, 0, outputW_, outputH_}, {0, 0, 0, 255}});
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // untextured geometry blends too
+            break;
+        case Kind::Clip:
+            clipOn_ = true;
+            clip_ = op.rect;
+            SDL_RenderSetClipRect(renderer_, &clip_);
+            break;
+        case Kind::NoClip:
+            clipOn_ = false;
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            break;
+        case Kind::Fill: DrawFill(op.rect, op.colour); break;
+        case Kind::Background:
+            Cover(op.rect);
+            pending_.push_back({op.rect, op.colour});
+            break;
+        case Kind::Geometry:
+            Settle();
+            SDL_RenderGeometry(renderer_, op.texture, record_.Vertices(op), int(op.count), record_.Indices(op),
+                               int(op.indexCount));
+            break;
+        case Kind::Copy: DrawCopy(op); break;
+        }
+    }
+    Settle();
+}
+
+void Painter::DrawCopy(const FrameRecord::Op& op) {
+    const bool opaque = op.blend == SDL_BLENDMODE_NONE;
+    if (opaque) Cover(op.rect);
+    else Settle();
+    const SDL_Color c = op.colour;
+    const bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
+    if (op.pixels && (opaque && !tinted ? CopyOnto(op.pixels, op.rect) : BlendOnto(op.pixels, op.rect, op.inner, c)))
+        return;
+    if (tinted) {
+        SDL_SetTextureColorMod(op.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(op.texture, c.a);
+    }
+    SDL_SetTextureBlendMode(op.texture, op.blend);
+    SDL_RenderCopy(renderer_, op.texture, nullptr, &op.rect);
+    if (tinted) {
+        SDL_SetTextureColorMod(op.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(op.texture, 255);
     }
 }
 
@@ -420,7 +704,7 @@ void Painter::DrawPass(const CameraPass& pass) {
         Flush();
         SDL_Color bg = ToSdl(cam->GetBackgroundColor());
         bg.a = 255;
-        record_.Fill(clipped, bg);
+        record_.Background(clipped, bg);  // a wall over the whole view makes it unneeded
     }
     Projection view3 = CameraToOutput(cam);
     for (const engine::DrawItem& item : pass.items) DrawItem(item, view3);
@@ -535,14 +819,21 @@ void Painter::DrawItem(const engine::DrawItem& item, const Projection& view) {
     }
     case DrawKind::Particles: {
         auto* ps = static_cast<ParticleSystem*>(c);
+        // A particle is as large as its start size in the emitter's scale (an effect made at a quarter scale
+        // has quarter-size dust), in its start colour, and fades out over its life.
         float half = ps->main.startSize * 0.5f;
-        SDL_Color colour = ToSdl(ps->main.startColor);
+        Vector3 ax = m.MultiplyVector({half, 0, 0}), ay = m.MultiplyVector({0, half, 0});
+        Color start = ps->main.startColor;
+        float life = ps->main.startLifetime;
         SDL_Texture* dot = art_.Dot(renderer_);
         static const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         for (const Particle& p : ps->GetParticles()) {
-            SDL_FPoint q[4] = {view.Apply(p.position + Vector3{-half, half, 0}), view.Apply(p.position + Vector3{half, half, 0}),
-                               view.Apply(p.position + Vector3{half, -half, 0}), view.Apply(p.position + Vector3{-half, -half, 0})};
-            if (AllFinite(q, 4)) Quad(dot, q, uv, colour);
+            Color colour = start;
+            colour.a *= life > 0.0f ? std::clamp(1.0f - p.age / life, 0.0f, 1.0f) : 1.0f;
+            if (!(colour.a * 255.0f >= 0.5f)) continue;
+            SDL_FPoint q[4] = {view.Apply(p.position - ax + ay), view.Apply(p.position + ax + ay),
+                               view.Apply(p.position + ax - ay), view.Apply(p.position - ax - ay)};
+            if (AllFinite(q, 4)) Quad(dot, q, uv, ToSdl(colour));
         }
         break;
     }
@@ -760,12 +1051,24 @@ void Painter::DrawGlyphs(std::string_view text, bool richText, const std::vector
 
 void Painter::DrawPicture(const UIPictureInfo& picture, const SDL_FPoint q[4], float alpha) {
     if (!(Dist(q[0], q[1]) > 0.5f && Dist(q[0], q[3]) > 0.5f) || !AllFinite(q, 4)) return;
+    Color tint = picture.color;
+    tint.a *= alpha;
+    // A sheet of text pictures that holds the name wins over the art of that name.
+    if (TextSpriteHit hit = Assets::FindTextSprite(picture.name)) {
+        const Texture2D& sheet = *hit.asset->spriteSheet;
+        if (SDL_Texture* tex = PixelsOf(hit.asset->spriteSheet)) {
+            const auto& g = *hit.glyph;
+            const float u0 = float(g.x) / float(sheet.width), u1 = float(g.x + g.width) / float(sheet.width);
+            const float v0 = float(g.y) / float(sheet.height), v1 = float(g.y + g.height) / float(sheet.height);
+            const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+            Quad(tex, q, uv, ToSdl(tint));
+            return;
+        }
+    }
     // One placeholder size for every picture in text: it is scaled to the line, and texts that grow and shrink
     // make no new pictures.
     SDL_Texture* art = art_.ByName(renderer_, picture.name, kTextPictureSide, kTextPictureSide);
     static const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    Color tint = picture.color;
-    tint.a *= alpha;
     Quad(art, q, uv, ToSdl(tint));
 }
 

@@ -71,6 +71,10 @@ public:
 private:
     // Records the frame into record_.
     void Record(SDL_Renderer* renderer, const Letterbox& box, int outputWidth, int outputHeight, SDL_Surface* pixels);
+    // Draws record_ into the renderer, and into `pixels_` directly where that is faster.
+    void Replay();
+    // The recorded copy `op` drawn: an opaque one copied, any other blended.
+    void DrawCopy(const FrameRecord::Op& op);
     // A picture of a texture's own pixels, or what a drawn texture shows; both noted in the record.
     SDL_Texture* PixelsOf(const std::shared_ptr<Texture2D>& texture);
     SDL_Texture* TextureOf(const std::shared_ptr<Texture2D>& texture);
@@ -96,8 +100,23 @@ private:
     bool Visible(const SDL_Rect& r) const;
     // The quad `p` (in the copy's pixels) of `texture` drawn into a w x h copy, kept while it is drawn each
     // frame. Null where there should be no copy.
-    SDL_Texture* Copy(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], int w, int h);
+    struct CopyEntry;
+    CopyEntry* Copy(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], int w, int h);
+    // Blends `from` (straight alpha, the picture's format) tinted with `tint` into the software picture at `at`,
+    // inside the clip; false when the picture cannot be written directly.
+    bool BlendOnto(const SDL_Surface* from, const SDL_Rect& at, const SDL_Rect& inner, SDL_Color tint);
+    // The smallest rectangle of `s` (4 bytes a pixel) holding every pixel that is not clear.
+    static SDL_Rect InnerRect(const SDL_Surface* s);
+    // Copies the opaque `from` into the software picture at `at`, inside the clip; false as above.
+    bool CopyOnto(const SDL_Surface* from, const SDL_Rect& at);
+    // Records a fill; DrawFill draws one.
     void FillRect(const SDL_Rect& r, SDL_Color colour);
+    void DrawFill(const SDL_Rect& r, SDL_Color colour);
+    // Fills of whole areas (the clear, a camera's background) wait in `pending_` until something else is drawn:
+    // an opaque draw that covers one drops it. Cover: an opaque draw over `r` (clipped) comes next. Settle: the
+    // waiting fills are drawn now.
+    void Cover(const SDL_Rect& r);
+    void Settle();
     void Flush();
     void SetClip(const SDL_Rect* clip);
     Projection ScreenToOutput() const;
@@ -132,11 +151,20 @@ private:
     };
     struct CopyEntry {
         SDL_Texture* copy = nullptr;
-        bool used = false;  // drawn this frame
+        SDL_Surface* pixels = nullptr;  // the copy's pixels, when the picture is a surface
+        int idle = 0;  // frames since it was last drawn
+        SDL_Rect inner{};  // the part of `pixels` that is not clear
     };
+    static constexpr int kKeepCopyFrames = 120;
+    static constexpr size_t kMaxCopies = 2000;
     std::map<CopyKey, CopyEntry> copies_;
     FrameRecord record_;  // the frame being drawn
     FrameRecord last_;    // the last frame drawn
+    struct PendingFill {
+        SDL_Rect rect;
+        SDL_Color colour;
+    };
+    std::vector<PendingFill> pending_;
     std::unordered_set<int> reported_;
     bool labels_ = false;
     const Component* focusedText_ = nullptr;  // the text of the field that has the focus, during a Draw

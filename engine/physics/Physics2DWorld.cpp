@@ -15,6 +15,11 @@ namespace {
 
 enum EventKind { kExit = 0, kEnter = 1, kStay = 2 };
 enum Form : uint8_t { kOtherForm = 0, kBoxForm = 1, kCircleForm = 2 };
+constexpr uint8_t kTriggerHooks = detail::kHookTriggerEnter | detail::kHookTriggerStay | detail::kHookTriggerExit;
+
+uint8_t HookOf(int kind) {
+    return kind == kEnter ? detail::kHookTriggerEnter : kind == kStay ? detail::kHookTriggerStay : detail::kHookTriggerExit;
+}
 
 bool Better(float t, uint64_t order, float bestT, uint64_t bestOrder, bool haveBest) {
     return !haveBest || t < bestT || (t == bestT && order < bestOrder);
@@ -64,6 +69,7 @@ void Physics2DWorld::Add(Collider2D* c) {
         proxies_.emplace_back();
         hot_.emplace_back();
         versions_.emplace_back(nullptr, 0);
+        moved_.push_back(0);
     }
     Proxy& p = proxies_[id];
     p.collider = c;
@@ -100,6 +106,7 @@ void Physics2DWorld::Remove(Collider2D* c) {
     p = Proxy{};
     hot_[id] = Hot{};
     versions_[id] = {nullptr, 0};
+    moved_[id] = 0;
     free_.push_back(id);
     c->world_ = nullptr;
     c->proxy_ = -1;
@@ -111,6 +118,10 @@ void Physics2DWorld::Refresh(int id) {
     Proxy& p = proxies_[id];
     Collider2D* c = p.collider;
     versions_[id] = {p.transform, p.transform->GetVersion()};
+    if (!moved_[id]) {
+        moved_[id] = 1;
+        movedIds_.push_back(id);
+    }
     if (p.bodyEpoch != bodyEpoch_ || p.parent != p.transform->GetParent()) {
         p.body = c->GetAttachedRigidbody();
         p.parent = p.transform->GetParent();
@@ -235,41 +246,62 @@ std::vector<Physics2DWorld::Candidate> Physics2DWorld::Overlap(const Shape2D& pr
     return result;
 }
 
+void Physics2DWorld::FindPairs(int id) {
+    const Hot& p = hot_[id];
+    if (!p.inGrid) return;
+    grid_.QueryBox(p.box, [&](int o) {
+        if (o == id) return;
+        const Hot& q = hot_[o];
+        if (!q.inGrid || (!p.trigger && !q.trigger) || q.object == p.object || (p.body && p.body == q.body)) return;
+        if (moved_[o] && o < id) return;  // that collider's own search reports the pair
+        if (!p.box.Overlaps(q.box)) return;
+        // Boxes that equal their bounds overlap exactly when the bounds do; circles and boxes of
+        // that kind are mostly settled from the packed data without reaching the shapes.
+        bool touch;
+        const int forms = p.form * 4 + q.form;
+        if (forms == kBoxForm * 4 + kBoxForm) {
+            touch = true;
+        } else if (forms == kCircleForm * 4 + kCircleForm) {
+            touch = Geometry2D::CirclesOverlap(p.center, p.radius, q.center, q.radius);
+        } else {
+            int quick = -1;
+            if (forms == kCircleForm * 4 + kBoxForm)
+                quick = Geometry2D::CircleBoxQuick(p.center, p.radius, q.box);
+            else if (forms == kBoxForm * 4 + kCircleForm)
+                quick = Geometry2D::CircleBoxQuick(q.center, q.radius, p.box);
+            touch = quick >= 0 ? quick == 1 : Geometry2D::Overlap(proxies_[id].shape, proxies_[o].shape);
+        }
+        if (touch) scratch_.push_back(PairKey(id, o));
+    });
+}
+
 void Physics2DWorld::StepTriggers() {
     ++step_;
     ++pairsLost_;  // a step run from a handler replaces the pair list under an outer one
     Sync();
+    // Only colliders refreshed since the last step can have gained or lost pairs: search around those, and keep
+    // the pairs between the others as they were.
     scratch_.clear();
-    for (int id = 0; id < int(proxies_.size()); ++id) {
-        const Hot& p = hot_[id];
-        if (!p.inGrid || !p.trigger) continue;
-        grid_.QueryBox(p.box, [&](int o) {
-            if (o == id) return;
-            const Hot& q = hot_[o];
-            if (!q.inGrid || q.object == p.object || (p.body && p.body == q.body)) return;
-            if (q.trigger && o < id) return;  // that trigger's own pass reports the pair
-            if (!p.box.Overlaps(q.box)) return;
-            // Boxes that equal their bounds overlap exactly when the bounds do; circles and boxes of
-            // that kind are mostly settled from the packed data without reaching the shapes.
-            bool touch;
-            const int forms = p.form * 4 + q.form;
-            if (forms == kBoxForm * 4 + kBoxForm) {
-                touch = true;
-            } else if (forms == kCircleForm * 4 + kCircleForm) {
-                touch = Geometry2D::CirclesOverlap(p.center, p.radius, q.center, q.radius);
-            } else {
-                int quick = -1;
-                if (forms == kCircleForm * 4 + kBoxForm)
-                    quick = Geometry2D::CircleBoxQuick(p.center, p.radius, q.box);
-                else if (forms == kBoxForm * 4 + kCircleForm)
-                    quick = Geometry2D::CircleBoxQuick(q.center, q.radius, p.box);
-                touch = quick >= 0 ? quick == 1 : Geometry2D::Overlap(proxies_[id].shape, proxies_[o].shape);
-            }
-            if (touch) scratch_.push_back(PairKey(id, o));
-        });
-    }
+    size_t moved = 0;
+    for (int id : movedIds_)
+        if (moved_[id] == 1) {
+            moved_[id] = 2;  // once, however often listed
+            movedIds_[moved++] = id;
+        }
+    movedIds_.resize(moved);
+    for (int id : movedIds_) FindPairs(id);
     std::sort(scratch_.begin(), scratch_.end());
     scratch_.erase(std::unique(scratch_.begin(), scratch_.end()), scratch_.end());
+    const size_t found = scratch_.size();
+    if (moved) {
+        for (uint64_t k : pairs_)
+            if (!moved_[k >> 32] && !moved_[k & 0xffffffffu]) scratch_.push_back(k);
+        std::inplace_merge(scratch_.begin(), scratch_.begin() + std::ptrdiff_t(found), scratch_.end());
+    } else {
+        scratch_.insert(scratch_.end(), pairs_.begin(), pairs_.end());
+    }
+    for (int id : movedIds_) moved_[id] = 0;
+    movedIds_.clear();  // moves made by the calls below count for the next step
 
     // Exits, then enters, then stays, each in pair order.
     std::vector<PairEvent> events;
@@ -297,7 +329,9 @@ void Physics2DWorld::StepTriggers() {
         }
     }
     for (uint64_t k : enters) add(kEnter, k);
-    for (uint64_t k : stays) add(kStay, k);
+    // A pair whose colliders' classes leave the stay call empty costs no call and no check.
+    for (uint64_t k : stays)
+        if ((Listens(proxies_[k >> 32]) | Listens(proxies_[k & 0xffffffffu])) & detail::kHookTriggerStay) add(kStay, k);
     // A pair counts as current once its enter call starts; a collider removed before that gets no exit
     // for a pair it never entered.
     pairs_.swap(stays);
@@ -321,42 +355,61 @@ void Physics2DWorld::StepTriggers() {
     spareEvents_.swap(events);
 }
 
-const std::vector<Ref<MonoBehaviour>>& Physics2DWorld::Receivers(Proxy& p) {
+uint8_t Physics2DWorld::Listens(Proxy& p) {
     // Checked once per step, and rebuilt only when the object's component list changed; a component
     // added by a handler hears from the next step on.
-    if (p.receiversStep == step_) return p.receivers;
+    if (p.receiversStep == step_) return p.listens;
     p.receiversStep = step_;
     const GameObject* go = p.object;
     const uint64_t version = go->GetComponentListVersion();
     if (version != p.componentsVersion) {
         p.componentsVersion = version;
         p.receivers.clear();
-        for (int i = 0, n = go->GetComponentCount(); i < n; ++i)
-            if (auto* m = dynamic_cast<MonoBehaviour*>(go->GetComponentAt(i))) p.receivers.emplace_back(m);
+        p.listens = 0;
+        for (int i = 0, n = go->GetComponentCount(); i < n; ++i) {
+            Component* c = go->GetComponentAt(i);
+            // Only behaviours have trigger hooks.
+            const uint8_t hooks = c ? uint8_t(c->GetTypeInfo().hooks & kTriggerHooks) : uint8_t(0);
+            if (!hooks) continue;
+            p.receivers.push_back(Receiver{Ref<MonoBehaviour>(static_cast<MonoBehaviour*>(c)), hooks});
+            p.listens |= hooks;
+        }
     }
-    return p.receivers;
+    return p.listens;
 }
 
 void Physics2DWorld::SendTo(int id, const Ref<Collider2D>& self, int kind, Collider2D* other) {
     Collider2D* c = self.Get();
     if (!c) return;
-    // Handlers may add components or remove colliders, so call from a copy of the list.
-    std::vector<Ref<MonoBehaviour>> local;
-    const std::vector<Ref<MonoBehaviour>>* targets;
+    const uint8_t hook = HookOf(kind);
+    // Handlers may add components or remove colliders, so call from a copy of the list (most hold a few).
+    constexpr int kFew = 8;
+    Ref<MonoBehaviour> few[kFew];
+    std::vector<Ref<MonoBehaviour>> more;
+    int n = 0;
+    auto keep = [&](Ref<MonoBehaviour> r) {
+        if (n < kFew)
+            few[n++] = r;
+        else
+            more.push_back(r);
+    };
     if (Live(id, self)) {
-        targets = &Receivers(proxies_[id]);
-        if (targets->empty()) return;
+        Proxy& p = proxies_[id];
+        if (!(Listens(p) & hook)) return;
+        for (const Receiver& r : p.receivers)
+            if (r.hooks & hook) keep(r.ref);
     } else {
-        for (MonoBehaviour* m : c->GetGameObject()->GetComponents<MonoBehaviour>()) local.emplace_back(m);
-        targets = &local;
+        for (MonoBehaviour* m : c->GetGameObject()->GetComponents<MonoBehaviour>())
+            if (m->GetTypeInfo().hooks & hook) keep(Ref<MonoBehaviour>(m));
     }
-    if (targets != &local) local = *targets;
-    for (const Ref<MonoBehaviour>& r : local) Call(r, kind, other);
+    for (int i = 0; i < n; ++i) Call(few[i], kind, other);
+    for (const Ref<MonoBehaviour>& r : more) Call(r, kind, other);
 }
 
 void Physics2DWorld::Deliver(const PairEvent& e) {
-    // Most colliders have no scripts: skip those pairs without touching the object table.
-    if (Live(e.a, e.ra) && Live(e.b, e.rb) && Receivers(proxies_[e.a]).empty() && Receivers(proxies_[e.b]).empty())
+    // Most colliders have no scripts for this call: skip those pairs without touching the object table.
+    if (Live(e.a, e.ra) && Live(e.b, e.rb) &&
+        !((Listens(proxies_[e.a]) | Listens(proxies_[e.b])) & HookOf(e.kind)))
         return;
     Collider2D* a = e.ra.Get();
     Collider2D* b = e.rb.Get();

@@ -18,7 +18,10 @@ class Transform;
 
 // The colliders of one runtime and their trigger pairs. Colliders register themselves while they are
 // active and enabled; every query first brings moved colliders up to date, so a query sees moves made
-// earlier in the same frame. Physics2D is the public face of this service.
+// earlier in the same frame. A trigger step searches pairs again only around colliders that moved or
+// changed since the last one, and calls only the trigger handlers a class overrides, so a pair at rest
+// that nobody listens to costs no more than its place in the pair list. Physics2D is the public face of
+// this service.
 class Physics2DWorld : public RuntimeService {
 public:
     // Grid cell edge in world units.
@@ -62,12 +65,18 @@ private:
     friend class Collider2D;
     friend class Rigidbody2D;
 
+    // A behaviour on the collider's object and the trigger calls its class overrides.
+    struct Receiver {
+        Ref<MonoBehaviour> ref;
+        uint8_t hooks;  // detail::kHookTrigger* bits
+    };
     struct Proxy {
         // Read for every event: kept together at the front.
         Collider2D* collider = nullptr;  // null when the slot is free
         Ref<Collider2D> ref;
         uint64_t receiversStep = 0;  // the step in which receivers was last checked
-        std::vector<Ref<MonoBehaviour>> receivers;
+        uint8_t listens = 0;         // the receivers' trigger hooks together
+        std::vector<Receiver> receivers;
         Transform* transform = nullptr;
         uint32_t bodyEpoch = 0;
         Shape2D shape;
@@ -111,7 +120,10 @@ private:
     bool Live(int id, const Ref<Collider2D>& r) const;
     void Deliver(const PairEvent& e);
     void SendTo(int id, const Ref<Collider2D>& self, int kind, Collider2D* other);
-    const std::vector<Ref<MonoBehaviour>>& Receivers(Proxy& p);
+    // The trigger hooks the collider's behaviours override (refreshed once per step).
+    uint8_t Listens(Proxy& p);
+    // Pairs of the moved collider `id` as they are now, appended to scratch_.
+    void FindPairs(int id);
     static uint64_t PairKey(int a, int b);
 
     BroadPhaseGrid grid_{kCellSize};
@@ -120,6 +132,10 @@ private:
     // Transform and its version at the last refresh, same index; a free slot holds null.
     std::vector<std::pair<const Transform*, uint64_t>> versions_;
     std::vector<int> dirtyIds_;  // colliders whose shape fields changed
+    // Colliders refreshed since the last step, same index as moved_ flags them; only their pairs are searched
+    // again (the others' pairs cannot have changed). May hold freed or repeated ids: the flag decides.
+    std::vector<int> movedIds_;
+    std::vector<uint8_t> moved_;
     std::vector<int> free_;
     std::vector<int> triggers_scratch_;
     std::vector<uint64_t> pairs_;  // sorted keys of overlapping pairs as of the last step

@@ -36,7 +36,8 @@ public:
     bool cameFromLogin4 = false;          // the next statistics answer follows a login
     bool isSyncing = false;               // a player refresh is running
     bool AllowSameName = false;           // the grown-up accepted a second profile with the same name
-    static inline bool WideRes = false;   // a wide screen: the question answers take smaller fonts
+    // A wide screen: the question answers would take smaller fonts. Nothing sets it, so they keep the usual size.
+    static inline bool WideRes = false;
     // Raised with "" once the remote texts and switches have loaded.
     engine::Event<const std::string&> DynamicJsonLoaded;
     // Raised while the onboarding's data arrives (ShowOnBoardingProcess).

@@ -234,6 +234,13 @@ void TovanaDLLManager::OnSuccessEntities(const std::string& response, SdkEntitie
     }
 }
 
+TovanaDLLManager::SuccessCallback TovanaDLLManager::PasswordChosenThen(bool chosen, SuccessCallback ok) {
+    return [chosen, ok = std::move(ok)](const std::string& response) {
+        engine::PlayerPrefs::SetInt(Constants::PasswordChosen, chosen ? 1 : 0);
+        if (ok) ok(response);
+    };
+}
+
 void TovanaDLLManager::SaveUser(std::optional<User40> value) {
     user = std::move(value);
     if (!user) return;

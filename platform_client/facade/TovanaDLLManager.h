@@ -100,7 +100,8 @@ public:
     }
     template <class T>
     void CreateUser(const T& body, SuccessCallback ok, FailureCallback fail) {  // headers kept
-        Send(UserManager::Instance().CreateUser(body), SdkEntities::USER, true, ok, fail);
+        Send(UserManager::Instance().CreateUser(body), SdkEntities::USER, true, PasswordChosenThen(false, std::move(ok)),
+             fail);
     }
     // USER sends CreateUser, PLAYER CreatePlayer; any other kind sends nothing and calls nothing.
     template <class T>
@@ -218,13 +219,17 @@ public:
     // The body's password may be the pass key of the last refresh.
     template <class T>
     void UserLogin(const T& body, SuccessCallback ok, FailureCallback fail) {  // headers kept
+        // A secret other than the ones this device keeps is the grown-up's own password; a re-login with a kept
+        // one (the pass key of the last refresh) tells nothing new.
+        if (!body.password.empty() && body.password != GetPassKey() && body.password != GetPassFromAppsGroup())
+            ok = PasswordChosenThen(true, std::move(ok));
         Send(UserManager::Instance().UserLogIn(body), SdkEntities::USER, true, ok, fail);
     }
     template <class T>
     void UserPassChange(const T& body, const std::string& authToken, const std::string& currentRefToken,
                         SuccessCallback ok, FailureCallback fail) {  // headers kept
-        Send(UserManager::Instance().UserPassChange(body, authToken, currentRefToken), SdkEntities::USER, true, ok,
-             fail);
+        Send(UserManager::Instance().UserPassChange(body, authToken, currentRefToken), SdkEntities::USER, true,
+             PasswordChosenThen(true, std::move(ok)), fail);
     }
     template <class T>
     void VerifyOTP(const T& body, SuccessCallback ok, FailureCallback fail) {  // headers kept
@@ -754,6 +759,8 @@ private:
               SuccessCallback onSuccess, FailureCallback onFailure) {
         StartRequest(std::move(request), kind, cacheHeaders, std::move(onSuccess), std::move(onFailure));
     }
+    // `ok`, after storing whether the account's grown-up has a password (Constants::PasswordChosen).
+    static SuccessCallback PasswordChosenThen(bool chosen, SuccessCallback ok);
     // FinishedQuestion(true) 0.5 s later on the question entry class; without one a warning, no event.
     void FinishedAfterSubmission();
     const Player40& PlayerAt(int index) const;  // throws as the positional accessors do

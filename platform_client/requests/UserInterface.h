@@ -41,11 +41,10 @@ public:
     bool HasUser() { return UserManager::Instance().HasCurrentUser(); }
     // Always absent: the older account record is never kept.
     std::optional<User> GetUser() { return UserManager::Instance().GetCurrentUser(); }
-    // Reads the older account record, which is never kept, so the account counts as not signed up: false.
-    bool HasSignedUp() {
-        auto user = GetUser();
-        return user && user->anonymous == User::RegistrationStatus::Registered;
-    }
+    // The older account record's state when one is kept (never); else whether the account's grown-up has a
+    // password (Constants::PasswordChosen): an account registered with its e-mail alone is not signed up
+    // until the update-user panel sets one.
+    bool HasSignedUp();
     void AcceptTerms() {}
 
     // --- the older account requests. OnInfo gets a text for the user (the server's "message", the not-set

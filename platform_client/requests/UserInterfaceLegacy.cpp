@@ -2,6 +2,7 @@
 #include "platform_client/requests/UserInterface.h"
 
 #include "platform_client/transport/Backend.h"
+#include "platform_client/transport/Constants.h"
 #include "platform_client/transport/TovanaLog.h"
 
 #include "engine/core/Debug.h"
@@ -194,6 +195,11 @@ void UserInterface::SignupUpdate(const std::string& email, const std::string& pa
                               std::move(UpdateUserSuccess)));
 }
 
+bool UserInterface::HasSignedUp() {
+    if (auto user = GetUser()) return user->anonymous == User::RegistrationStatus::Registered;
+    return PlayerPrefs::GetInt(Constants::PasswordChosen, 0) == 1;
+}
+
 engine::Sequence UserInterface::UpdateUser(std::string email, std::string password, std::string locale,
                                            bool termsConfirmed, TextCallback OnInfo, ErrorCallback OnError,
                                            std::function<void()> UpdateUserSuccess) {
@@ -221,6 +227,7 @@ engine::Sequence UserInterface::UpdateUser(std::string email, std::string passwo
     TovanaLog::write(request->GetText(), TovanaLogType::Debug);
     if (LegacyAnswer::Succeeded(*request)) {
         PlayerPrefs::SetInt("tovana_termsAccepted", 1);
+        PlayerPrefs::SetInt(Constants::PasswordChosen, 1);
         PlayerPrefs::Save();
         if (UpdateUserSuccess) UpdateUserSuccess();
         co_return;

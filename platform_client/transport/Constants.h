@@ -20,6 +20,9 @@ struct Constants {
     static inline const std::string Passkey = "Passkey";
     static inline const std::string Refresh_token = "Refresh_token";
     static inline const std::string EmailID = "Email_ID";
+    // 1 once the grown-up of this device's account has a password: signed in with one, or chose one on the
+    // update-user panel. An account registered with its e-mail alone has none.
+    static inline const std::string PasswordChosen = "tovana_passwordChosen";
 
     // Query pieces. Every value is percent-encoded; codes, digits, "6.0", GUIDs and "Android" stay as they are.
     // "&platform=" platformName.

@@ -4,6 +4,7 @@
 #include "platform_client/facade/TovanaDLLManager.h"
 #include "platform_client/transport/JsonRecord.h"
 
+#include "engine/core/AssetBundle.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -97,15 +98,30 @@ void ReplaceFixed(Pieces& pieces, const std::string& token, const std::string& t
         Splice(pieces, hit->piece, hit->at, hit->at + token.size(), {tag});
 }
 
-const std::vector<TovanaSpriteAsset>& Assets() {
+TovanaSpriteAsset::Glyph GlyphOf(const OrderedJson& entry) {
+    TovanaSpriteAsset::Glyph g;
+    if (entry.is_string()) {
+        g.name = entry.get<std::string>();
+        return g;
+    }
+    g.name = entry.at("name").get<std::string>();
+    if (const auto rect = entry.find("rect"); rect != entry.end()) {
+        if (!rect->is_array() || rect->size() != 4) throw std::runtime_error("\"rect\" of " + g.name + " is not [x, y, w, h]");
+        g.x = (*rect)[0].get<int>(), g.y = (*rect)[1].get<int>();
+        g.width = (*rect)[2].get<int>(), g.height = (*rect)[3].get<int>();
+    }
+    return g;
+}
+
+const std::vector<std::shared_ptr<TovanaSpriteAsset>>& Assets() {
     if (!TovanaSpriteManager::_spriteAssets) {
-        std::vector<TovanaSpriteAsset> loaded;
+        std::vector<std::shared_ptr<TovanaSpriteAsset>> loaded;
         if (std::optional<std::string> text = engine::Resources::LoadText("Sprite Assets/Tovana/SpriteAssets")) {
             try {
                 for (const auto& a : json_detail::ParseText(*text)) {
-                    TovanaSpriteAsset asset;
-                    asset.name = a.at("name").get<std::string>();
-                    for (const auto& s : a.at("sprites")) asset.sprites.push_back(s.get<std::string>());
+                    auto asset = std::make_shared<TovanaSpriteAsset>();
+                    asset->name = a.at("name").get<std::string>();
+                    for (const auto& s : a.at("sprites")) asset->sprites.push_back(GlyphOf(s));
                     loaded.push_back(std::move(asset));
                 }
             } catch (const std::exception& e) {
@@ -142,18 +158,28 @@ void TovanaSpriteManager::DownloadedSpritesheetAssetbundle(const std::vector<Loa
         Debug::Log("Sprite image downloaded: " + asset.name);
         if (!asset.texture) continue;
         bool connected = false;
-        for (auto& spriteAsset : *const_cast<std::vector<TovanaSpriteAsset>*>(&Assets()))
-            if (spriteAsset.name == asset.name) {
-                spriteAsset.spriteSheet = asset.texture;
+        for (const auto& spriteAsset : Assets())
+            if (spriteAsset->name == asset.name) {
+                spriteAsset->spriteSheet = asset.texture;
+                spriteAsset->material.shader = "TextMeshPro/Sprite";
+                spriteAsset->material.textures["_MainTex"] = asset.texture;
+                engine::Assets::Add(spriteAsset);
                 connected = true;
             }
         if (!connected) Debug::Log("Sprite sheet without a sprite asset: " + asset.name);
     }
 }
 
+void TovanaSpriteManager::DownloadedSpritesheetAssetbundle(const engine::AssetBundleRequest& request) {
+    if (!request.GetError().empty()) Debug::LogWarning("Sprite sheets not loaded: " + request.GetError());
+    std::vector<LoadedPackageAsset> loaded;
+    for (const auto& texture : request.GetTextures()) loaded.push_back({texture->name, texture});
+    DownloadedSpritesheetAssetbundle(loaded);
+}
+
 std::string TovanaSpriteManager::GetSpriteAssetName(const std::string& spriteName) {
     for (const auto& asset : Assets())
-        if (std::find(asset.sprites.begin(), asset.sprites.end(), spriteName) != asset.sprites.end()) return asset.name;
+        if (asset->Find(spriteName)) return asset->name;
     return DEFAULT_SPRITE_ASSET;
 }
 
@@ -203,8 +229,8 @@ std::string TovanaSpriteManager::FormatQuestionText(const std::string& text, con
         for (const auto& c : Categories()) {
             int n = 0;
             for (const auto& asset : Assets())
-                for (const auto& s : asset.sprites)
-                    if (s.rfind(c, 0) == 0) ++n;
+                for (const auto& s : asset->sprites)
+                    if (s.name.rfind(c, 0) == 0) ++n;
             counts[c] = n;
         }
         _categoryCount = std::move(counts);

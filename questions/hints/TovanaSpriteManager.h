@@ -2,6 +2,8 @@
 
 #include "platform_client/entities/LegacyRecords.h"
 
+#include "engine/core/Assets.h"
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,15 +11,11 @@
 #include <vector>
 
 namespace engine {
-struct Texture2D;
+class AssetBundleRequest;
 }
 
-// One text sprite asset: the sprites an inline sprite tag may name in it.
-struct TovanaSpriteAsset {
-    std::string name;
-    std::vector<std::string> sprites;
-    std::shared_ptr<engine::Texture2D> spriteSheet;  // set from a downloaded package
-};
+// One text sprite asset: the sprites an inline sprite tag may name in it, and its sheet once a package brings it.
+using TovanaSpriteAsset = engine::TextSpriteAsset;
 
 // One asset of a finished package load, by name; only textures are connected.
 struct LoadedPackageAsset {
@@ -58,16 +56,19 @@ public:
     // The picture categories counted at the first format, in order ("cicrleTwoMedium" is spelt so).
     static const std::vector<std::string>& Categories();
 
-    // Every sprite asset of "Sprite Assets/Tovana/", loaded on first need (the resource
-    // "Sprite Assets/Tovana/SpriteAssets" lists them) and kept.
-    static inline std::optional<std::vector<TovanaSpriteAsset>> _spriteAssets;
+    // Every sprite asset of "Sprite Assets/Tovana/", loaded on first need and kept. The resource
+    // "Sprite Assets/Tovana/SpriteAssets" lists them: [{"name", "sprites": [{"name", "rect": [x, y, w, h]}]}],
+    // rectangles in pixels from the sheet's top-left corner; a sprite given by its name alone has none.
+    static inline std::optional<std::vector<std::shared_ptr<TovanaSpriteAsset>>> _spriteAssets;
     static inline std::optional<std::map<std::string, int>> _categoryCount;
     static inline std::map<std::string, std::vector<int>> _usedSpritesUnique;
     static inline std::map<std::string, std::string> _usedSprites;
     static inline std::map<std::string, std::vector<int>> _usedCategories;
 
-    // Connects each loaded texture to the sprite asset of its name; others are skipped.
+    // Connects each loaded texture to the sprite asset of its name, whose pictures texts then show from it;
+    // others are skipped.
     static void DownloadedSpritesheetAssetbundle(const std::vector<LoadedPackageAsset>& request);
+    static void DownloadedSpritesheetAssetbundle(const engine::AssetBundleRequest& request);
     static std::string FormatQuestionText(const std::string& text, const std::vector<std::string>* categories,
                                           const Question& question);
     static void ResetForNextQuestion(bool newQuestion, const Question& question);

@@ -4,7 +4,7 @@
 #include "hospital/GameComponents.h"
 #include "app/home/HomeGameScreen.h"
 #include "app/home/TovanaHomeGameScreen.h"
-#include "hospital/LocalAccountStandIn.h"
+#include "hospital/LocalAccount.h"
 #include "app/startup/TovanaSetupController.h"
 
 #include "backend/Server.h"
@@ -57,7 +57,7 @@ backend::ServerOptions Options(const std::string& dataDir) {
     o.testKnobs = true;
     o.dataDir = dataDir;
     o.passwordIterations = 1000;
-    auto account = LocalAccountStandIn::LoadFrom(kResources);
+    auto account = LocalAccount::LoadFrom(kResources);
     if (account) o.localAccountEmail = account->email, o.localAccountPassword = account->password;
     return o;
 }
@@ -129,7 +129,7 @@ protected:
         ASSERT_TRUE(RunUntil(SignInOffered)) << rt.LogText();
         if (!Active(kSignIn)) Press(kFirstPage + "/Login");
         ASSERT_TRUE(RunUntil([] { return Active(kSignIn); })) << rt.LogText();
-        auto account = LocalAccountStandIn::LoadFrom(kResources);
+        auto account = LocalAccount::LoadFrom(kResources);
         ASSERT_TRUE(account.has_value());
         Obj(kSignIn + "/EmailField")->GetComponent<engine::InputField>()->SetText(account->email);
         Obj(kSignIn + "/PasswordField")->GetComponent<engine::InputField>()->SetText(account->password);
@@ -218,7 +218,7 @@ const std::string kRecommendations = "/apis/productservice/v1/recommendation/gam
 const std::string kVideoPage = "/apis/productservice/v1/videos";
 
 TEST_F(StartChain, FreshStartAsksInOrderAndOpensHomeWithoutThePasswordInAnyLog) {
-    auto account = LocalAccountStandIn::LoadFrom(kResources);
+    auto account = LocalAccount::LoadFrom(kResources);
     ASSERT_TRUE(account.has_value());
     Load();
     ASSERT_TRUE(RunUntil(SignInOffered)) << rt.LogText();

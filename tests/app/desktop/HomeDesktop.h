@@ -8,7 +8,7 @@
 #include "app/home/TovanaHomeGameScreen.h"
 #include "app/media/VideoIcon.h"
 #include "app/media/VideoPlayerController.h"
-#include "hospital/LocalAccountStandIn.h"
+#include "hospital/LocalAccount.h"
 #include "app/web/TovanaUnityJSBridge.h"
 
 #include "backend/Server.h"
@@ -81,7 +81,7 @@ protected:
         o.dataDir = dataDir + "/local-backend";
         o.passwordIterations = 1000;
         o.testKnobs = true;
-        auto account = LocalAccountStandIn::LoadFrom(kResources);
+        auto account = LocalAccount::LoadFrom(kResources);
         ASSERT_TRUE(account.has_value());
         o.localAccountEmail = account->email, o.localAccountPassword = account->password;
         server.emplace(o);
@@ -161,7 +161,7 @@ protected:
         ASSERT_TRUE(Until([&] { return Active(firstPage) && !Active("Platform/Overlay/WorkingScreen"); })) << rt->LogText();
         Press(firstPage + "/Login");
         ASSERT_TRUE(Until([&] { return Active(signIn); })) << rt->LogText();
-        auto account = LocalAccountStandIn::LoadFrom(kResources);
+        auto account = LocalAccount::LoadFrom(kResources);
         ASSERT_TRUE(account.has_value());
         Obj(signIn + "/EmailField")->GetComponent<engine::InputField>()->SetText(account->email);
         Obj(signIn + "/PasswordField")->GetComponent<engine::InputField>()->SetText(account->password);

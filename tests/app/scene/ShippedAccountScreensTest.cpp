@@ -93,7 +93,7 @@ TEST_F(ShippedAccountScreens, OnboardingWalksSixPanelsWithTheirTiles) {
     EXPECT_EQ(FirstCall(plan->GetGameObject()), "ClickOnPlanScreen");
 }
 
-TEST_F(ShippedAccountScreens, SignInCodeTermsAndUpdateScreensAreBound) {
+TEST_F(ShippedAccountScreens, SignInCodeTermsAndPasswordScreensAreBound) {
     engine::GameObject* root = Template("RegistrationPanels");
     ASSERT_NE(root, nullptr);
     auto* signIn = root->GetComponent<TovanaRegistration>();
@@ -117,9 +117,25 @@ TEST_F(ShippedAccountScreens, SignInCodeTermsAndUpdateScreensAreBound) {
     EXPECT_NE(terms->termsPanel.Get(), nullptr);
     EXPECT_NE(terms->acceptButton.Get(), nullptr);
     EXPECT_NE(terms->declineButton.Get(), nullptr);
-    for (const char* path : {"UpdateUser/UpdateUserPanel/EmailField", "UpdateUser/UpdateUserPanel/PasswordField",
-                             "UpdateUser/UpdateUserPanel/RegisterButton", "ChangePasswordScreen/Save"})
-        EXPECT_NE(root->GetTransform()->Find(path), nullptr) << path;
+    EXPECT_NE(root->GetTransform()->Find("ChangePasswordScreen/Save"), nullptr);
+}
+
+// The registration copy goes when the main menu loads: the update-user panel that the statistics open lives in
+// the main menu, its object active so that it is the instance, its panel hidden until it is asked for.
+TEST_F(ShippedAccountScreens, TheUpdateUserPanelWaitsInTheMainMenu) {
+    engine::GameObject* root = Template("MainMenuPanelsLandscape");
+    ASSERT_NE(root, nullptr);
+    engine::Transform* updateUser = root->GetTransform()->Find("UpdateUser");
+    ASSERT_NE(updateUser, nullptr);
+    EXPECT_TRUE(updateUser->GetGameObject()->IsActiveSelf());
+    engine::Transform* panel = updateUser->Find("UpdateUserPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->GetGameObject()->IsActiveSelf());
+    for (const char* path : {"EmailField", "PasswordField", "RegisterButton", "Back"})
+        EXPECT_NE(panel->Find(path), nullptr) << path;
+    // Both fields start empty, so the register button starts off.
+    EXPECT_FALSE(panel->Find("RegisterButton")->GetGameObject()->GetComponent<engine::Button>()->IsInteractableSelf());
+    EXPECT_EQ(Template("RegistrationPanels")->GetTransform()->Find("UpdateUser"), nullptr);
 }
 
 TEST(ShippedRemoteTexts, OnboardingGroupsUnderTheSubTypesThePanelsRead) {

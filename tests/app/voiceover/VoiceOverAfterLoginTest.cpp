@@ -4,7 +4,7 @@
 // stored package only once the new one opened; a failed update keeps the old one playing.
 #include "hospital/GameComponents.h"
 #include "app/home/TovanaHomeGameScreen.h"
-#include "hospital/LocalAccountStandIn.h"
+#include "hospital/LocalAccount.h"
 
 #include "backend/Server.h"
 #include "platform_client/facade/TovanaDLLManager.h"
@@ -74,7 +74,7 @@ protected:
         o.dataDir = rt.DataPath() + "/local-backend";
         o.passwordIterations = 1000;
         o.logSink = [](const std::string&) {};
-        if (auto account = LocalAccountStandIn::LoadFrom(kResources))
+        if (auto account = LocalAccount::LoadFrom(kResources))
             o.localAccountEmail = account->email, o.localAccountPassword = account->password;
         server.emplace(o);
         server->Start(0);
@@ -128,7 +128,7 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return Active(firstPage) && !Active("Platform/Overlay/WorkingScreen"); })) << rt.LogText();
         Press(firstPage + "/Login");
         ASSERT_TRUE(RunUntil([&] { return Active(signIn); })) << rt.LogText();
-        auto account = LocalAccountStandIn::LoadFrom(kResources);
+        auto account = LocalAccount::LoadFrom(kResources);
         ASSERT_TRUE(account.has_value());
         Obj(signIn + "/EmailField")->GetComponent<engine::InputField>()->SetText(account->email);
         Obj(signIn + "/PasswordField")->GetComponent<engine::InputField>()->SetText(account->password);

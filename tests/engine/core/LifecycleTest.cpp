@@ -196,6 +196,25 @@ TEST_F(Lifecycle, ExceptionInUpdateIsLoggedAndOthersRun) {
     EXPECT_EQ(Take(), (V{"Bad.Start", "Good.Start", "Bad.Update", "Good.Update", "Bad.LateUpdate", "Good.LateUpdate"}));
 }
 
+// A throw from an Update that first freed its own component is reported without reading the freed one, and the
+// walk goes on with the entries after it.
+TEST_F(Lifecycle, ExceptionAfterDestroyingItselfInUpdateIsLoggedAndOthersRun) {
+    Probe* bad = rt.Scene().Add<Probe>("Bad");
+    rt.Scene().Add<Probe>("Good");
+    bad->onUpdate = [](Probe& self) {
+        DestroyImmediate(&self);
+        throw std::runtime_error("boom");
+    };
+    Take();
+    rt.Frame();
+    EXPECT_TRUE(rt.HasLog("Exception in Update of a destroyed component: boom", engine::LogSeverity::Error))
+        << rt.LogText();
+    EXPECT_EQ(Take(), (V{"Bad.Start", "Good.Start", "Bad.Update", "Bad.OnDisable", "Bad.OnDestroy", "Good.Update",
+                         "Good.LateUpdate"}));
+    rt.Frame();
+    EXPECT_EQ(Take(), (V{"Good.Update", "Good.LateUpdate"}));
+}
+
 TEST_F(Lifecycle, InstantiateActiveAndInactiveTemplates) {
     Probe* original = rt.Scene().Add<Probe>("Original");
     rt.Frame();

@@ -164,11 +164,16 @@ TEST(CanvasPicture, KeptScaledPicturesFollowChanges) {
     struct Change {
         const char* what;
         std::function<void()> apply;
+        bool shows = true;  // whether the picture must change
     };
     const Change changes[] = {
         {"size", [&] { at->SetLocalScale({1.3f, 0.7f, 1}); }},
         {"place", [&] { at->SetLocalPosition({310.75f, -80.5f, 0}); }},
         {"tint", [&] { img->SetColor({1, 0.5f, 0.2f, 0.6f}); }},
+        // Kept copies are found again by the whole pixels they land on: fractions of a pixel either way.
+        {"a fraction of a pixel", [&] { at->SetLocalPosition({310.9f, -80.3f, 0}); }, false},
+        {"back", [&] { at->SetLocalPosition({310.75f, -80.5f, 0}); }, false},
+        {"another fraction", [&] { at->SetLocalPosition({311.3f, -80.9f, 0}); }, false},
     };
     std::vector<uint8_t> before = first;
     for (const Change& c : changes) {
@@ -178,7 +183,9 @@ TEST(CanvasPicture, KeptScaledPicturesFollowChanges) {
         frontend::Frontend fresh;
         ASSERT_TRUE(fresh.OpenOffscreen(0.5f));
         EXPECT_EQ(now, pixels(fresh)) << c.what;
-        EXPECT_NE(now, before) << c.what;
+        if (c.shows) {
+            EXPECT_NE(now, before) << c.what;
+        }
         before = now;
     }
 }

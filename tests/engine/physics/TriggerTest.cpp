@@ -5,6 +5,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Physics2DWorld.h"
 #include "engine/testing/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -183,6 +184,78 @@ TEST(Physics2DTriggers, HandlerEndingItsOwnPair) {
     f.MoveProp(0.5f);
     EXPECT_EQ(f.Step(), (Seq{"zone:Enter:prop", "zone:Exit:prop", "prop:Exit:zone"}));
     EXPECT_EQ(f.Step(), Seq{});
+}
+
+// A pair at rest is searched again only when one of its colliders changed; every change that can end or keep a
+// pair without a move of the collider's own transform must still count.
+TEST(Physics2DTriggers, RestingPairFollowsChangesOtherThanItsOwnMove) {
+    struct Case {
+        const char* name;
+        std::function<void(Fixture&)> arrange;  // before the pair forms
+        std::function<void(Fixture&)> change;   // once it rests
+        Seq calls;
+    };
+    const Seq exits{"zone:Exit:prop", "prop:Exit:zone"}, stays{"zone:Stay:prop", "prop:Stay:zone"};
+    const Case cases[] = {
+        {"ZoneOffsetAway", nullptr, [](Fixture& f) { f.zone->SetOffset({5, 0}); }, exits},
+        {"BothShrinkApart", nullptr,
+         [](Fixture& f) {
+             f.zone->SetSize({0.8f, 0.8f});
+             f.prop->SetSize({0.1f, 0.1f});
+         },
+         exits},
+        {"ZoneStopsBeingATrigger", nullptr, [](Fixture& f) { f.zone->SetIsTrigger(false); }, exits},
+        {"PropBecomesATriggerToo", nullptr, [](Fixture& f) { f.prop->SetIsTrigger(true); }, stays},
+        {"ParentCarriesThePropAway",
+         [](Fixture& f) { f.prop->GetTransform()->SetParent(f.rt.Scene().Object("carrier")->GetTransform()); },
+         [](Fixture& f) { f.prop->GetTransform()->GetParent()->SetPosition({20, 0, 0}); }, exits},
+        {"BodyJoinsBothColliders",
+         [](Fixture& f) { f.prop->GetTransform()->SetParent(f.zone->GetTransform()); },
+         [](Fixture& f) { f.zone->GetGameObject()->AddComponent<Rigidbody2D>(); }, exits},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        if (c.arrange) c.arrange(f);
+        f.MoveProp(0.5f);
+        f.Step();
+        EXPECT_EQ(f.Step(), stays);
+        EXPECT_EQ(f.Step(), stays);  // nothing moved for a step
+        c.change(f);
+        EXPECT_EQ(f.Step(), c.calls);
+    }
+}
+
+// Calls go to the classes that override them; a class inherits its base's handlers, public or protected.
+TEST(Physics2DTriggers, HandlersFoundThroughTheClassTree) {
+    class Heir : public Recorder {};
+    class StayOnly : public MonoBehaviour {
+    public:
+        int stays = 0;
+        void OnTriggerStay2D(Collider2D*) override { ++stays; }
+    };
+    engine::testing::TestRuntime rt;
+    Calls().clear();
+    auto* zone = rt.Scene().Add<BoxCollider2D>("heir");
+    zone->SetIsTrigger(true);
+    zone->GetGameObject()->AddComponent<Heir>();
+    auto* quiet = rt.Scene().Add<CircleCollider2D>("quiet");  // no handler at all on this side
+    auto* other = rt.Scene().Add<BoxCollider2D>("other");
+    other->GetTransform()->SetPosition({10, 0, 0});
+    other->SetIsTrigger(true);
+    auto* stayOnly = other->GetGameObject()->AddComponent<StayOnly>();
+    auto* far = rt.Scene().Add<CircleCollider2D>("far");
+    far->GetTransform()->SetPosition({10, 0, 0});
+    rt.Frames(3);
+    EXPECT_EQ(Calls(), (Seq{"heir:Enter:quiet", "heir:Stay:quiet", "heir:Stay:quiet"}));
+    EXPECT_EQ(stayOnly->stays, 2);
+    Calls().clear();
+    DestroyImmediate(quiet->GetGameObject());
+    EXPECT_EQ(Calls(), (Seq{"heir:Exit:quiet"}));
+    rt.Frame();
+    EXPECT_EQ(Calls(), (Seq{"heir:Exit:quiet"}));
+    EXPECT_EQ(stayOnly->stays, 3);
+    EXPECT_EQ(rt.GetRuntime().Service<Physics2DWorld>().PairCount(), 1);
 }
 
 }  // namespace

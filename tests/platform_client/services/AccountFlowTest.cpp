@@ -4,6 +4,8 @@
 
 #include "platform_client/entities/RequestBodies.h"
 #include "platform_client/requests/QuestionInterface.h"
+#include "platform_client/requests/UserInterface.h"
+#include "platform_client/transport/Constants.h"
 
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
@@ -92,6 +94,39 @@ TEST_F(AccountFlow, LoginKeepsTokensAndAcceptsThePassKeyOfTheLastRefresh) {
     EXPECT_EQ(wrong.status, 400);
     EXPECT_FALSE(AnyLogContains(passKey)) << rt.LogText();
     EXPECT_FALSE(AnyLogContains("not-it")) << rt.LogText();
+}
+
+// Signed up means the grown-up has a password: not after an e-mail registration or a re-login with the kept
+// pass key, but after choosing one or signing in with one.
+TEST_F(AccountFlow, TheAccountIsSignedUpOnceItsGrownUpHasAPassword) {
+    UserInterface::CreateInstance(root);
+    UserInterface* users = UserInterface::GetInstance();
+    ASSERT_NE(users, nullptr);
+    const std::string email = "new.parent@example.org";
+    Register(email);
+    EXPECT_FALSE(users->HasSignedUp());
+    Outcome refreshed = Call([&](auto ok, auto fail) { facade->GetRefreshToken(facade->GetRefreshToken(), ok, fail); });
+    ASSERT_EQ(refreshed.successes, 1) << refreshed.text;
+    Outcome again = Call([&](auto ok, auto fail) { facade->UserLogin(TovanaLogInAPIBody{email, facade->GetPassKey()}, ok, fail); });
+    ASSERT_EQ(again.successes, 1) << again.text;
+    EXPECT_FALSE(users->HasSignedUp());
+    Outcome wrong = Call([&](auto ok, auto fail) { facade->UserLogin(TovanaLogInAPIBody{email, "not-it"}, ok, fail); });
+    EXPECT_EQ(wrong.failures, 1);
+    EXPECT_FALSE(users->HasSignedUp());
+    Outcome changed = Call([&](auto ok, auto fail) {
+        facade->UserPassChange(TovanaPassChangeAPIBody{"Chosen-Pass-7", facade->GetPassKey()}, facade->GetAuthToken(),
+                               facade->GetRefreshToken(), ok, fail);
+    });
+    ASSERT_EQ(changed.successes, 1) << changed.text;
+    EXPECT_TRUE(users->HasSignedUp());
+
+    Register("other.parent@example.org");
+    EXPECT_FALSE(users->HasSignedUp());
+    Outcome login = Call([&](auto ok, auto fail) { facade->UserLogin(TovanaLogInAPIBody{email, "Chosen-Pass-7"}, ok, fail); });
+    ASSERT_EQ(login.successes, 1) << login.text;
+    EXPECT_TRUE(users->HasSignedUp());
+    engine::PlayerPrefs::DeleteAll();  // a sign-out forgets it
+    EXPECT_FALSE(users->HasSignedUp());
 }
 
 TEST_F(AccountFlow, PasswordChangeThenLoginWithTheNewPassword) {

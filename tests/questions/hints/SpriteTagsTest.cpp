@@ -16,17 +16,28 @@ std::string Repeat(const std::string& s, int n) {
     return out;
 }
 
+// A sprite asset of named sprites, 8 pixels each side from the left.
+std::shared_ptr<TovanaSpriteAsset> Asset(const std::string& name, const std::vector<std::string>& sprites) {
+    auto a = std::make_shared<TovanaSpriteAsset>();
+    a->name = name;
+    int x = 0;
+    for (const auto& s : sprites) a->sprites.push_back({s, x, 0, 8, 8}), x += 8;
+    return a;
+}
+
 class SpriteTags : public ::testing::Test {
 protected:
     void SetUp() override {
         TovanaSpriteManager::ResetStatics();
         // An asset name holding the letter Y and a money word: a tag inserted once is never rewritten.
-        TovanaSpriteManager::_spriteAssets = std::vector<TovanaSpriteAsset>{
-            {"fruits", {"fruitMedium1", "fruitMedium2", "fruitMedium3"}, nullptr},
-            {"dice", {"diceLarge3", "diceLarge12"}, nullptr},
-            {"moneyONEsheet", {"TEN", "analogClock", "analogClockHandBig"}, nullptr}};
+        TovanaSpriteManager::_spriteAssets = std::vector<std::shared_ptr<TovanaSpriteAsset>>{
+            Asset("fruits", {"fruitMedium1", "fruitMedium2", "fruitMedium3"}), Asset("dice", {"diceLarge3", "diceLarge12"}),
+            Asset("moneyONEsheet", {"TEN", "analogClock", "analogClockHandBig"})};
     }
-    void TearDown() override { TovanaSpriteManager::ResetStatics(); }
+    void TearDown() override {
+        TovanaSpriteManager::ResetStatics();
+        engine::Assets::Clear();
+    }
 
     std::string Format(const std::string& text, std::vector<std::string> categories, TextMap<std::string> vars = {}) {
         Question q;
@@ -80,12 +91,25 @@ TEST_F(SpriteTags, InsertedTagsAreNeverRewritten) {
                   Tag("EMPTYsmall", "ONE") + " " + Tag("moneyONEsheet", "analogClockHandBig"));
 }
 
-TEST_F(SpriteTags, DownloadedSheetJoinsTheAssetOfItsName) {
+TEST_F(SpriteTags, DownloadedSheetJoinsTheAssetOfItsNameAndTextsDrawFromIt) {
     auto texture = std::make_shared<engine::Texture2D>();
+    texture->width = 16, texture->height = 8;
+    EXPECT_FALSE(engine::Assets::FindTextSprite("diceLarge3"));  // drawn as art until the sheet comes
     TovanaSpriteManager::DownloadedSpritesheetAssetbundle({{"dice", texture}, {"notes", nullptr}, {"stray", texture}});
-    EXPECT_EQ((*TovanaSpriteManager::_spriteAssets)[1].spriteSheet, texture);
-    EXPECT_EQ((*TovanaSpriteManager::_spriteAssets)[0].spriteSheet, nullptr);
+    const auto& dice = *(*TovanaSpriteManager::_spriteAssets)[1];
+    EXPECT_EQ(dice.spriteSheet, texture);
+    EXPECT_EQ(dice.material.textures.at("_MainTex"), texture);
+    EXPECT_EQ((*TovanaSpriteManager::_spriteAssets)[0]->spriteSheet, nullptr);
     EXPECT_TRUE(rt.HasLog("Sprite image downloaded: notes")) << rt.LogText();
+
+    engine::TextSpriteHit hit = engine::Assets::FindTextSprite("diceLarge12");
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.glyph->x, 8);
+    EXPECT_EQ(hit.asset->spriteSheet, texture);
+    EXPECT_FALSE(engine::Assets::FindTextSprite("fruitMedium1"));  // its asset has no sheet
+    // A rectangle outside its sheet is not drawn from it.
+    (*TovanaSpriteManager::_spriteAssets)[1]->sprites[1].x = 12;
+    EXPECT_FALSE(engine::Assets::FindTextSprite("diceLarge12"));
 }
 
 }  // namespace

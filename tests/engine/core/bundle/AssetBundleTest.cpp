@@ -3,6 +3,8 @@
 #include "backend/BundleMaker.h"
 #include "backend/Media.h"
 #include "engine/core/AssetBundle.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/testing/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -221,6 +223,80 @@ TEST_F(AssetBundleTest, AClipThatDoesNotDecodeFailsTheWholeLoadAndRegistersNothi
     EXPECT_NE(r->GetError().find("'broken.ogg': not an OGG Vorbis clip"), std::string::npos) << r->GetError();
     EXPECT_TRUE(r->GetClips().empty());
     EXPECT_EQ(Assets::Get<engine::AudioClip>("hello_en_us"), nullptr);
+}
+
+// A package holding one object template under the name "advert".
+std::shared_ptr<AssetBundle> ObjectPackage(const nlohmann::json& object) {
+    const std::string text = object.dump();
+    std::string error;
+    auto bundle = AssetBundle::LoadFromMemory(
+        Tar({{"manifest.json", Manifest({Listing("advert", "GameObject", "advert.json", text)})}, {"advert.json", text}}),
+        error);
+    EXPECT_TRUE(bundle) << error;
+    return bundle;
+}
+
+TEST_F(AssetBundleTest, AnObjectLoadsByNameAsATemplateAndGoesWithItsPackage) {
+    auto bundle = ObjectPackage({{"name", "advert"}, {"children", {{{"name", "Panel"}}}}});
+    ASSERT_TRUE(bundle);
+    auto missing = bundle->LoadAssetAsync("banner", AssetBundleAssetType::GameObject);
+    auto r = bundle->LoadAssetAsync("advert", AssetBundleAssetType::GameObject);
+    Finish(rt, missing);
+    Finish(rt, r);
+    EXPECT_NE(missing->GetError().find("no GameObject 'banner'"), std::string::npos) << missing->GetError();
+    ASSERT_EQ(r->GetError(), "");
+    ASSERT_EQ(r->GetObjects().size(), 1u);
+    engine::GameObject* advert = r->GetObjects()[0].Get();
+    ASSERT_NE(advert, nullptr);
+    EXPECT_EQ(advert->GetName(), "advert");
+    EXPECT_NE(advert->GetTransform()->Find("Panel"), nullptr);
+    bundle->Unload(false);
+    rt.Frame();
+    EXPECT_NE(r->GetObjects()[0].Get(), nullptr);  // kept for the caller to copy
+}
+
+// Objects come from outside: behaviour of the app is refused wherever it sits, and nothing is built.
+TEST_F(AssetBundleTest, AnObjectBringingBehaviourIsRefused) {
+    const struct {
+        const char* name;
+        const char* object;
+        const char* cause;
+    } cases[] = {
+        {"script", R"({"name": "a", "components": [{"type": "TovanaSetupController"}]})",
+         "the component 'TovanaSetupController'"},
+        {"call",
+         R"({"name": "a", "children": [{"name": "b", "components": [{"type": "Button", "fields": {"m_OnClick":
+             {"m_PersistentCalls": [{"m_MethodName": "ResetScenes"}]}}}]}]})",
+         "persistent calls"},
+        {"template", R"({"name": "a", "children": [{"template": "Tovana/MainMenuPanelsLandscape"}]})", "a template"},
+        {"not an object", "[]", "not a JSON object"},
+    };
+    for (const auto& c : cases) {
+        auto bundle = ObjectPackage(nlohmann::json::parse(c.object));
+        ASSERT_TRUE(bundle) << c.name;
+        auto r = bundle->LoadAllAssetsAsync(AssetBundleAssetType::GameObject);
+        Finish(rt, r);
+        EXPECT_NE(r->GetError().find(c.cause), std::string::npos) << c.name << ": " << r->GetError();
+        EXPECT_TRUE(r->GetObjects().empty()) << c.name;
+    }
+}
+
+// The local backend's sheet package is far larger than the maker's first buffer: it still comes out whole.
+TEST_F(AssetBundleTest, TheBackendsSpriteSheetPackageOpensWithItsSheet) {
+    const std::string bytes =
+        backend::BundleMaker::SpriteSheets(nlohmann::json::parse(R"([{"name": "DotCards", "cell": 128, "dots": [1, 8]}])"));
+    ASSERT_GT(bytes.size(), 64u * 1024u);
+    std::string error;
+    auto bundle = AssetBundle::LoadFromMemory(Bytes(bytes), error);
+    ASSERT_TRUE(bundle) << error;
+    auto r = bundle->LoadAllAssetsAsync(AssetBundleAssetType::Texture2D);
+    Finish(rt, r);
+    ASSERT_EQ(r->GetTextures().size(), 1u) << r->GetError();
+    const engine::Texture2D& sheet = *r->GetTextures()[0];
+    EXPECT_EQ(sheet.name, "DotCards");
+    EXPECT_EQ(sheet.width, 256);
+    EXPECT_EQ(sheet.GetPixel(64, 64).a, 1.0f);   // the one dot in the middle of the first card
+    EXPECT_EQ(sheet.GetPixel(192, 64).a, 0.0f);  // eight dots leave the second card's middle clear
 }
 
 }  // namespace
