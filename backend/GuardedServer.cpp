@@ -1,6 +1,7 @@
 #include "backend/GuardedServer.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <dirent.h>
@@ -309,6 +310,7 @@ struct GuardedServer::Impl {
     // On the accept thread: counts the connection against its client and hands it to the reader. One that the
     // shared budgets would refuse is taken on the process's own budget when it comes from this process.
     void Adopt(int fd) {
+        ::fcntl(fd, F_SETFD, FD_CLOEXEC);  // as soon as it is accepted: no process the app starts may hold it
         auto conn = std::make_unique<Conn>();
         conn->fd = fd;
         conn->peer = PeerAddress(fd);
@@ -602,10 +604,12 @@ struct GuardedServer::Impl {
 GuardedServer::GuardedServer(ConnectionLimits limits) : impl_(std::make_unique<Impl>(*this, limits)) {
     new_task_queue = [] { return new HandOver; };
     // The port may be taken again while old connections linger, but never shared with another socket (another
-    // local process could take half the app's connections on a shared port).
+    // local process could take half the app's connections on a shared port). Closed on exec: no process the app
+    // starts may hold it.
     set_socket_options([this](socket_t sock) {
         int yes = 1;
         ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        ::fcntl(sock, F_SETFD, FD_CLOEXEC);
         impl_->listenFd = sock;
     });
     set_payload_max_length(limits.maxBodyBytes);

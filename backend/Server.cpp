@@ -7,6 +7,7 @@
 #include "backend/Media.h"
 #include "backend/OlderActions.h"
 #include "backend/Packages.h"
+#include "backend/ReadFile.h"
 #include "backend/TracingPage.h"
 #include "backend/Secrets.h"
 #include "backend/Store.h"
@@ -1147,9 +1148,9 @@ void Server::Impl::DefineLegacyRoutes() {
                         return std::isalnum(ch) || ch == '_' || ch == '-';
                     });
         if (!safe) throw HttpError(400, "Bad JSON name");
-        std::ifstream in(std::filesystem::path(options.seedDir) / "gamejson" / (name + ".json"));
-        if (!in) throw HttpError(404, "Unknown game JSON '" + name + "'");
-        auto doc = json::parse(in, nullptr, false);
+        const auto text = ReadWholeFile((std::filesystem::path(options.seedDir) / "gamejson" / (name + ".json")).string());
+        if (!text) throw HttpError(404, "Unknown game JSON '" + name + "'");
+        auto doc = json::parse(*text, nullptr, false);
         if (doc.is_discarded()) throw std::runtime_error("seed game JSON is malformed: " + name);
         return doc;
     });

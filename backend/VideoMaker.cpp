@@ -1,5 +1,7 @@
 #include "backend/VideoMaker.h"
 
+#include "backend/ReadFile.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -221,8 +223,7 @@ std::string Encode(const ClipSpec& spec, const std::string& path, std::string* e
     if ((rc = av_write_trailer(e.out)) < 0) return Fail(error, "mp4 index: " + AvError(rc));
     avio_closep(&e.out->pb);
 
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return ReadWholeFile(path).value_or(std::string());
 }
 
 }  // namespace

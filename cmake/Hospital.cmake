@@ -20,10 +20,10 @@ function(hospital_library name)
   endif()
 endfunction()
 
-# hospital_test(NAME [LINKS libs...])
-# One test executable of every .cpp in the calling folder, registered with CTest.
+# hospital_test(NAME [LINKS libs...] [PROPERTIES props...])
+# One test executable of every .cpp in the calling folder, registered with CTest; PROPERTIES go to each of its tests.
 function(hospital_test name)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LINKS;PROPERTIES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()  # a folder whose tests are still being written
@@ -32,7 +32,7 @@ function(hospital_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE HOSPITAL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "HOSPITAL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    PROPERTIES ENVIRONMENT "HOSPITAL_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${ARG_PROPERTIES})
 endfunction()
 
 # hospital_bench(NAME [LINKS libs...])

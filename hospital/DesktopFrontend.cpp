@@ -1,11 +1,16 @@
 #include "hospital/DesktopFrontend.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
+#include "engine/frontend/FramePacer.h"
+#include "engine/net/NetService.h"
 #include "engine/render/ScreenCapture.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 
 int DesktopFrontend::ReadOption(int argc, char** argv, int& i, DesktopFrontendOptions& o) {
     std::string a = argv[i];
@@ -74,18 +79,36 @@ void DesktopFrontend::Start() {
 }
 
 void DesktopFrontend::Frame(engine::Runtime& runtime, float seconds) {
+    presentedWithVsync_ = false;
     if (frontend_ && frontend_->HasWindow() && !frontend_->PumpEvents()) runtime.Quit();
     runtime.Frame(seconds);
     if (!frontend_ || !frontend_->HasWindow()) return;
     const bool shot = !pendingShot_.empty();
     if (shot) frontend_->KeepWindowPixels(true);
-    frontend_->Draw();
+    const bool drawn = frontend_->Draw();
+    drawnFrames_ += drawn;
+    presentedWithVsync_ = drawn && frontend_->HasVsync();
     if (shot) {
         if (frontend_->WriteShot(pendingShot_)) engine::Debug::Log("Wrote " + pendingShot_);
         frontend_->KeepWindowPixels(!options_.shotPath.empty());
         pendingShot_.clear();
     }
     frontend_->PumpSound(seconds);
+}
+
+void DesktopFrontend::Run(engine::Runtime& runtime, const std::function<bool()>& stop) {
+    using clock = std::chrono::steady_clock;
+    engine::frontend::FramePacer pacer(RefreshRate());
+    auto last = clock::now();
+    while (!runtime.IsQuitting() && !(stop && stop())) {
+        const auto now = clock::now();
+        const float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        Frame(runtime, dt);
+        pacer.SetRefresh(RefreshRate());
+        std::this_thread::sleep_until(
+            pacer.Next(now, clock::now(), PresentedWithVsync(), engine::Application::GetTargetFrameRate()));
+    }
 }
 
 bool DesktopFrontend::Finish() {
@@ -98,4 +121,15 @@ bool DesktopFrontend::Finish() {
     if (!frontend_->WriteShot(options_.shotPath)) return false;
     engine::Debug::Log("Wrote " + options_.shotPath);
     return true;
+}
+
+void DesktopFrontend::Close(engine::Runtime& runtime) {
+    runtime.Quit();
+    engine::net::HttpClient& client = runtime.Service<engine::net::NetService>().Client();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(kCloseSeconds);
+    client.Poll();
+    while (client.GetRunningCount() > 0 && std::chrono::steady_clock::now() < until) {
+        client.Wait(10);
+        client.Poll();
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/frontend/Frontend.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,8 @@ struct DesktopFrontendOptions {
 class DesktopFrontend {
 public:
     static constexpr long kShotFrames = 120;
+    // Real seconds the requests still running as the app closes get to finish.
+    static constexpr double kCloseSeconds = 3.0;
 
     // Reads the option at argv[i] (moving i past its value): 1 when it was one of the above, 0 when not, -1 when
     // its value is missing or bad.
@@ -42,9 +45,23 @@ public:
     long DefaultFrames() const { return options_.shotPath.empty() ? -1 : kShotFrames; }
     // One frame: window events in, the frame, then the picture and its sound out. Closing the window quits.
     void Frame(engine::Runtime& runtime, float seconds);
+    // Frames in real time until the game quits or `stop` says so: one per display refresh at most, whatever
+    // frame rate the game asks for (fewer when it asks for fewer); a frame's game time is the real time since
+    // the one before.
+    void Run(engine::Runtime& runtime, const std::function<bool()>& stop = {});
     bool HasWindow() const { return frontend_ && frontend_->HasWindow(); }
+    // The display's refresh rate (0 when unknown or without a window).
+    int RefreshRate() const { return frontend_ ? frontend_->GetRefreshRate() : 0; }
+    // Whether the last frame was shown through a present that waits for the display's vertical blank.
+    bool PresentedWithVsync() const { return presentedWithVsync_; }
+    // Frames drawn into the window so far (a frame the same as the one before is not).
+    long GetDrawnFrames() const { return drawnFrames_; }
     // Writes the shot when one was asked for; false when it could not be.
     bool Finish();
+    // The end of a run however it is asked for (the window closed, a signal, the game's own quit): the runtime
+    // quits (OnApplicationQuit once on every behaviour), then the requests still running, and those their
+    // answers send, get up to kCloseSeconds to reach the backend (a video's seconds watched).
+    static void Close(engine::Runtime& runtime);
 
 private:
     DesktopFrontendOptions options_;
@@ -52,4 +69,6 @@ private:
     std::unique_ptr<engine::frontend::Frontend> frontend_;
     // A picture asked for by the game in a windowed run, written after the next frame is drawn.
     std::string pendingShot_;
+    bool presentedWithVsync_ = false;
+    long drawnFrames_ = 0;
 };

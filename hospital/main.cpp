@@ -1,12 +1,15 @@
 // hospital: loads the build list and scene 0, then runs frames.
-//   hospital                         until the game quits, paced to the target frame rate
+//   hospital                         until the game quits, one frame per display refresh at most
 //   hospital --headless --frames N   N frames of 1/60 s as fast as the in-process backend answers
 //   hospital --headless --frames N --script FILE
 //                                    FILE's playthrough commands first (format: hospital/script/ScriptReader.h),
 //                                    then the rest of the N frames; exit status 1 when a check fails
 // Options: --assets DIR (default $HOSPITAL_ASSETS or the source tree's assets), --data DIR (persistent data
 // folder, default $XDG_DATA_HOME/hospital or ~/.local/share/hospital), --seed N (the game's random sequence),
-// --offline (the device reports no network, so the start-up stops at its internet check).
+// --offline (the device reports no network, so the start-up stops at its internet check), --verbose (every log
+// line on standard error too, not only warnings and errors).
+// One app at a time on a data folder: a second start on a folder in use says so and exits 1. Every log line
+// goes to <data>/hospital.log (kept under 2 MB; the older lines in hospital.log.1 to .3).
 // The local backend runs in-process on 127.0.0.1 with its store in <data>/local-backend and its seed content
 // from $HOSPITAL_BACKEND_SEED when set (a playthrough's changed seed), else the source tree's.
 // Scripted and shot runs (--frames, --script, --shot) keep the game's clock in lockstep with the in-process
@@ -15,9 +18,11 @@
 // Bad input (an option's value, the data folder, the backend's store, a script, a scene that fails to load
 // in a headless run) is one line on standard error naming it and the cause, and exit status 1; usage
 // errors exit 2.
+#include "hospital/DataFolderLock.h"
 #include "hospital/DesktopFrontend.h"
 #include "hospital/GameComponents.h"
 #include "hospital/LocalAccount.h"
+#include "hospital/LogFile.h"
 #include "hospital/script/ScriptReader.h"
 #include "hospital/script/ScriptRunner.h"
 #include "world/helpers/Clock.h"
@@ -65,6 +70,7 @@ struct Options {
     std::string data;
     std::optional<int> seed;
     bool offline = false;
+    bool verbose = false;
     double exchangeLimit = engine::TimeLockstep::kDefaultLimitSeconds;  // $HOSPITAL_EXCHANGE_LIMIT
     int backendDelayMs = 0;                                              // $HOSPITAL_BACKEND_DELAY_MS
     DesktopFrontendOptions frontend;
@@ -77,8 +83,9 @@ int Fail(const std::string& message) {
 }
 
 int Usage(const std::string& problem) {
-    std::fprintf(stderr, "hospital: %s\nusage: hospital [--headless | --window] [--shot FILE] [--scale K] [--labels] [--frames N] "
-                         "[--script FILE] [--seed N] [--assets DIR] [--data DIR] [--offline]\n", problem.c_str());
+    std::fprintf(stderr, "hospital: %s\nusage: hospital [--headless | --window] [--shot FILE] [--scale K] [--labels] "
+                         "[--frames N] [--script FILE] [--seed N] [--assets DIR] [--data DIR] [--offline] [--verbose]\n",
+                 problem.c_str());
     return 2;
 }
 
@@ -114,6 +121,8 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             if (!ok) return Fail(a + " \"" + v + "\": expected plain decimal digits within range");
         } else if (a == "--offline") {
             o.offline = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--script" || a == "--assets" || a == "--data") {
             const char* v = value();
             if (!v) return Usage(a + " needs a value");
@@ -181,12 +190,20 @@ int main(int argc, char** argv) {
         if (!script->ok()) return Fail(script->error);
     }
     if (auto bad = PrepareFolder(o.data)) return Fail("data folder " + o.data + ": " + *bad);
+    DataFolderLock lock;
+    if (std::string why; !lock.Take(o.data, why)) return Fail("data folder " + o.data + ": " + why);
+    // The whole log goes to the data folder; the console keeps warnings, errors and the app's own lines.
+    if (!o.verbose) engine::Debug::SetStderrFilter(&LogFile::ForConsole);
+    LogFile logFile(o.data + "/hospital.log");
+    if (std::string why; !logFile.Open(why))
+        engine::Debug::LogWarning("The log file " + logFile.GetPath() + " cannot be written: " + why);
 
     // The platform's backend runs in-process on loopback, so the app needs no server of its own.
     backend::ServerOptions backendOptions;
     backendOptions.dataDir = o.data + "/local-backend";
     // A playthrough may check the requests the game sent; the delay is a knob too.
     backendOptions.testKnobs = script.has_value() || o.backendDelayMs > 0;
+    backendOptions.logSink = [](const std::string& line) { engine::Debug::Log("local-backend | " + line); };
     if (const char* seed = std::getenv("HOSPITAL_BACKEND_SEED"); seed && *seed) backendOptions.seedDir = seed;
     // The device's family account, made by the backend when its store lacks it.
     if (auto account = LocalAccount::LoadFrom(o.assets + "/resources")) {
@@ -300,18 +317,9 @@ int main(int argc, char** argv) {
             engine::Debug::Log("Ran " + std::to_string(f) + " frames");
             return frontend.Finish() ? 0 : Fail("the picture could not be written");
         }
-        using clock = std::chrono::steady_clock;
-        auto last = clock::now();
-        while (!runtime.IsQuitting()) {
-            auto now = clock::now();
-            float dt = std::chrono::duration<float>(now - last).count();
-            last = now;
-            frontend.Frame(runtime, dt);
-            if (sceneError && headless) throw SceneFailed{};
-            int fps = engine::Application::GetTargetFrameRate();
-            auto budget = std::chrono::duration<float>(1.0f / float(fps > 0 ? fps : 60));
-            std::this_thread::sleep_until(now + std::chrono::duration_cast<clock::duration>(budget));
-        }
+        frontend.Run(runtime, [&] { return sceneError && headless; });
+        DesktopFrontend::Close(runtime);
+        if (sceneError && headless) throw SceneFailed{};
     } catch (const SceneFailed&) {
         return Fail("scene load failed: " + *sceneError);
     } catch (const engine::LockstepTimeout& e) {

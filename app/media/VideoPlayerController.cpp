@@ -358,6 +358,12 @@ void VideoPlayerController::OnApplicationPause(bool paused) {
     PauseBool = true;
 }
 
+void VideoPlayerController::OnApplicationQuit() {
+    if (!VideoPlayerContent || !VideoPlayerContent->IsActiveInHierarchy() || currentVP < 0 || failed_) return;
+    if (IsInvoking("CloseStep")) return;  // already left: its seconds are posted
+    backBtn();
+}
+
 void VideoPlayerController::backBtn() {
     CalculateConsumedVideoLength(currentVP);
     if (VideoPlayer* player = Player(currentVP)) player->Stop();

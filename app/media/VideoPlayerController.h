@@ -94,6 +94,9 @@ protected:
     void Awake() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
+    // The app closing while a video plays (the window closed) leaves the player as its back button does, so
+    // the seconds watched are posted.
+    void OnApplicationQuit() override;
 
 private:
     engine::device::VideoPlayer* Player(int index) const;

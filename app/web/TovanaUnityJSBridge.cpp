@@ -22,7 +22,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/device/WebView.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+
+#include <algorithm>
 
 using engine::Debug;
 using engine::device::WebView;
@@ -41,6 +44,26 @@ void ReleaseOverlay() {
         overlay->FreezeScreen = false;
         overlay->ToggleWorkingScreen(false);
     }
+}
+
+// Where a rectangle of the interface lies on the screen, in pixels from the bottom left (its own rectangle is
+// about its pivot, in its canvas's units).
+engine::Rect ScreenRectOf(const engine::RectTransform& rect) {
+    const engine::Camera* camera = nullptr;
+    if (engine::GameObject* go = rect.GetGameObject())
+        if (engine::Canvas* canvas = go->GetComponentInParent<engine::Canvas>())
+            if (canvas->GetRenderMode() != engine::RenderMode::ScreenSpaceOverlay) camera = canvas->GetRootCanvas()->GetWorldCamera();
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool first = true;
+    for (const engine::Vector3& corner : rect.GetWorldCorners()) {
+        engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(camera, corner);
+        minX = first ? p.x : std::min(minX, p.x);
+        minY = first ? p.y : std::min(minY, p.y);
+        maxX = first ? p.x : std::max(maxX, p.x);
+        maxY = first ? p.y : std::max(maxY, p.y);
+        first = false;
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
 }
 
 // The address without its query and fragment.
@@ -149,7 +172,7 @@ engine::Sequence TovanaUnityJSBridge::loadPage() {
     ApplySettings();
     const auto& s = engine::Runtime::Current().Settings();
     view->SetFrame({0, 0, float(s.screenWidth), float(s.screenHeight)});
-    if (engine::RectTransform* rect = referenceRect.Get()) view->SetReferenceRect(rect->GetRect());
+    if (engine::RectTransform* rect = referenceRect.Get()) view->SetReferenceRect(ScreenRectOf(*rect));
     if (cleanCache) view->CleanCache();
     if (clearCookies) view->ClearCookies();
     if (webpath.find("http") != std::string::npos) {

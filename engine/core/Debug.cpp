@@ -25,6 +25,10 @@ std::vector<DebugLine>& Lines() {
 }
 constexpr size_t kMaxLines = 10000;  // nothing takes them in a headless run
 bool muted = false;
+std::function<bool(const LogEntry&)>& StderrFilter() {
+    static auto* filter = new std::function<bool(const LogEntry&)>();
+    return *filter;
+}
 struct Listener {
     uint64_t token;
     std::function<void(const LogEntry&)> fn;
@@ -37,8 +41,9 @@ uint64_t nextToken = 1;
 thread_local bool inListener = false;
 }  // namespace
 
-void Debug::Write(LogSeverity severity, const std::string& message) {
+void Debug::Write(LogSeverity severity, const std::string& message, std::source_location where) {
     std::vector<Listener> listeners;
+    const LogEntry entry{severity, message, where.file_name()};
     {
         std::lock_guard lock(LogMutex());
         auto& sink = Sink();
@@ -47,15 +52,14 @@ void Debug::Write(LogSeverity severity, const std::string& message) {
             sink.erase(sink.begin(), sink.begin() + long(drop));
             firstKept += drop;
         }
-        sink.push_back({severity, message});
-        if (!muted) {
+        sink.push_back(entry);
+        if (!muted && (!StderrFilter() || StderrFilter()(entry))) {
             const char* prefix = severity == LogSeverity::Error ? "[error] " : severity == LogSeverity::Warning ? "[warning] " : "";
             std::fprintf(stderr, "%s%s\n", prefix, message.c_str());
         }
         if (!inListener) listeners = Listeners();
     }
     if (listeners.empty()) return;
-    const LogEntry entry{severity, message};
     inListener = true;
     for (const Listener& l : listeners) {
         try {
@@ -80,10 +84,14 @@ void Debug::RemoveLogListener(uint64_t token) {
     std::erase_if(Listeners(), [token](const Listener& l) { return l.token == token; });
 }
 
-void Debug::Log(const std::string& message) { Write(LogSeverity::Log, message); }
-void Debug::LogWarning(const std::string& message) { Write(LogSeverity::Warning, message); }
-void Debug::LogError(const std::string& message) { Write(LogSeverity::Error, message); }
-void Debug::LogException(const std::exception& e) { Write(LogSeverity::Error, e.what()); }
+void Debug::Log(const std::string& message, std::source_location where) { Write(LogSeverity::Log, message, where); }
+void Debug::LogWarning(const std::string& message, std::source_location where) {
+    Write(LogSeverity::Warning, message, where);
+}
+void Debug::LogError(const std::string& message, std::source_location where) { Write(LogSeverity::Error, message, where); }
+void Debug::LogException(const std::exception& e, std::source_location where) {
+    Write(LogSeverity::Error, e.what(), where);
+}
 
 std::vector<LogEntry> Debug::Entries() {
     std::lock_guard lock(LogMutex());
@@ -127,6 +135,11 @@ std::vector<DebugLine> Debug::TakeLines() {
     std::vector<DebugLine> out;
     out.swap(Lines());
     return out;
+}
+
+void Debug::SetStderrFilter(std::function<bool(const LogEntry&)> filter) {
+    std::lock_guard lock(LogMutex());
+    StderrFilter() = std::move(filter);
 }
 
 bool Debug::IsStderrMuted() {

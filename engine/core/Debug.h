@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -23,18 +24,20 @@ struct DebugLine {
 struct LogEntry {
     LogSeverity severity = LogSeverity::Log;
     std::string text;
+    const char* file = "";  // the source file that wrote it, as the compiler named it
 };
 
 // The engine log: stderr (unless muted) and an in-memory window of the newest entries, which tests and
 // scripted checks read. Thread-safe.
 class Debug {
 public:
-    static void Log(const std::string& message);
-    static void LogWarning(const std::string& message);
-    static void LogError(const std::string& message);
+    static void Log(const std::string& message, std::source_location where = std::source_location::current());
+    static void LogWarning(const std::string& message, std::source_location where = std::source_location::current());
+    static void LogError(const std::string& message, std::source_location where = std::source_location::current());
     // An error entry with the exception's message.
-    static void LogException(const std::exception& e);
-    static void Write(LogSeverity severity, const std::string& message);
+    static void LogException(const std::exception& e, std::source_location where = std::source_location::current());
+    static void Write(LogSeverity severity, const std::string& message,
+                      std::source_location where = std::source_location::current());
 
     // The entries kept, oldest first: the newest KeptEntries() or a quarter more (older ones go in chunks).
     static std::vector<LogEntry> Entries();
@@ -45,6 +48,9 @@ public:
     static std::vector<LogEntry> EntriesSince(uint64_t mark);
     static void ClearEntries();
     static void SetStderrMuted(bool muted);
+    // Which entries reach stderr (unless muted): every one while no filter is set (the default); null removes
+    // the filter. It runs under the log's lock, on the writing thread, and must not write to the log.
+    static void SetStderrFilter(std::function<bool(const LogEntry&)> filter);
     // Queues a guide line; the queue keeps the newest 10000 until TakeLines empties it. Thread-safe.
     static void DrawLine(Vector3 start, Vector3 end, Color color);
     // The queued lines, oldest first; the queue is empty afterwards.

@@ -67,6 +67,12 @@ DesktopBox DefaultPlace(const Rect& r) {
     return b;
 }
 
+// Every view alive, so that they can leave a parent window that goes away (main thread only).
+std::vector<DesktopWebView*>& LiveViews() {
+    static std::vector<DesktopWebView*> views;
+    return views;
+}
+
 // The answer of one evaluation: the view may be gone by the time it comes.
 struct Evaluation {
     std::weak_ptr<bool> alive;
@@ -205,24 +211,29 @@ DesktopWebView::DesktopWebView(device::WebViewBackendEvents events, const Deskto
     webkit_settings_set_javascript_can_open_windows_automatically(s, FALSE);
     cancel_ = g_cancellable_new();
 
-    window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+#ifdef GDK_WINDOWING_X11
+    embedded_ = settings_.parentWindow && GDK_IS_X11_DISPLAY(gdk_display_get_default());
+#endif
+    // Inside the game window the page is a plain child window that no window manager places; on its own it is a
+    // borderless top-level one.
+    window_ = gtk_window_new(embedded_ ? GTK_WINDOW_POPUP : GTK_WINDOW_TOPLEVEL);
     gtk_window_set_decorated(GTK_WINDOW(window_), FALSE);
     gtk_window_set_skip_taskbar_hint(GTK_WINDOW(window_), TRUE);
     gtk_window_set_skip_pager_hint(GTK_WINDOW(window_), TRUE);
-    gtk_window_set_type_hint(GTK_WINDOW(window_), GDK_WINDOW_TYPE_HINT_UTILITY);
+    if (!embedded_) gtk_window_set_type_hint(GTK_WINDOW(window_), GDK_WINDOW_TYPE_HINT_UTILITY);
     gtk_window_set_default_size(GTK_WINDOW(window_), 64, 64);
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
     gtk_widget_show(GTK_WIDGET(view_));
     gtk_widget_realize(window_);
 #ifdef GDK_WINDOWING_X11
-    if (settings_.parentWindow && GDK_IS_X11_DISPLAY(gdk_display_get_default())) {
-        GdkWindow* parent = gdk_x11_window_foreign_new_for_display(gdk_display_get_default(), settings_.parentWindow);
-        if (parent) {
-            gdk_window_set_transient_for(gtk_widget_get_window(window_), parent);
-            g_object_unref(parent);
-        }
+    if (embedded_) {
+        GdkDisplay* display = gdk_display_get_default();
+        XReparentWindow(GDK_DISPLAY_XDISPLAY(display), GDK_WINDOW_XID(gtk_widget_get_window(window_)),
+                        Window(settings_.parentWindow), 0, 0);
+        gdk_display_flush(display);
     }
 #endif
+    LiveViews().push_back(this);
     g_signal_connect(view_, "decide-policy", G_CALLBACK(&Callbacks::Decide), this);
     g_signal_connect(view_, "load-changed", G_CALLBACK(&Callbacks::LoadChanged), this);
     g_signal_connect(view_, "load-failed", G_CALLBACK(&Callbacks::LoadFailed), this);
@@ -233,6 +244,7 @@ DesktopWebView::DesktopWebView(device::WebViewBackendEvents events, const Deskto
 }
 
 DesktopWebView::~DesktopWebView() {
+    std::erase(LiveViews(), this);
     if (auto* loop = Runtime::Current().FindService<GtkLoop>()) loop->Remove(this);
     alive_.reset();
     g_cancellable_cancel(cancel_);
@@ -241,6 +253,34 @@ DesktopWebView::~DesktopWebView() {
     gtk_widget_destroy(window_);  // the page goes with it once pending evaluations have answered
     g_object_unref(cancel_);
     g_object_unref(content_);
+}
+
+void DesktopWebView::DetachAll(unsigned long parentWindow) {
+    for (DesktopWebView* view : LiveViews())
+        if (view->embedded_ && view->settings_.parentWindow == parentWindow) view->Detach();
+}
+
+void DesktopWebView::Detach() {
+#ifdef GDK_WINDOWING_X11
+    if (!embedded_) return;
+    embedded_ = false;
+    detached_ = true;
+    if (mapped_) gtk_widget_hide(window_);
+    mapped_ = false;
+    GdkDisplay* display = gdk_display_get_default();
+    Display* x = GDK_DISPLAY_XDISPLAY(display);
+    XReparentWindow(x, GDK_WINDOW_XID(gtk_widget_get_window(window_)), DefaultRootWindow(x), 0, 0);
+    XSync(x, False);
+    settings_.parentWindow = 0;
+    settings_.place = nullptr;
+#endif
+}
+
+unsigned long DesktopWebView::GetNativeWindow() const {
+#ifdef GDK_WINDOWING_X11
+    if (GdkWindow* w = gtk_widget_get_window(window_); w && GDK_IS_X11_WINDOW(w)) return GDK_WINDOW_XID(w);
+#endif
+    return 0;
 }
 
 void DesktopWebView::Queue(std::function<void()> event, int notBeforeFrame) {
@@ -373,7 +413,7 @@ void DesktopWebView::Fade() {
         float step = dt / presentation_.fadeSeconds;
         opacity_ = opacity_ < target ? std::min(target, opacity_ + step) : std::max(target, opacity_ - step);
     }
-    bool wantMapped = opacity_ > 0.0f || target > 0.0f;
+    bool wantMapped = !detached_ && (opacity_ > 0.0f || target > 0.0f);
     if (wantMapped && !mapped_) {
         gtk_widget_show(window_);
         mapped_ = true;

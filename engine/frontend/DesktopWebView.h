@@ -23,18 +23,20 @@ struct DesktopBox {
 };
 
 struct DesktopWebViewSettings {
-    // Where a rectangle of the game's screen (its pixels from the bottom left) lies on the desktop: the game
-    // window's placement. Empty: the screen at half size in the desktop's top left corner.
+    // Where a rectangle of the game's screen (its pixels from the bottom left) lies: in the parent window's
+    // pixels from its top left when there is one, else on the desktop. Empty: the screen at half size from
+    // the top left corner.
     std::function<DesktopBox(const Rect& screen)> place;
-    unsigned long parentWindow = 0;  // the game's X11 window: a view is kept over it; 0 for none
+    unsigned long parentWindow = 0;  // the game's X11 window: a view is a child window inside it; 0 for none
     std::string dataFolder;          // cookies and cache of every view; empty keeps them in memory only
     float loadTimeoutSeconds = 20.0f;  // a page that has not finished loading by then fails (real time)
 };
 
-// The desktop's web view back end: a page of WebKitGTK in a borderless window of its own, kept over the game
-// window's rectangle for the view (its frame, or its reference rectangle), shown only while the view is shown
-// with an alpha above 0; a fade is the window's opacity. Its events are queued while GLib runs and delivered
-// after the frame's pump, so none reaches the game from inside WebKit.
+// The desktop's web view back end: a page of WebKitGTK in a borderless window of its own, a child of the game's
+// X11 window (so it moves with it) over the rectangle for the view (its frame, or its reference rectangle);
+// without a parent window, a top-level window kept over that rectangle. It is shown only while the view is
+// shown with an alpha above 0; a fade is the window's opacity where the desktop composites. Its events are
+// queued while GLib runs and delivered after the frame's pump, so none reaches the game from inside WebKit.
 //
 // Safe forms: only https pages, and http pages of this computer (the local backend), are loaded; any other
 // navigation is refused and logged; pages never get file access. A navigation to a registered scheme is never
@@ -47,6 +49,9 @@ public:
     static void Install(DesktopWebViewSettings settings);
     // Whether `url` is one a view loads: https, or http on 127.0.0.1, localhost or ::1.
     static bool IsAllowedAddress(const std::string& url);
+    // Takes every live view out of `parentWindow` (hidden, back on the desktop's root): before that window
+    // is destroyed, which would take the views' windows with it.
+    static void DetachAll(unsigned long parentWindow);
 
     DesktopWebView(device::WebViewBackendEvents events, const DesktopWebViewSettings& settings);
     ~DesktopWebView() override;
@@ -64,6 +69,8 @@ public:
 
     // What the desktop shows, for tests: whether the window is on screen, its opacity and where it is.
     bool IsMapped() const { return mapped_; }
+    // The X11 window of the page (0 where there is none), for tests that look at the desktop.
+    unsigned long GetNativeWindow() const;
     float GetOpacity() const { return opacity_; }
     DesktopBox GetBox() const { return box_; }
 
@@ -77,10 +84,13 @@ private:
     void Fail(const std::string& url, const std::string& reason);
     void Place();
     void Fade();
+    void Detach();
 
     device::WebViewBackendEvents events_;
     DesktopWebViewSettings settings_;
     GtkWidget* window_ = nullptr;
+    bool embedded_ = false;  // a child of settings_.parentWindow
+    bool detached_ = false;  // taken out of a parent window that went: never shown again
     WebKitWebView* view_ = nullptr;
     WebKitUserContentManager* content_ = nullptr;
     GCancellable* cancel_ = nullptr;

@@ -30,6 +30,7 @@ Frontend::Frontend(FrontendSettings settings)
 Frontend::~Frontend() {
     audio_.Close();
     CloseRenderer();
+    if (nativeWindow_) DesktopWebView::DetachAll(nativeWindow_);  // their windows would go with the game's
     if (window_) SDL_DestroyWindow(window_);
     if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (video_ && SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();  // also ends SDL's D-Bus connection
@@ -51,7 +52,7 @@ bool Frontend::OpenWindow() {
     const char* x = std::getenv("DISPLAY");
     const char* wl = std::getenv("WAYLAND_DISPLAY");
     if ((!x || !*x) && (!wl || !*wl)) {
-        Debug::Log("No display: running headless");
+        Debug::LogWarning("No display: running headless");
         return false;
     }
     // Each finger and the mouse are fed once: no touch from the mouse, no mouse from touches.
@@ -59,7 +60,7 @@ bool Frontend::OpenWindow() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Debug::Log(std::string("No display (") + SDL_GetError() + "): running headless");
+        Debug::LogWarning(std::string("No display (") + SDL_GetError() + "): running headless");
         return false;
     }
     video_ = true;
@@ -80,6 +81,11 @@ bool Frontend::OpenWindow() {
         window_ = nullptr;
         return false;
     }
+    SDL_SysWMinfo wm;
+    SDL_VERSION(&wm.version);
+    if (SDL_GetWindowWMInfo(window_, &wm) && wm.subsystem == SDL_SYSWM_X11) nativeWindow_ = wm.info.x11.window;
+    SDL_RendererInfo info{};
+    vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     input_ = std::make_unique<InputMapper>(Input::Device());
     UpdateLetterbox();
     return true;
@@ -114,29 +120,40 @@ void Frontend::InstallMedia(const std::string& webDataFolder) {
     if (!window_) return;
     DesktopWebViewSettings s;
     s.dataFolder = webDataFolder;
-    s.place = [this](const Rect& r) { return DesktopBoxOf(r); };
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) s.parentWindow = info.info.x11.window;
+    s.parentWindow = nativeWindow_;
+    // A page inside the game window is placed in its points, and moves with it; one beside it, on the desktop.
+    if (s.parentWindow)
+        s.place = [this](const Rect& r) { return WindowBoxOf(r); };
+    else
+        s.place = [this](const Rect& r) { return DesktopBoxOf(r); };
     DesktopWebView::Install(std::move(s));
 }
 
 DesktopBox Frontend::DesktopBoxOf(const Rect& r) const {
+    DesktopBox b = WindowBoxOf(r);
+    int wx = 0, wy = 0;
+    if (window_) SDL_GetWindowPosition(window_, &wx, &wy);
+    b.x += wx;
+    b.y += wy;
+    return b;
+}
+
+DesktopBox Frontend::WindowBoxOf(const Rect& r) const {
     DesktopBox b;
     Vector2 topLeft = box_.LogicalToWindow({r.x, r.y + r.height});
     Vector2 bottomRight = box_.LogicalToWindow({r.x + r.width, r.y});
     float k = 1.0f;  // output pixels to window points (high-density displays)
-    int wx = 0, wy = 0;
     if (window_) {
         int ww = 0, wh = 0;
         SDL_GetWindowSize(window_, &ww, &wh);
         if (outputW_ > 0 && ww > 0) k = float(ww) / float(outputW_);
-        SDL_GetWindowPosition(window_, &wx, &wy);
     }
-    b.x = wx + int(std::lround(topLeft.x * k));
-    b.y = wy + int(std::lround(topLeft.y * k));
-    b.width = int(std::lround((bottomRight.x - topLeft.x) * k));
-    b.height = int(std::lround((bottomRight.y - topLeft.y) * k));
+    // Edges rounded on their own, so that the box meets the picture's own pixel edges.
+    int left = int(std::lround(topLeft.x * k)), top = int(std::lround(topLeft.y * k));
+    b.x = left;
+    b.y = top;
+    b.width = int(std::lround(bottomRight.x * k)) - left;
+    b.height = int(std::lround(bottomRight.y * k)) - top;
     return b;
 }
 
@@ -163,27 +180,47 @@ bool Frontend::PumpEvents() {
         if (e.type == SDL_WINDOWEVENT &&
             (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED))
             UpdateLetterbox();
+        // A picture that was covered, hidden or resized is drawn again even where the frame is the same.
+        if ((e.type == SDL_WINDOWEVENT &&
+             (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+              e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
+              e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)) ||
+            e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET)
+            redraw_ = true;
         input_->Handle(e);
     }
     return open;
 }
 
-void Frontend::Draw() {
-    if (!renderer_) return;
-    painter_.Draw(renderer_, box_, outputW_, outputH_, surface_);
-    if (window_) {
-        if (keepPixels_) {
-            lastW_ = outputW_;
-            lastH_ = outputH_;
-            lastPixels_.assign(size_t(lastW_) * size_t(lastH_) * 4, 0);
-            if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, lastPixels_.data(), lastW_ * 4) != 0)
-                lastPixels_.clear();
-        }
-        SDL_RenderPresent(renderer_);
+bool Frontend::Draw() {
+    if (!renderer_) return false;
+    if (!window_) {
+        painter_.Draw(renderer_, box_, outputW_, outputH_, surface_);
+        return true;
     }
+    if (redraw_ || keepPixels_)
+        painter_.Draw(renderer_, box_, outputW_, outputH_, surface_);
+    else if (!painter_.DrawIfChanged(renderer_, box_, outputW_, outputH_, surface_))
+        return false;
+    redraw_ = false;
+    if (keepPixels_) {
+        lastW_ = outputW_;
+        lastH_ = outputH_;
+        lastPixels_.assign(size_t(lastW_) * size_t(lastH_) * 4, 0);
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, lastPixels_.data(), lastW_ * 4) != 0)
+            lastPixels_.clear();
+    }
+    SDL_RenderPresent(renderer_);
+    return true;
 }
 
 void Frontend::PumpSound(float seconds) { audio_.Pump(seconds); }
+
+int Frontend::GetRefreshRate() const {
+    if (!window_) return 0;
+    SDL_DisplayMode mode{};
+    return SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
+}
 
 bool Frontend::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
     if (surface_) {

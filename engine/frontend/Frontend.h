@@ -49,15 +49,25 @@ public:
     // Real video players for the current runtime, and real web views kept over the window when there is one
     // (cookies and cache in `webDataFolder`). What cannot start is logged and stays the stand-in.
     void InstallMedia(const std::string& webDataFolder);
-    // Where a rectangle of the game's screen (its pixels from the bottom left) lies on the desktop.
+    // Where a rectangle of the game's screen (its pixels from the bottom left) lies on the desktop, or in the
+    // window (its points from the top left).
     DesktopBox DesktopBoxOf(const Rect& screen) const;
+    DesktopBox WindowBoxOf(const Rect& screen) const;
     bool HasWindow() const { return window_ != nullptr; }
+    SDL_Window* GetWindow() const { return window_; }
+    // The window's X11 window, which web views are children of; 0 elsewhere.
+    unsigned long GetNativeWindow() const { return nativeWindow_; }
     bool HasPicture() const { return renderer_ != nullptr; }
 
     // Feeds the window's pending events to the input; false once the window was asked to close.
     bool PumpEvents();
-    // Draws the current frame: into the window (shown), or into the offscreen picture.
-    void Draw();
+    // Draws the current frame: into the offscreen picture, or into the window and shows it, unless the window
+    // already shows that very frame (nothing changed, nothing covered or resized it). Whether it drew.
+    bool Draw();
+    // The display's refresh rate under the window (0 when unknown or without a window).
+    int GetRefreshRate() const;
+    // Whether the window's presents wait for the display's vertical blank.
+    bool HasVsync() const { return vsync_; }
     // Queues `seconds` of the current sound.
     void PumpSound(float seconds);
     // The last drawn picture, RGBA rows from the top.
@@ -84,11 +94,14 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // the offscreen picture
     bool video_ = false;
+    bool vsync_ = false;
+    unsigned long nativeWindow_ = 0;  // the X11 window web views are children of; 0 for none
     Letterbox box_;
     int outputW_ = 0, outputH_ = 0;
     std::vector<uint8_t> lastPixels_;  // the window's last frame, read back before it was shown
     int lastW_ = 0, lastH_ = 0;
     bool keepPixels_ = false;
+    bool redraw_ = true;  // the window's picture is stale whatever the frame (shown, uncovered, resized)
 
 public:
     // Keeps a copy of each window frame for ReadPixels (a shot of a windowed run).

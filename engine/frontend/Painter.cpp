@@ -1,6 +1,7 @@
 #include "engine/frontend/Painter.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -163,9 +164,8 @@ Painter::Projection Painter::CameraToOutput(const Camera* cam) const {
 }
 
 void Painter::Flush() {
-    if (!indices_.empty()) Settle();
     if (!indices_.empty())
-        SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
+        record_.Geometry(batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
     vertices_.clear();
     indices_.clear();
 }
@@ -177,7 +177,7 @@ void Painter::SetClip(const SDL_Rect* clip) {
     Flush();
     clipOn_ = on;
     if (on) clip_ = *clip;
-    SDL_RenderSetClipRect(renderer_, on ? clip : nullptr);
+    record_.Clip(on ? clip : nullptr);
 }
 
 void Painter::Push(SDL_Texture* texture, const SDL_Vertex* v, int count, const int* idx, int indexCount) {
@@ -226,25 +226,12 @@ bool Painter::DrawRect(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FP
     }
     CopyEntry* entry = Copy(texture, local, uv, box.w, box.h);
     if (!entry) return false;
-    SDL_Texture* copy = entry->copy;
-    if (opaque) SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(entry->copy, &blend);
+    if (opaque) blend = SDL_BLENDMODE_NONE;
     dst = box;
     Flush();
-    if (opaque) Cover(dst);
-    else Settle();
-    bool tinted = colour.r != 255 || colour.g != 255 || colour.b != 255 || colour.a != 255;
-    if (entry->pixels &&
-        (opaque && !tinted ? CopyOnto(entry->pixels, dst) : BlendOnto(entry->pixels, dst, entry->inner, colour)))
-        return true;
-    if (tinted) {
-        SDL_SetTextureColorMod(copy, colour.r, colour.g, colour.b);
-        SDL_SetTextureAlphaMod(copy, colour.a);
-    }
-    SDL_RenderCopy(renderer_, copy, nullptr, &dst);
-    if (tinted) {
-        SDL_SetTextureColorMod(copy, 255, 255, 255);
-        SDL_SetTextureAlphaMod(copy, 255);
-    }
+    record_.Copy(entry->copy, dst, colour, blend, entry->pixels, entry->inner);
     return true;
 }
 
@@ -434,6 +421,7 @@ Painter::CopyEntry* Painter::Copy(SDL_Texture* texture, const SDL_FPoint p[4], c
     CopyEntry& made = copies_[key];
     made = {copy, own, 0, {0, 0, w, h}};
     if (own) made.inner = InnerRect(own);
+    record_.Changed();  // a new texture, maybe where an old one was
     return &made;
 }
 
@@ -490,7 +478,9 @@ void Painter::DropCopies() {
     copies_.clear();
 }
 
-void Painter::FillRect(const SDL_Rect& r, SDL_Color c) {
+void Painter::FillRect(const SDL_Rect& r, SDL_Color c) { record_.Fill(r, c); }
+
+void Painter::DrawFill(const SDL_Rect& r, SDL_Color c) {
     if (c.a == 255) {
         Cover(r);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -556,7 +546,35 @@ void Painter::Quad(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint
 }
 
 void Painter::Draw(SDL_Renderer* renderer, const Letterbox& box, int outputWidth, int outputHeight, SDL_Surface* pixels) {
+    Record(renderer, box, outputWidth, outputHeight, pixels);
+    Replay();
+    std::swap(record_, last_);
+}
+
+bool Painter::DrawIfChanged(SDL_Renderer* renderer, const Letterbox& box, int outputWidth, int outputHeight,
+                            SDL_Surface* pixels) {
+    Record(renderer, box, outputWidth, outputHeight, pixels);
+    if (record_.SameAs(last_)) return false;
+    Replay();
+    std::swap(record_, last_);
+    return true;
+}
+
+SDL_Texture* Painter::PixelsOf(const std::shared_ptr<Texture2D>& texture) {
+    if (texture)
+        record_.Content(texture.get(), texture->GetRevision(), texture->heldPicture, texture->width, texture->height);
+    return art_.FromPixels(renderer_, texture);
+}
+
+SDL_Texture* Painter::TextureOf(const std::shared_ptr<Texture2D>& texture) {
+    if (texture)
+        record_.Content(texture.get(), texture->GetRevision(), texture->heldPicture, texture->width, texture->height);
+    return art_.ForTexture(renderer_, texture);
+}
+
+void Painter::Record(SDL_Renderer* renderer, const Letterbox& box, int outputWidth, int outputHeight, SDL_Surface* pixels) {
     if (renderer != renderer_) DropCopies();
+    record_.Begin(renderer, outputWidth, outputHeight);
     renderer_ = renderer;
     pixels_ = pixels;
     outputW_ = outputWidth;
@@ -569,11 +587,12 @@ void Painter::Draw(SDL_Renderer* renderer, const Letterbox& box, int outputWidth
     batchTexture_ = nullptr;
     clipOn_ = true;  // forces the first SetClip through
     SetClip(nullptr);
-    // The black of the bars, and of a picture no camera covers, waits to see whether the first fills cover it.
-    pending_.assign(1, {{0, 0, outputWidth, outputHeight}, {0, 0, 0, 255}});
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // untextured geometry blends too
-    picture_ = {int(std::lround(box.offsetX)), int(std::lround(box.offsetY)), int(std::lround(box.PictureWidth())),
-                int(std::lround(box.PictureHeight()))};
+    record_.ClearTarget();
+    // Edges rounded on their own, as the interface's triangles fill up to them: a rounded size could leave a row
+    // of the camera's clear colour below or beside the picture.
+    const int left = int(std::lround(box.offsetX)), top = int(std::lround(box.offsetY));
+    picture_ = {left, top, int(std::lround(box.offsetX + box.PictureWidth())) - left,
+                int(std::lround(box.offsetY + box.PictureHeight())) - top};
 
     focusedText_ = nullptr;
     if (InputField* f = InputField::GetFocused()) {
@@ -597,7 +616,6 @@ void Painter::Draw(SDL_Renderer* renderer, const Letterbox& box, int outputWidth
         if (b.overlay) DrawBatch(b);
     Flush();
     SetClip(nullptr);
-    Settle();
     // Copies not drawn for a while go: a sprite that grows makes a new one each frame, one that bobs a few.
     const int keep = copies_.size() > kMaxCopies ? 1 : kKeepCopyFrames;
     for (auto it = copies_.begin(); it != copies_.end();) {
@@ -611,14 +629,72 @@ void Painter::Draw(SDL_Renderer* renderer, const Letterbox& box, int outputWidth
     }
 }
 
+void Painter::Replay() {
+    using Kind = FrameRecord::Kind;
+    for (const FrameRecord::Op& op : record_.Ops()) {
+        switch (op.kind) {
+        case Kind::ClearTarget:
+            clipOn_ = false;
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            // The black of the bars, and of a picture no camera covers, waits to see whether the first fills
+            // cover it.
+            pending_.assign(1, {{0, 0, outputW_, outputH_}, {0, 0, 0, 255}});
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // untextured geometry blends too
+            break;
+        case Kind::Clip:
+            clipOn_ = true;
+            clip_ = op.rect;
+            SDL_RenderSetClipRect(renderer_, &clip_);
+            break;
+        case Kind::NoClip:
+            clipOn_ = false;
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            break;
+        case Kind::Fill: DrawFill(op.rect, op.colour); break;
+        case Kind::Background:
+            Cover(op.rect);
+            pending_.push_back({op.rect, op.colour});
+            break;
+        case Kind::Geometry:
+            Settle();
+            SDL_RenderGeometry(renderer_, op.texture, record_.Vertices(op), int(op.count), record_.Indices(op),
+                               int(op.indexCount));
+            break;
+        case Kind::Copy: DrawCopy(op); break;
+        }
+    }
+    Settle();
+}
+
+void Painter::DrawCopy(const FrameRecord::Op& op) {
+    const bool opaque = op.blend == SDL_BLENDMODE_NONE;
+    if (opaque) Cover(op.rect);
+    else Settle();
+    const SDL_Color c = op.colour;
+    const bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
+    if (op.pixels && (opaque && !tinted ? CopyOnto(op.pixels, op.rect) : BlendOnto(op.pixels, op.rect, op.inner, c)))
+        return;
+    if (tinted) {
+        SDL_SetTextureColorMod(op.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(op.texture, c.a);
+    }
+    SDL_SetTextureBlendMode(op.texture, op.blend);
+    SDL_RenderCopy(renderer_, op.texture, nullptr, &op.rect);
+    if (tinted) {
+        SDL_SetTextureColorMod(op.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(op.texture, 255);
+    }
+}
+
 void Painter::DrawPass(const CameraPass& pass) {
     Camera* cam = pass.camera;
     if (!cam) return;
     Rect px = cam->GetPixelRect();
     float s = box_.scale;
-    SDL_Rect view{int(std::lround(box_.offsetX + px.x * s)),
-                  int(std::lround(box_.offsetY + (box_.logicalHeight - px.y - px.height) * s)),
-                  int(std::lround(px.width * s)), int(std::lround(px.height * s))};
+    const int left = int(std::lround(box_.offsetX + px.x * s));
+    const int top = int(std::lround(box_.offsetY + (box_.logicalHeight - px.y - px.height) * s));
+    SDL_Rect view{left, top, int(std::lround(box_.offsetX + (px.x + px.width) * s)) - left,
+                  int(std::lround(box_.offsetY + (box_.logicalHeight - px.y) * s)) - top};
     SDL_Rect clipped;
     if (!SDL_IntersectRect(&view, &picture_, &clipped)) clipped = SDL_Rect{0, 0, 0, 0};
     passClip_ = clipped;
@@ -628,8 +704,7 @@ void Painter::DrawPass(const CameraPass& pass) {
         Flush();
         SDL_Color bg = ToSdl(cam->GetBackgroundColor());
         bg.a = 255;
-        Cover(clipped);
-        pending_.push_back({clipped, bg});  // a wall over the whole view makes it unneeded
+        record_.Background(clipped, bg);  // a wall over the whole view makes it unneeded
     }
     Projection view3 = CameraToOutput(cam);
     for (const engine::DrawItem& item : pass.items) DrawItem(item, view3);
@@ -658,7 +733,7 @@ void Painter::DrawItem(const engine::DrawItem& item, const Projection& view) {
             ReportOnce(c, "has corners that are not numbers");
             return;
         }
-        SDL_Texture* tex = sp->texture && !sp->texture->byName ? art_.FromPixels(renderer_, sp->texture)
+        SDL_Texture* tex = sp->texture && !sp->texture->byName ? PixelsOf(sp->texture)
                                                                : ArtFor(c->GetGameObject(), sp->name, sp->size, p);
         static const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         Quad(tex, p, uv, ToSdl(Mul(sr->color, MaterialColour(sr->materials))));
@@ -673,7 +748,7 @@ void Painter::DrawItem(const engine::DrawItem& item, const Projection& view) {
         const auto& uvs = mesh->GetUV();
         const auto& tris = mesh->GetTriangles();
         std::shared_ptr<Material> mat = mr->materials.empty() ? nullptr : mr->materials[0];
-        SDL_Texture* tex = mat ? art_.ForTexture(renderer_, MaterialProperties::GetTexture(*mat)) : nullptr;
+        SDL_Texture* tex = mat ? TextureOf(MaterialProperties::GetTexture(*mat)) : nullptr;
         Vector2 off = mat ? MaterialProperties::GetTextureOffset(*mat) : Vector2{};
         SDL_Color colour = ToSdl(MaterialColour(mr->materials));
         std::vector<SDL_Vertex> v(verts.size());
@@ -852,7 +927,7 @@ void Painter::DrawBatch(const UiBatch& batch) {
         if (auto* image = dynamic_cast<Image*>(g)) {
             if (auto sp = image->GetOverrideSprite()) {
                 if (sp->texture && !sp->texture->byName) {
-                    tex = art_.FromPixels(renderer_, sp->texture);
+                    tex = PixelsOf(sp->texture);
                 } else {
                     // The picture covers the graphic's rectangle.
                     SDL_FPoint q[4] = {};
@@ -865,7 +940,7 @@ void Painter::DrawBatch(const UiBatch& batch) {
                 }
             }
         } else if (auto* raw = dynamic_cast<RawImage*>(g)) {
-            tex = art_.ForTexture(renderer_, raw->GetTexture());
+            tex = TextureOf(raw->GetTexture());
             uvRect = raw->GetUvRect();
         }
         bool bad = false;
@@ -981,7 +1056,7 @@ void Painter::DrawPicture(const UIPictureInfo& picture, const SDL_FPoint q[4], f
     // A sheet of text pictures that holds the name wins over the art of that name.
     if (TextSpriteHit hit = Assets::FindTextSprite(picture.name)) {
         const Texture2D& sheet = *hit.asset->spriteSheet;
-        if (SDL_Texture* tex = art_.FromPixels(renderer_, hit.asset->spriteSheet)) {
+        if (SDL_Texture* tex = PixelsOf(hit.asset->spriteSheet)) {
             const auto& g = *hit.glyph;
             const float u0 = float(g.x) / float(sheet.width), u1 = float(g.x + g.width) / float(sheet.width);
             const float v0 = float(g.y) / float(sheet.height), v1 = float(g.y + g.height) / float(sheet.height);

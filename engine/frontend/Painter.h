@@ -2,12 +2,14 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
+#include "engine/frontend/FrameRecord.h"
 #include "engine/frontend/Letterbox.h"
 
 #include <SDL2/SDL.h>
 
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <string_view>
@@ -15,6 +17,7 @@
 #include <vector>
 
 namespace engine {
+struct Texture2D;
 class Camera;
 class Component;
 class GameObject;
@@ -45,6 +48,10 @@ public:
     // `pixels`: the surface a software renderer draws into, when there is one (blended fills are done there).
     void Draw(SDL_Renderer* renderer, const Letterbox& box, int outputWidth, int outputHeight,
               SDL_Surface* pixels = nullptr);
+    // The same, unless the frame would be the same as the last one drawn (same output, same operations on
+    // pictures that show the same pixels): then nothing is drawn and false returned.
+    bool DrawIfChanged(SDL_Renderer* renderer, const Letterbox& box, int outputWidth, int outputHeight,
+                       SDL_Surface* pixels = nullptr);
     // Forgets the picture copies made for the current renderer; before that renderer goes.
     void DropCopies();
     // Items drawn by the last Draw (world renderers and graphics).
@@ -62,6 +69,15 @@ public:
     };
 
 private:
+    // Records the frame into record_.
+    void Record(SDL_Renderer* renderer, const Letterbox& box, int outputWidth, int outputHeight, SDL_Surface* pixels);
+    // Draws record_ into the renderer, and into `pixels_` directly where that is faster.
+    void Replay();
+    // The recorded copy `op` drawn: an opaque one copied, any other blended.
+    void DrawCopy(const FrameRecord::Op& op);
+    // A picture of a texture's own pixels, or what a drawn texture shows; both noted in the record.
+    SDL_Texture* PixelsOf(const std::shared_ptr<Texture2D>& texture);
+    SDL_Texture* TextureOf(const std::shared_ptr<Texture2D>& texture);
     void DrawPass(const CameraPass& pass);
     void DrawItem(const engine::DrawItem& item, const Projection& view);
     void DrawBatch(const UiBatch& batch);
@@ -93,7 +109,9 @@ private:
     static SDL_Rect InnerRect(const SDL_Surface* s);
     // Copies the opaque `from` into the software picture at `at`, inside the clip; false as above.
     bool CopyOnto(const SDL_Surface* from, const SDL_Rect& at);
+    // Records a fill; DrawFill draws one.
     void FillRect(const SDL_Rect& r, SDL_Color colour);
+    void DrawFill(const SDL_Rect& r, SDL_Color colour);
     // Fills of whole areas (the clear, a camera's background) wait in `pending_` until something else is drawn:
     // an opaque draw that covers one drops it. Cover: an opaque draw over `r` (clipped) comes next. Settle: the
     // waiting fills are drawn now.
@@ -140,6 +158,8 @@ private:
     static constexpr int kKeepCopyFrames = 120;
     static constexpr size_t kMaxCopies = 2000;
     std::map<CopyKey, CopyEntry> copies_;
+    FrameRecord record_;  // the frame being drawn
+    FrameRecord last_;    // the last frame drawn
     struct PendingFill {
         SDL_Rect rect;
         SDL_Color colour;

@@ -4,6 +4,8 @@
 #include "engine/net/Request.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <mutex>
 
 namespace engine::net {
@@ -78,6 +81,18 @@ Origin OriginOf(const std::string& url) {
     return o;
 }
 
+// The descriptors this process has open, with what each one is (the listing's own is among them).
+std::map<int, std::string> OpenDescriptors() {
+    std::map<int, std::string> out;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+        out[std::atoi(name.c_str())] = std::filesystem::read_symlink(entry.path(), ec).string();
+    }
+    return out;
+}
+
 int SslRequestIndex() {
     static const int index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
     return index;
@@ -87,6 +102,12 @@ int SslRequestIndex() {
 
 // curl's callbacks reach a request's private state through this friend-free shim.
 struct Transfer {
+    // Connections are closed on exec, so a process the app starts (a web view's helper) never holds one open
+    // after the app or its peer closed it.
+    static curl_socket_t OpenSocket(void*, curlsocktype, curl_sockaddr* address) {
+        return ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+    }
+
     static size_t Write(char* data, size_t size, size_t count, void* user) {
         auto* r = static_cast<Request*>(user);
         const std::size_t n = size * count;
@@ -161,8 +182,13 @@ struct Transfer {
 };
 
 HttpClient::HttpClient() {
+    const std::map<int, std::string> before = OpenDescriptors();
     GlobalInit();
     multi_ = curl_multi_init();
+    // curl makes its own descriptors (the multi handle's wake-up pair) without close-on-exec: mark what it opened.
+    for (const auto& [fd, what] : OpenDescriptors())
+        if (auto it = before.find(fd); it == before.end() || it->second != what)
+            ::fcntl(fd, F_SETFD, ::fcntl(fd, F_GETFD) | FD_CLOEXEC);
     engine::TimeLockstep::AddSource(this);
 }
 
@@ -202,7 +228,7 @@ void HttpClient::Start(std::shared_ptr<Request> request) {
         return;
     }
     if (r.kind_ == DownloadKind::File) {
-        r.file_ = std::fopen(PartPath(r, r.downloadPath_).c_str(), "wb");
+        r.file_ = std::fopen(PartPath(r, r.downloadPath_).c_str(), "wbe");  // closed on exec
         if (!r.file_) {
             r.startError_ = "cannot create download file";
             r.startErrorResult_ = RequestResult::DataProcessingError;
@@ -252,6 +278,7 @@ void HttpClient::Launch(std::shared_ptr<Request> request) {
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, r.errorBuffer_.data());
     curl_easy_setopt(easy, CURLOPT_URL, r.hopUrl_.c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &Transfer::OpenSocket);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     // Redirects are followed here, hop by hop, so each hop's headers and scheme can be checked.
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);

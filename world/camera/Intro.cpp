@@ -15,6 +15,7 @@
 #include "world/core/GrownUps.h"
 #include "world/core/TovanaManager.h"
 #include "world/core/TovanaRewardSystem.h"
+#include "world/core/TovanaUI.h"
 #include "world/helpers/Fader.h"
 #include "world/tweens/TweenAnchorPosition.h"
 #include "world/tweens/TweenLocalPosition.h"
@@ -104,8 +105,12 @@ void Intro::Start() {
     buttonCanBeClicked = false;
 }
 
+bool Intro::IsSeen() { return !TovanaUI::IsShown(); }
+
 void Intro::Update() {
     if (!Input::GetKeyDown(KeyCode::Escape)) return;
+    // Under the platform's screens (home, questions, onboarding, sign-in, the tracing page) the key is theirs.
+    if (!IsSeen()) return;
     try {
         if (m_PlayClicked) {
             BackButtonAnimation();

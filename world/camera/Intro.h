@@ -78,6 +78,9 @@ public:
     void ButtonSound();
     void SetupButtons();
     void SetupButtonScales(engine::GameObject* g, float sizeClicked, float sizeNormal);
+    // Whether the title is what the player sees: no screen of the learning platform is in front of it (its
+    // UI-shown flag is off). Only then does the back key step back or quit.
+    static bool IsSeen();
     void AddEventTrigger(engine::GameObject* o, std::function<void()> action, engine::EventTriggerType triggerType);
     // The last scale tween of g from its scale to (target, target, target); a SceneError without one.
     void ScaleUp(engine::GameObject* g, float target);

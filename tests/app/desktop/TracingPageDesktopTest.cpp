@@ -3,233 +3,20 @@
 // the pointer exits with the question attempted, the reward is paid and the page leaves the screen. The video
 // list: a video's chunks decode in turn on the two players into the one picture, and its watch time is posted.
 // A restart: the splash plays the video the first launch stored, on the decoder, to its end.
-#include "MediaFixture.h"
+#include "HomeDesktop.h"
 
-#include "accounts/parental/TovanaParentalLock.h"
-#include "hospital/GameComponents.h"
-#include "app/home/TovanaHomeGameScreen.h"
-#include "app/media/VideoIcon.h"
-#include "app/media/VideoPlayerController.h"
-#include "hospital/LocalAccount.h"
-#include "app/web/TovanaUnityJSBridge.h"
+#include "hospital/DesktopFrontend.h"
 
-#include "backend/Server.h"
-#include "platform_client/facade/TovanaDLLManager.h"
-#include "platform_client/requests/SetupManager.h"
-#include "world/core/TovanaRewardSystem.h"
-#include "world/core/TovanaUI.h"
-
-#include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Transform.h"
-#include "engine/device/VideoPlayer.h"
-#include "engine/device/WebView.h"
-#include "engine/frontend/DesktopVideo.h"
-#include "engine/frontend/DesktopWebView.h"
-#include "engine/frontend/GtkLoop.h"
-#include "engine/net/NetService.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <optional>
-#include <thread>
-
 namespace {
 
-const std::string kResources = std::string(HOSPITAL_SOURCE_DIR) + "/assets/resources";
-const std::string kMenu = "Platform/MenuPanels/MainMenuPanelsLandscape(Clone)";
-
-void ResetStatics() {
-    ResetPlatformClientStatics();
-    ResetServicesStatics();
-    ResetAppStatics();
-}
-
-// Strokes of the page's own character, sent to its pad as touches.
-const char* kTrace = R"((function () {
-  var pad = document.getElementById('pad');
-  function send(type, p) {
-    pad.dispatchEvent(new PointerEvent(type, { clientX: p.x, clientY: p.y, bubbles: true, pointerId: 1,
-                                               pointerType: 'touch', isPrimary: true }));
-  }
-  TracingPage.strokes().forEach(function (s) {
-    send('pointerdown', s[0]);
-    for (var i = 1; i < s.length; ++i) send('pointermove', s[i]);
-    send('pointerup', s[s.length - 1]);
-  });
-  return TracingPage.character();
-})())";
-
-class HomeDesktop : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(std::filesystem::exists("/usr/bin/Xvfb")) << "xvfb is not installed (see .ci/packages)";
-        ASSERT_TRUE(media::VirtualDisplay::Shared().Ready()) << "Xvfb did not start";
-        setenv("NO_AT_BRIDGE", "1", 1);
-        ASSERT_TRUE(engine::frontend::GtkLoop::Start());
-        std::string folder = (std::filesystem::temp_directory_path() / "app-desktop-XXXXXX").string();
-        ASSERT_NE(mkdtemp(folder.data()), nullptr);
-        dataDir = folder;
-
-        backend::ServerOptions o;
-        o.dataDir = dataDir + "/local-backend";
-        o.passwordIterations = 1000;
-        o.testKnobs = true;
-        auto account = LocalAccount::LoadFrom(kResources);
-        ASSERT_TRUE(account.has_value());
-        o.localAccountEmail = account->email, o.localAccountPassword = account->password;
-        server.emplace(o);
-        server->Start(0);
-        Launch();
-    }
-    void TearDown() override {
-        if (server) server->Stop();
-        ResetStatics();
-        rt.reset();  // the views go before the display
-        engine::frontend::GtkLoop::Pump();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
-    }
-    // A launch of the app on this device (its data folder kept from launch to launch), with the real back ends.
-    void Launch() {
-        ResetStatics();
-        rt.reset();
-        engine::RuntimeSettings settings = engine::testing::TestRuntime::Defaults();
-        settings.persistentDataPath = dataDir;
-        rt.emplace(settings);
-        engine::frontend::DesktopWebViewSettings web;
-        web.loadTimeoutSeconds = 10.0f;
-        engine::frontend::DesktopWebView::Install(web);
-        engine::frontend::DesktopVideo::Install();
-        SetupManager::Roots.localRoot = SetupManager::Roots.testRoot = server->Origin();
-        RegisterGameComponents(rt->GetRuntime().Types());
-        engine::net::NetService::InstallReachabilityProvider();
-        ASSERT_TRUE(engine::SceneManager::LoadBuildList(rt->AssetRoot() + "/scenes/build.json"));
-    }
-
-    // Frames of the test clock until `done`; replies and the page run beside it, so each frame gives them a
-    // moment, and `wallSeconds` bounds the whole wait.
-    bool Until(const std::function<bool()>& done, double wallSeconds = 30.0, int sleepMs = 1) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            rt->Frame();
-            TovanaDLLManager::Http().Wait(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(sleepMs));
-        }
-        return true;
-    }
-    static engine::GameObject* Obj(const std::string& path) {
-        const size_t slash = path.find('/');
-        for (engine::Scene scene : engine::SceneManager::GetLoadedScenes())
-            for (engine::GameObject* g : scene.GetRootGameObjects()) {
-                if (g->GetName() != path.substr(0, slash)) continue;
-                if (slash == std::string::npos) return g;
-                if (engine::Transform* t = g->GetTransform()->Find(path.substr(slash + 1))) return t->GetGameObject();
-            }
-        return nullptr;
-    }
-    static bool Active(const std::string& path) {
-        engine::GameObject* go = Obj(path);
-        return go && go->IsActiveInHierarchy();
-    }
-    static std::string PlainText(const std::string& path) {
-        engine::GameObject* go = Obj(path);
-        engine::Text* t = go ? go->GetComponent<engine::Text>() : nullptr;
-        return t ? t->GetText() : "<none>";
-    }
-    static void Press(const std::string& path) {
-        engine::GameObject* go = Obj(path);
-        ASSERT_NE(go, nullptr) << path;
-        go->GetComponent<engine::Button>()->GetOnClick().Invoke();
-    }
-    // The family account signed in as a grown-up does: the onboarding's login link, the sign-in screen's
-    // e-mail and password, and the picker's first child.
-    void SignIn() {
-        const std::string firstPage = "Platform/OnboardingPanels(Clone)/GetStarted/Screen";
-        const std::string signIn = "Platform/RegistrationPanels(Clone)/SignInScreen";
-        const std::string picker = "Platform/MenuPanels/MainMenuPanelsLandscape(Clone)/Picker/PickPlayerPanel";
-        ASSERT_TRUE(Until([&] { return Active(firstPage) && !Active("Platform/Overlay/WorkingScreen"); })) << rt->LogText();
-        Press(firstPage + "/Login");
-        ASSERT_TRUE(Until([&] { return Active(signIn); })) << rt->LogText();
-        auto account = LocalAccount::LoadFrom(kResources);
-        ASSERT_TRUE(account.has_value());
-        Obj(signIn + "/EmailField")->GetComponent<engine::InputField>()->SetText(account->email);
-        Obj(signIn + "/PasswordField")->GetComponent<engine::InputField>()->SetText(account->password);
-        Press(signIn + "/SignIn");
-        ASSERT_TRUE(Until([&] { return Active(picker) && !Active("Platform/Overlay/WorkingScreen"); })) << rt->LogText();
-        Press(picker + "/Continue");
-    }
-    static bool HomeShown() {
-        TovanaHomeGameScreen* home = TovanaHomeGameScreen::Instance.Get();
-        engine::GameObject* screen = home ? home->homeGameScreen.Get() : nullptr;
-        return screen && screen->IsActiveInHierarchy();
-    }
-    static engine::frontend::DesktopWebView* Desktop(TovanaUnityJSBridge* bridge) {
-        engine::device::WebView* view = bridge ? bridge->webView.Get() : nullptr;
-        return view ? dynamic_cast<engine::frontend::DesktopWebView*>(view->GetBackend()) : nullptr;
-    }
-
-    void ToHome() {
-        engine::SceneManager::LoadScene(0);
-        rt->Frame();
-        ASSERT_NO_FATAL_FAILURE(SignIn());
-        ASSERT_TRUE(Until(HomeShown)) << rt->LogText();
-        ASSERT_TRUE(Until([] { return !Active("Platform/Overlay/WorkingScreen"); }));
-    }
-
-    void ToVideoList() {
-        ASSERT_NO_FATAL_FAILURE(ToHome());
-        ASSERT_TRUE(Until([] { return Obj(kMenu + "/Home/Content/VideosHolder/VideoIcon"); })) << rt->LogText();
-        Press(kMenu + "/Home/Content/VideosHolder/VideoIcon");
-        ASSERT_TRUE(Until([] {
-            return Active(kMenu + "/VideosList") && !Active("Platform/Overlay/WorkingScreen") &&
-                   Obj(kMenu + "/VideosList/Scroll View/Viewport/Grid/VideoIcon(Clone)");
-        })) << rt->LogText();
-    }
-
-    std::string dataDir;
-    std::optional<engine::testing::TestRuntime> rt;
-    std::optional<backend::Server> server;
-};
+using namespace desktoptest;
 
 TEST_F(HomeDesktop, BalloonOpensTheRealPageWhoseTraceIsRewardedAndHidden) {
-    ASSERT_NO_FATAL_FAILURE(ToHome());
-
-    // The grown-ups' area, past the parental gate solved as a grown-up does (slider 1 to the second target,
-    // slider 2 to the first), makes the preschool child current.
-    Press(kMenu + "/Home/TopPanel/GrownUps");
-    ASSERT_TRUE(Until([] { return Active("ParentalLock(Clone)/Panel"); })) << rt->LogText();
-    for (int i = 0; i < 40; ++i) rt->Frame();  // the panel grows in
-    TovanaParentalLock* lock = Obj("ParentalLock(Clone)")->GetComponentInChildren<TovanaParentalLock>(true);
-    ASSERT_NE(lock, nullptr);
-    lock->_slider1->SetValue(lock->tree2_SlideVal);
-    lock->_slider2->SetValue(lock->tree1_SlideVal);
-    ASSERT_TRUE(Until([] { return !Obj("ParentalLock(Clone)"); })) << rt->LogText();
-    ASSERT_TRUE(Until([] { return Active(kMenu + "/ParentScreen") && !Active("Platform/Overlay/WorkingScreen"); }))
-        << rt->LogText();
-    Press(kMenu + "/ParentScreen/Settings");
-    ASSERT_TRUE(Until([] { return Active(kMenu + "/Dashboard"); })) << rt->LogText();
-    // The panel's player switch opens the picker; its next arrow shows the preschool child.
-    const std::string picker = kMenu + "/Picker/PickPlayerPanel";
-    Press(kMenu + "/Dashboard/ChangePlayer");
-    ASSERT_TRUE(Until([&] { return Active(picker) && !Active("Platform/Overlay/WorkingScreen"); })) << rt->LogText();
-    Press(picker + "/Next");
-    ASSERT_EQ(PlainText(picker + "/Name"), "Pip");
-    Press(picker + "/Continue");
-    ASSERT_TRUE(Until([&] {
-        return !Active(picker) && !Active("Platform/Overlay/WorkingScreen") &&
-               PlainText(kMenu + "/ParentScreen/PlayerName") == "Pip";
-    })) << rt->LogText();
-    Press(kMenu + "/Dashboard/Back");
-    ASSERT_TRUE(Until(HomeShown));
+    ASSERT_NO_FATAL_FAILURE(ToPreschoolHome());
 
     std::vector<std::pair<std::string, float>> rewards;
     const engine::EventToken paid =
@@ -296,6 +83,36 @@ TEST_F(HomeDesktop, AVideosChunksDecodeInTurnIntoOnePictureAndItsWatchTimeIsPost
     EXPECT_TRUE(Until([&] { return rt->HasLog("OnSuccessVideoConsumed"); }));
     EXPECT_FALSE(rt->HasLog("Video error"));
     EXPECT_FALSE(rt->HasLog("Exception"));
+}
+
+// The window closed while a video plays: the app's close runs the player's own way out, and the seconds watched
+// reach the backend once before the app is gone.
+TEST_F(HomeDesktop, ClosingTheAppMidVideoPostsTheSecondsWatchedOnce) {
+    ASSERT_NO_FATAL_FAILURE(ToVideoList());
+    Press(kFirstVideo);
+    VideoPlayerController* player = nullptr;
+    ASSERT_TRUE(Until(
+        [&] {
+            player = VideoPlayerController::instance.Get();
+            return player && player->currentVP >= 0 && player->CalculateCurrentConsumedVideoLength(player->currentVP) >= 2.0;
+        },
+        30.0, 16))
+        << rt->LogText();
+    auto posts = [this] {
+        std::vector<std::string> bodies;
+        for (const backend::LoggedRequest& r : server->RequestLog())
+            if (r.path.find("/videos/consumed") != std::string::npos) bodies.push_back(r.body);
+        return bodies;
+    };
+    ASSERT_TRUE(posts().empty());
+    DesktopFrontend::Close(rt->GetRuntime());
+    const std::vector<std::string> sent = posts();
+    ASSERT_EQ(sent.size(), 1u) << rt->LogText();
+    const nlohmann::json body = nlohmann::json::parse(sent[0]);
+    EXPECT_GE(body.at("ScreenTime").get<int>(), 2);
+    EXPECT_EQ(engine::net::NetService::CurrentClient().GetRunningCount(), 0u) << "answered before the app is gone";
+    DesktopFrontend::Close(rt->GetRuntime());  // a second close (a signal after the window) posts nothing more
+    EXPECT_EQ(posts().size(), 1u);
 }
 
 // A second chunk that is no video, or whose server stops mid-answer: the decoder's error closes the player, the

@@ -122,7 +122,9 @@ TEST(WindowTyping, ClickTheEmailFieldTypeTabPasswordReturnSignsIn) {
             if (pid > 0) kill(pid, SIGTERM), Wait(pid);
         }
     } reap{app};
-    auto logged = [&](const char* text) { return ReadFile(log).find(text) != std::string::npos; };
+    // Every line of the app's log is in its data folder; the console has only its warnings and errors.
+    const std::string fullLog = data + "/hospital.log";
+    auto logged = [&](const char* text) { return ReadFile(fullLog).find(text) != std::string::npos; };
 
     Display* d = XOpenDisplay(display.Name().c_str());
     ASSERT_NE(d, nullptr);
@@ -161,7 +163,8 @@ TEST(WindowTyping, ClickTheEmailFieldTypeTabPasswordReturnSignsIn) {
     status = Wait(app);
     app = -1;
     EXPECT_EQ(status, 0) << "the script did not reach the home screen; see " << log;
-    EXPECT_EQ(ReadFile(log).find("local-family-password"), std::string::npos) << "the password reached the log";
+    EXPECT_EQ(ReadFile(log).find("local-family-password"), std::string::npos) << "the password reached the console";
+    EXPECT_EQ(ReadFile(fullLog).find("local-family-password"), std::string::npos) << "the password reached the log";
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ for d in 0 "$delay"; do
   rm -rf "$data-$d"
   out=$(HOSPITAL_BACKEND_DELAY_MS=$d "$@" --data "$data-$d" 2>&1)
   status=$?
-  frames=$(printf '%s\n' "$out" | count)
+  frames=$(count < "$data-$d/hospital.log")  # the whole log; the console keeps warnings and errors
   if [ "$status" -ne 0 ] || [ -z "$frames" ]; then
     printf '%s\n' "$out"
     echo "the run with the backend $d ms late failed (status $status)"

@@ -106,6 +106,7 @@ struct BackRow {
     bool playClicked;
     bool gameActive;
     bool dialogOpen;
+    bool platformInFront;  // a screen of the learning platform covers the title
     bool quits;
 };
 class BackKeyTest : public TitleTest, public ::testing::WithParamInterface<BackRow> {};
@@ -117,16 +118,19 @@ TEST_P(BackKeyTest, QuitsOnlyOnTheBareTitle) {
     dialog->ShowDialog(row.dialogOpen);
     if (row.playClicked) intro->PlayButtonAnimation();
     game->SetActive(row.gameActive);
+    ui->Toggle(row.platformInFront);
     BackKey();
     EXPECT_EQ(Application::IsQuitting(), row.quits);
-    EXPECT_FALSE(intro->m_PlayClicked);
+    EXPECT_EQ(intro->m_PlayClicked, row.playClicked && row.platformInFront) << "the title stepped back under a screen";
     EXPECT_FALSE(dialog->m_Opened);
 }
 INSTANTIATE_TEST_SUITE_P(Title, BackKeyTest,
-                         ::testing::Values(BackRow{"FloorSelectionStepsBack", true, false, false, false},
-                                           BackRow{"TitleQuits", false, false, false, true},
-                                           BackRow{"OpenDialogClosesInstead", false, false, true, false},
-                                           BackRow{"WorldShownDoesNothing", false, true, false, false}),
+                         ::testing::Values(BackRow{"FloorSelectionStepsBack", true, false, false, false, false},
+                                           BackRow{"TitleQuits", false, false, false, false, true},
+                                           BackRow{"OpenDialogClosesInstead", false, false, true, false, false},
+                                           BackRow{"WorldShownDoesNothing", false, true, false, false, false},
+                                           BackRow{"PlatformScreenInFrontKeepsTheApp", false, false, false, true, false},
+                                           BackRow{"PlatformScreenOverFloorSelection", true, false, false, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The dialog's own back-key handling closes it first in the same frame: the title must not quit.

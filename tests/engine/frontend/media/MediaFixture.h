@@ -50,7 +50,7 @@ public:
             if (std::filesystem::exists(socket) || std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
                 continue;
             std::string display = ":" + std::to_string(n), log = Output("xvfb-" + std::to_string(getpid()) + ".log");
-            const char* argv[] = {"/usr/bin/Xvfb", display.c_str(), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
+            const char* argv[] = {"/usr/bin/Xvfb", display.c_str(), "-screen", "0", "2600x1500x24", "-nolisten", "tcp",
                                   nullptr};
             posix_spawn_file_actions_t fa;
             posix_spawn_file_actions_init(&fa);
