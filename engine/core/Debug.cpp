@@ -41,9 +41,9 @@ uint64_t nextToken = 1;
 thread_local bool inListener = false;
 }  // namespace
 
-void Debug::Write(LogSeverity severity, const std::string& message, std::source_location where) {
+void Debug::Write(LogSeverity severity, const std::string& message, const char* file) {
     std::vector<Listener> listeners;
-    const LogEntry entry{severity, message, where.file_name()};
+    const LogEntry entry{severity, message, file};
     {
         std::lock_guard lock(LogMutex());
         auto& sink = Sink();
@@ -84,13 +84,13 @@ void Debug::RemoveLogListener(uint64_t token) {
     std::erase_if(Listeners(), [token](const Listener& l) { return l.token == token; });
 }
 
-void Debug::Log(const std::string& message, std::source_location where) { Write(LogSeverity::Log, message, where); }
-void Debug::LogWarning(const std::string& message, std::source_location where) {
-    Write(LogSeverity::Warning, message, where);
+void Debug::Log(const std::string& message, const char* file) { Write(LogSeverity::Log, message, file); }
+void Debug::LogWarning(const std::string& message, const char* file) {
+    Write(LogSeverity::Warning, message, file);
 }
-void Debug::LogError(const std::string& message, std::source_location where) { Write(LogSeverity::Error, message, where); }
-void Debug::LogException(const std::exception& e, std::source_location where) {
-    Write(LogSeverity::Error, e.what(), where);
+void Debug::LogError(const std::string& message, const char* file) { Write(LogSeverity::Error, message, file); }
+void Debug::LogException(const std::exception& e, const char* file) {
+    Write(LogSeverity::Error, e.what(), file);
 }
 
 std::vector<LogEntry> Debug::Entries() {

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -29,15 +28,16 @@ struct LogEntry {
 
 // The engine log: stderr (unless muted) and an in-memory window of the newest entries, which tests and
 // scripted checks read. Thread-safe.
+// Each call records the file that made it (the compiler fills `file`; clang 14 has no std::source_location).
 class Debug {
 public:
-    static void Log(const std::string& message, std::source_location where = std::source_location::current());
-    static void LogWarning(const std::string& message, std::source_location where = std::source_location::current());
-    static void LogError(const std::string& message, std::source_location where = std::source_location::current());
+    static void Log(const std::string& message, const char* file = __builtin_FILE());
+    static void LogWarning(const std::string& message, const char* file = __builtin_FILE());
+    static void LogError(const std::string& message, const char* file = __builtin_FILE());
     // An error entry with the exception's message.
-    static void LogException(const std::exception& e, std::source_location where = std::source_location::current());
+    static void LogException(const std::exception& e, const char* file = __builtin_FILE());
     static void Write(LogSeverity severity, const std::string& message,
-                      std::source_location where = std::source_location::current());
+                      const char* file = __builtin_FILE());
 
     // The entries kept, oldest first: the newest KeptEntries() or a quarter more (older ones go in chunks).
     static std::vector<LogEntry> Entries();
