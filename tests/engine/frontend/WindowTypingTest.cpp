@@ -25,6 +25,10 @@ std::string ReadFile(const std::string& path) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// A window the walk below meets may be gone by the next request (the app's start-up makes and drops some):
+// the walk treats it as having no name and no children instead of letting Xlib end the test.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
 // The top-level window named `title`, or none.
 std::optional<Window> FindWindow(Display* d, Window w, const std::string& title) {
     char* name = nullptr;
@@ -128,6 +132,7 @@ TEST(WindowTyping, ClickTheEmailFieldTypeTabPasswordReturnSignsIn) {
 
     Display* d = XOpenDisplay(display.Name().c_str());
     ASSERT_NE(d, nullptr);
+    XSetErrorHandler(IgnoreXError);
     Window window = 0;
     ASSERT_TRUE(waitFor([&] {
         auto w = FindWindow(d, DefaultRootWindow(d), "Hospital");
