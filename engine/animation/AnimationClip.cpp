@@ -80,14 +80,7 @@ void EnsureLoaded() {
     if (lib.loaded && lib.loadedRoot == root) return;
     lib.loaded = true;
     lib.loadedRoot = root;
-    std::error_code ec;
-    std::filesystem::path dir = std::filesystem::path(root) / "manifests";
-    if (!std::filesystem::is_directory(dir, ec)) return;
-    std::vector<std::string> files;
-    for (auto& e : std::filesystem::directory_iterator(dir, ec))
-        if (e.path().extension() == ".json") files.push_back(e.path().string());
-    std::sort(files.begin(), files.end());
-    for (auto& f : files) ReadManifest(f, lib);
+    for (auto& f : Files::ManifestFiles(root)) ReadManifest(f, lib);
 }
 }  // namespace
 

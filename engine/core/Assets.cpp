@@ -61,14 +61,7 @@ void EnsureLoaded() {
     if (s.loaded && s.loadedRoot == root) return;
     s.loaded = true;
     s.loadedRoot = root;
-    std::error_code ec;
-    std::filesystem::path dir = std::filesystem::path(root) / "manifests";
-    if (!std::filesystem::is_directory(dir, ec)) return;
-    std::vector<std::string> files;
-    for (auto& e : std::filesystem::directory_iterator(dir, ec))
-        if (e.path().extension() == ".json") files.push_back(e.path().string());
-    std::sort(files.begin(), files.end());
-    for (auto& f : files) Assets::LoadManifest(f);
+    for (auto& f : Files::ManifestFiles(root)) Assets::LoadManifest(f);
 }
 
 template <class T>

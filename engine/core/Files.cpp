@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -112,6 +113,17 @@ bool Files::Delete(const std::string& relative) {
     auto p = DataPath(relative);
     std::error_code ec;
     return p && std::filesystem::remove(*p, ec);
+}
+
+std::vector<std::string> Files::ManifestFiles(const std::string& assetRoot) {
+    std::vector<std::string> files;
+    std::error_code ec;
+    const std::filesystem::path dir = std::filesystem::path(assetRoot) / "manifests";
+    if (!std::filesystem::is_directory(dir, ec)) return files;
+    for (auto& e : std::filesystem::directory_iterator(dir, ec))
+        if (e.path().extension() == ".json") files.push_back(e.path().string());
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 }  // namespace engine

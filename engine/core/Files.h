@@ -27,6 +27,8 @@ public:
     // Same, on absolute paths.
     static std::optional<std::string> ReadFile(const std::string& path);
     static bool WriteFileAtomic(const std::string& path, const std::string& data);
+    // The "*.json" files of `assetRoot`/manifests, sorted by path; none when the folder is missing.
+    static std::vector<std::string> ManifestFiles(const std::string& assetRoot);
 };
 
 }  // namespace engine
