@@ -1,5 +1,5 @@
 #pragma once
-#include "accounts/api/StatisticsSummary.h"
+#include "platform_client/entities/StatisticSummaryDTO.h"
 
 #include "engine/core/Ref.h"
 
@@ -17,8 +17,8 @@ public:
     // Forgets a classroom student's table and shows the dashboard again.
     virtual void BackToZarorur() = 0;
     // The summary of a classroom student's statistics table (kept for redraws).
-    virtual StatisticsSummary GetSummaryWithHashtable(const Table& table, int grade, bool useDefaultGrade) = 0;
-    virtual void UpdateStatisticsPanelGoogleClassroom(const StatisticsSummary& summary, int grade) = 0;
+    virtual Summary GetSummaryWithHashtable(const Table& table, int grade, bool useDefaultGrade) = 0;
+    virtual void UpdateStatisticsPanelGoogleClassroom(const Summary& summary, int grade) = 0;
     // Back to the current player's figures.
     virtual void UpdateStatisticsPanelDefault(int grade) = 0;
 

@@ -172,7 +172,7 @@ void TovanaGoogleClassroom::SelectStudent(const std::string& studentId, const st
 void TovanaGoogleClassroom::GoogleClassroomStudentDataRecieved(const std::map<std::string, std::string>& table) {
     if (!Open()) return;
     if (IStatisticsForAccounts* s = IStatisticsForAccounts::Current()) {
-        const StatisticsSummary summary = s->GetSummaryWithHashtable(table, 0, true);
+        const Summary summary = s->GetSummaryWithHashtable(table, 0, true);
         s->UpdateStatisticsPanelGoogleClassroom(summary, summary.Grade);
     }
     Show(ClassRoomPanel, false);

@@ -73,15 +73,22 @@ void TovanaStatistics::FinishedDownloadingStats() {
     SetupSummary();
 }
 
-StatisticsSummary TovanaStatistics::GetSummary(bool newSummary) {
+Summary TovanaStatistics::GetSummary(bool newSummary) {
     if (!_summaryHashtable.empty() && !newSummary) return GetSummaryWithHashtable(_summaryHashtable, Grade, false);
-    // The client's older statistics service holds no summary on this platform: an empty one.
-    return StatisticsSummary{};
+    PlayerInterface* players = PlayerInterface::GetInstance();
+    const std::optional<Player> player = players ? players->GetPlayer() : std::nullopt;
+    StatisticInterface* stats = StatisticInterface::GetInstance();
+    if (!player || !stats) return Summary{};
+    return stats->GetSummary(player->id, Grade).value_or(Summary{});
 }
 
-StatisticsSummary TovanaStatistics::GetSummaryWithHashtable(const Table& table, int, bool) {
+Summary TovanaStatistics::GetSummaryWithHashtable(const Table& table, int grade, bool useDefaultGrade) {
     _summaryHashtable = table;
-    return StatisticsSummary{};
+    StatisticInterface* stats = StatisticInterface::GetInstance();
+    if (!stats) return Summary{};
+    Hashtable hashtable = Hashtable::object();
+    for (const auto& [key, value] : table) hashtable[key] = value;
+    return stats->GetSummaryFromHashtable(hashtable, grade, useDefaultGrade).value_or(Summary{});
 }
 
 void TovanaStatistics::SetupSummary() {
@@ -93,8 +100,8 @@ void TovanaStatistics::SetupSummary() {
     display->DisplaySubjectsSummary(_summary);
 }
 
-void TovanaStatistics::UpdateStatisticsPanel(const StatisticsSummary& summary) {
-    _summary = summary;
+void TovanaStatistics::UpdateStatisticsPanel(const Summary& summary) {
+    _summary = Summary(summary);  // its maps copy-construct only
     SetupSummary();
 }
 
@@ -113,8 +120,8 @@ void TovanaStatistics::UpdateStatisticsPanelDefault(int grade) {
     BasicSetup(grade);
 }
 
-void TovanaStatistics::UpdateStatisticsPanelGoogleClassroom(const StatisticsSummary& summary, int grade) {
-    _summary = summary;
+void TovanaStatistics::UpdateStatisticsPanelGoogleClassroom(const Summary& summary, int grade) {
+    _summary = Summary(summary);  // its maps copy-construct only
     BasicSetup(grade);
 }
 

@@ -26,7 +26,7 @@ public:
     engine::Ref<engine::Toggle> _strongToggle, _goodToggle, _weakToggle;
     bool _dontSetTime = false;
     bool _dontSetSkill = false;
-    StatisticsSummary _summary;
+    Summary _summary;
     Table _summaryHashtable;
     bool _googleClassroomTeacherFirstTime = false;
 
@@ -34,12 +34,12 @@ public:
 
     void ShowStatisticsPanel(int grade, bool signedUp, int googleClassroomType);
     void FinishedDownloadingStats() override;
-    StatisticsSummary GetSummary(bool newSummary);
-    StatisticsSummary GetSummaryWithHashtable(const Table& table, int grade, bool useDefaultGrade) override;
-    void UpdateStatisticsPanel(const StatisticsSummary& summary);
+    Summary GetSummary(bool newSummary);
+    Summary GetSummaryWithHashtable(const Table& table, int grade, bool useDefaultGrade) override;
+    void UpdateStatisticsPanel(const Summary& summary);
     void SetupPanel() { SetupSummary(); }
     void UpdateStatisticsPanelDefault(int grade) override;
-    void UpdateStatisticsPanelGoogleClassroom(const StatisticsSummary& summary, int grade) override;
+    void UpdateStatisticsPanelGoogleClassroom(const Summary& summary, int grade) override;
     void BasicSetup(int grade);
     void SetupSummary();
     void SetupSkill();

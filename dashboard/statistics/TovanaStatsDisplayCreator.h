@@ -1,5 +1,5 @@
 #pragma once
-#include "accounts/api/StatisticsSummary.h"
+#include "platform_client/entities/StatisticSummaryDTO.h"
 #include "dashboard/statistics/TovanaSubjectStats.h"
 #include "dashboard/statistics/TovanaWeekStatsDisplay.h"
 
@@ -25,7 +25,7 @@ public:
     void DisplayStatsSummary();
     void DisplayWeeklySummary();
     void DisplaySubjectsSummary();
-    void DisplayStatsSummary(const StatisticsSummary&) { DisplayStatsSummary(); }
-    void DisplayWeeklySummary(const StatisticsSummary&) { DisplayWeeklySummary(); }
-    void DisplaySubjectsSummary(const StatisticsSummary&) { DisplaySubjectsSummary(); }
+    void DisplayStatsSummary(const Summary&) { DisplayStatsSummary(); }
+    void DisplayWeeklySummary(const Summary&) { DisplayWeeklySummary(); }
+    void DisplaySubjectsSummary(const Summary&) { DisplaySubjectsSummary(); }
 };

@@ -1,5 +1,6 @@
 // The shipped start scene over the local backend: the start-up's requests in order up to the home screen,
 // and every failing step of the chain released and retried.
+#include "tests/app/LoadedObjects.h"
 #include "accounts/parental/TovanaParentalLock.h"
 #include "hospital/GameComponents.h"
 #include "app/home/HomeGameScreen.h"
@@ -88,31 +89,14 @@ protected:
         }
         return done();
     }
-    // An object of any loaded scene (the surviving canvas too), inactive ones included.
-    static engine::GameObject* Obj(const std::string& path) {
-        const size_t slash = path.find('/');
-        for (engine::Scene scene : engine::SceneManager::GetLoadedScenes())
-            for (engine::GameObject* g : scene.GetRootGameObjects()) {
-                if (g->GetName() != path.substr(0, slash)) continue;
-                if (slash == std::string::npos) return g;
-                if (engine::Transform* t = g->GetTransform()->Find(path.substr(slash + 1))) return t->GetGameObject();
-            }
-        return nullptr;
-    }
-    static bool Active(const std::string& path) {
-        engine::GameObject* go = Obj(path);
-        return go && go->IsActiveInHierarchy();
-    }
+    static engine::GameObject* Obj(const std::string& path) { return loaded::Obj(path); }
+    static bool Active(const std::string& path) { return loaded::Active(path); }
     static std::string TextOf(const std::string& path) {
         engine::GameObject* go = Obj(path);
         LocaliseText* t = go ? go->GetComponent<LocaliseText>() : nullptr;
         return t ? t->GetText() : "<none>";
     }
-    static std::string PlainText(const std::string& path) {
-        engine::GameObject* go = Obj(path);
-        engine::Text* t = go ? go->GetComponent<engine::Text>() : nullptr;
-        return t ? t->GetText() : "<none>";
-    }
+    static std::string PlainText(const std::string& path) { return loaded::PlainText(path); }
     // A click runs inside a frame, as the event system delivers it: one made between frames would have its
     // end-of-frame work (the question panel's rebuild) wait a whole frame, behind a fast loopback answer.
     void Press(const std::string& path) {

@@ -1,6 +1,7 @@
 #pragma once
 // The shipped home screen on the desktop's real back ends over the in-process local backend, on a virtual
 // display of the test program's own.
+#include "tests/app/LoadedObjects.h"
 #include "MediaFixture.h"
 
 #include "accounts/parental/TovanaParentalLock.h"
@@ -128,25 +129,9 @@ protected:
         }
         return true;
     }
-    static engine::GameObject* Obj(const std::string& path) {
-        const size_t slash = path.find('/');
-        for (engine::Scene scene : engine::SceneManager::GetLoadedScenes())
-            for (engine::GameObject* g : scene.GetRootGameObjects()) {
-                if (g->GetName() != path.substr(0, slash)) continue;
-                if (slash == std::string::npos) return g;
-                if (engine::Transform* t = g->GetTransform()->Find(path.substr(slash + 1))) return t->GetGameObject();
-            }
-        return nullptr;
-    }
-    static bool Active(const std::string& path) {
-        engine::GameObject* go = Obj(path);
-        return go && go->IsActiveInHierarchy();
-    }
-    static std::string PlainText(const std::string& path) {
-        engine::GameObject* go = Obj(path);
-        engine::Text* t = go ? go->GetComponent<engine::Text>() : nullptr;
-        return t ? t->GetText() : "<none>";
-    }
+    static engine::GameObject* Obj(const std::string& path) { return loaded::Obj(path); }
+    static bool Active(const std::string& path) { return loaded::Active(path); }
+    static std::string PlainText(const std::string& path) { return loaded::PlainText(path); }
     static void Press(const std::string& path) {
         engine::GameObject* go = Obj(path);
         ASSERT_NE(go, nullptr) << path;

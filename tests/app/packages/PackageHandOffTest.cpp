@@ -1,6 +1,7 @@
 // The shipped start scene over the local backend: a grown-up's sign-in brings the sprite-sheet package, whose
 // sheet the question texts' picture tags then draw from, and the cross-promotion package, whose advert is
 // copied under the main menu and shown by the display rules with the backend's picture and text.
+#include "tests/app/LoadedObjects.h"
 #include "hospital/GameComponents.h"
 #include "hospital/LocalAccount.h"
 
@@ -80,20 +81,8 @@ protected:
         for (int i = 0; i < frames && !done(); ++i) rt.Frames(1);
         return done();
     }
-    static engine::GameObject* Obj(const std::string& path) {
-        const size_t slash = path.find('/');
-        for (engine::Scene scene : engine::SceneManager::GetLoadedScenes())
-            for (engine::GameObject* g : scene.GetRootGameObjects()) {
-                if (g->GetName() != path.substr(0, slash)) continue;
-                if (slash == std::string::npos) return g;
-                if (engine::Transform* t = g->GetTransform()->Find(path.substr(slash + 1))) return t->GetGameObject();
-            }
-        return nullptr;
-    }
-    static bool Active(const std::string& path) {
-        engine::GameObject* go = Obj(path);
-        return go && go->IsActiveInHierarchy();
-    }
+    static engine::GameObject* Obj(const std::string& path) { return loaded::Obj(path); }
+    static bool Active(const std::string& path) { return loaded::Active(path); }
     static void Press(const std::string& path) { Obj(path)->GetComponent<engine::Button>()->GetOnClick().Invoke(); }
     int Requests(const std::string& path) const {
         int n = 0;

@@ -2,6 +2,7 @@
 // voice-over package of the player's language, the audio manager holds one child per clip and the pop-up's
 // voice-over button plays the grown-up prompt. A later description with a newer version replaces the
 // stored package only once the new one opened; a failed update keeps the old one playing.
+#include "tests/app/LoadedObjects.h"
 #include "hospital/GameComponents.h"
 #include "app/home/TovanaHomeGameScreen.h"
 #include "hospital/LocalAccount.h"
@@ -103,21 +104,8 @@ protected:
             return quiet >= 30;
         });
     }
-    // An object of any loaded scene (the surviving canvas too), inactive ones included.
-    static engine::GameObject* Obj(const std::string& path) {
-        const size_t slash = path.find('/');
-        for (engine::Scene scene : engine::SceneManager::GetLoadedScenes())
-            for (engine::GameObject* g : scene.GetRootGameObjects()) {
-                if (g->GetName() != path.substr(0, slash)) continue;
-                if (slash == std::string::npos) return g;
-                if (engine::Transform* t = g->GetTransform()->Find(path.substr(slash + 1))) return t->GetGameObject();
-            }
-        return nullptr;
-    }
-    static bool Active(const std::string& path) {
-        engine::GameObject* go = Obj(path);
-        return go && go->IsActiveInHierarchy();
-    }
+    static engine::GameObject* Obj(const std::string& path) { return loaded::Obj(path); }
+    static bool Active(const std::string& path) { return loaded::Active(path); }
     static void Press(const std::string& path) { Obj(path)->GetComponent<engine::Button>()->GetOnClick().Invoke(); }
     // The family account signed in as a grown-up does: the onboarding's login link, the sign-in screen's
     // e-mail and password, and the picker's first child.
