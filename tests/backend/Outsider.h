@@ -31,7 +31,7 @@ public:
         int opened = 0;
     };
 
-    // Forks the child; returns once it holds `count` connections (or has tried each once).
+    // Forks the child; returns once each of its `count` connections has sent a half request.
     Outsider(int port, int count) {
         void* shared = ::mmap(nullptr, sizeof(Seen), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
         if (shared == MAP_FAILED) return;
@@ -100,6 +100,9 @@ private:
         static const char kHalf[] = "POST /apis/productservice/v2/solution HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-";
         std::array<pollfd, kMax> fds{};
         std::array<long long, kMax> sendAt{};  // 0 once sent
+        // Ready once every connection has sent a half request at least once. Waiting for a moment when all
+        // of them hold one at the same time could wait for ever: refused ones are reopened all the while.
+        std::array<bool, kMax> sentOnce{};
         for (int i = 0; i < count; ++i) {
             fds[i] = pollfd{Open(port, i), POLLIN, 0};
             sendAt[i] = Millis() + 50;
@@ -132,8 +135,9 @@ private:
                 } else if (sendAt[i] && now >= sendAt[i]) {
                     ::send(p.fd, kHalf, sizeof kHalf - 1, MSG_NOSIGNAL);
                     sendAt[i] = 0;
+                    sentOnce[i] = true;
                 }
-                if (sendAt[i]) allSent = false;
+                if (!sentOnce[i]) allSent = false;
             }
             if (!told && allSent) {
                 char byte = 1;
