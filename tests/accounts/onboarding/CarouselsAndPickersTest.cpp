@@ -125,6 +125,50 @@ TEST_F(Pickers, AvatarDotsFollowTheScrollBar) {
     }
 }
 
+// A strip left in its middle: landscape brings it to its left end on the first frame, and the bar and the
+// dots follow; portrait leaves it where it is.
+TEST_F(Pickers, AvatarStripStartsAtItsLeftEndInLandscapeOnly) {
+    for (bool portrait : {false, true}) {
+        SCOPED_TRACE(portrait ? "portrait" : "landscape");
+        controller->IsPortraitMode = portrait;
+        auto s = rt.Scene();
+        const std::string root = portrait ? "Portrait" : "Landscape";
+        s.Add<engine::RectTransform>(root + "/Strip")->SetSizeDelta({1000, 260});
+        auto* viewport = s.Add<engine::RectTransform>(root + "/Strip/Viewport");
+        viewport->SetSizeDelta({1000, 260});
+        auto* content = s.Add<engine::RectTransform>(root + "/Strip/Viewport/Content");
+        content->SetSizeDelta({1700, 260});
+        auto* bar = s.Add<engine::Scrollbar>(root + "/Bar");
+        std::vector<engine::Image*> dots;
+        for (int i = 0; i < 3; ++i) {
+            const std::string path = root + "/Dots/D" + std::to_string(i);
+            s.Add<engine::RectTransform>(path);
+            dots.push_back(s.Add<engine::Image>(path));
+        }
+        auto* strip = s.Add<engine::ScrollRect>(root + "/Strip", [&](engine::ScrollRect& r) {
+            r.SetContent(content);
+            r.SetViewport(viewport);
+            r.SetVertical(false);
+            r.SetHorizontalScrollbar(bar);
+        });
+        strip->SetHorizontalNormalizedPosition(0.5f);
+        s.Add<PickAvatarScroll>(root + "/Strip", [&](PickAvatarScroll& p) {
+            p.horizontalscroll = engine::Ref<engine::Scrollbar>(bar);
+            for (auto* d : dots) p.counters.emplace_back(d);
+            p.horizontalRect = engine::Ref<engine::ScrollRect>(strip);
+        });
+        rt.Frame();
+        const float expected = portrait ? 0.5f : 0.0f;
+        EXPECT_NEAR(strip->GetHorizontalNormalizedPosition(), expected, 1e-3f);
+        EXPECT_NEAR(bar->GetValue(), expected, 1e-3f);
+        const int current = portrait ? 1 : 0;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(dynamic_cast<engine::RectTransform*>(dots[size_t(i)]->GetTransform())->GetSizeDelta().x,
+                      i == current ? 28.0f : 14.0f)
+                << i;
+    }
+}
+
 TEST_F(Pickers, AgeItemAnswersContinueOnlyWithinFortyOfTheCentre) {
     auto s = rt.Scene();
     for (auto [name, y] : {std::pair{"Wheel/Selector1", 100.0f}, {"Wheel/Selector2", 300.0f}, {"Wheel/Selector3", -100.0f}})
