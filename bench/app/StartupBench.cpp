@@ -9,6 +9,7 @@
 #include "app/startup/TovanaSplashScreen.h"
 
 #include "backend/Server.h"
+#include "tests/app/LoadedObjects.h"
 #include "platform_client/facade/TovanaDLLManager.h"
 #include "platform_client/requests/SetupManager.h"
 
@@ -93,21 +94,8 @@ void ResetStatics() {
     ResetAppStatics();
 }
 
-engine::GameObject* Obj(const std::string& path) {
-    const size_t slash = path.find('/');
-    for (engine::Scene scene : engine::SceneManager::GetLoadedScenes())
-        for (engine::GameObject* g : scene.GetRootGameObjects()) {
-            if (g->GetName() != path.substr(0, slash)) continue;
-            if (slash == std::string::npos) return g;
-            if (engine::Transform* t = g->GetTransform()->Find(path.substr(slash + 1))) return t->GetGameObject();
-        }
-    return nullptr;
-}
-
-bool Active(const std::string& path) {
-    engine::GameObject* go = Obj(path);
-    return go && go->IsActiveInHierarchy();
-}
+using loaded::Active;
+using loaded::Obj;
 
 // The home screen as the player sees it: shown, no splash over it, no busy overlay.
 bool HomeUsable() {
