@@ -190,6 +190,20 @@ void Painter::Push(SDL_Texture* texture, const SDL_Vertex* v, int count, const i
     for (int i = 0; i < indexCount; ++i) indices_.push_back(base + idx[i]);
 }
 
+namespace {
+// A picture a quarter turn round: its edges lie on the axes (to a rounding of the turn), but across the
+// screen's rows it runs down its own columns. The software renderer draws some of these unturned or mirrored.
+bool QuarterTurned(const SDL_FPoint p[4], const SDL_FPoint uv[4]) {
+    auto near = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+    auto turned = [&](int a, int b, int c, int d) {
+        return near(p[a].y, p[b].y) && near(p[c].y, p[d].y) && near(p[b].x, p[c].x) && near(p[d].x, p[a].x) &&
+               uv[a].x == uv[b].x && uv[c].x == uv[d].x && uv[b].y == uv[c].y && uv[d].y == uv[a].y &&
+               uv[a].y != uv[b].y;
+    };
+    return turned(0, 1, 2, 3) || turned(1, 2, 3, 0);
+}
+}  // namespace
+
 bool Painter::DrawRect(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color colour) {
     if (!software_) return false;  // other renderers draw triangles quickly
     // Corners in order around the rectangle, its edges on the axes, and the picture's edges on the same ones.
@@ -197,7 +211,7 @@ bool Painter::DrawRect(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FP
         return p[a].y == p[b].y && p[c].y == p[d].y && p[b].x == p[c].x && p[d].x == p[a].x && uv[a].y == uv[b].y &&
                uv[c].y == uv[d].y && uv[b].x == uv[c].x && uv[d].x == uv[a].x;
     };
-    if (!rows(0, 1, 2, 3) && !rows(1, 2, 3, 0)) return false;
+    if (!rows(0, 1, 2, 3) && !rows(1, 2, 3, 0) && !QuarterTurned(p, uv)) return false;
     float minX = std::min({p[0].x, p[1].x, p[2].x}), maxX = std::max({p[0].x, p[1].x, p[2].x});
     float minY = std::min({p[0].y, p[1].y, p[2].y}), maxY = std::max({p[0].y, p[1].y, p[2].y});
     // A pixel is drawn when its centre is inside, as with triangles (a centre on the left or top edge is in).
@@ -378,10 +392,23 @@ Painter::CopyEntry* Painter::Copy(SDL_Texture* texture, const SDL_FPoint p[4], c
     src.h = std::max(1, int(std::lround(v1 * float(th))) - src.y);
     SDL_FRect dst{p[tl].x, p[tl].y, p[br].x - p[tl].x, p[br].y - p[tl].y};
     int flip = (uv[tl].x > uv[br].x ? SDL_FLIP_HORIZONTAL : 0) | (uv[tl].y > uv[br].y ? SDL_FLIP_VERTICAL : 0);
+    double angle = 0.0;
+    int tr = 0;  // the top right corner
+    for (int i = 1; i < 4; ++i)
+        if (p[i].x - p[i].y > p[tr].x - p[tr].y) tr = i;
+    if (uv[tl].x == uv[tr].x && uv[tl].y != uv[tr].y) {
+        // A quarter turn: rightwards the picture runs along v, downwards along u. The copy is drawn into the
+        // rectangle of the turned size round the same centre, turned clockwise by the angle after the flip.
+        const bool downIsPlusU = uv[br].x > uv[tr].x, rightIsPlusV = uv[tr].y > uv[tl].y;
+        angle = downIsPlusU == rightIsPlusV ? 90.0 : (downIsPlusU ? 90.0 : 270.0);
+        flip = downIsPlusU == rightIsPlusV ? (downIsPlusU ? SDL_FLIP_VERTICAL : SDL_FLIP_HORIZONTAL) : 0;
+        const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
+        dst = {cx - dst.h / 2, cy - dst.w / 2, dst.h, dst.w};
+    }
     // The renderer copies to whole pixels (its position and size cut to integers): copies that land on the same
     // ones are the same, so a sprite that bobs by fractions of a pixel comes back to copies it made before.
     CopyKey key{texture, w, h, {}};
-    const int whole[9] = {src.x, src.y, src.w, src.h, int(dst.x), int(dst.y), int(dst.w), int(dst.h), flip};
+    const int whole[9] = {src.x, src.y, src.w, src.h, int(dst.x), int(dst.y), int(dst.w), int(dst.h), flip + 4 * int(angle)};
     for (int i = 0; i < 9; ++i) key.place[size_t(i)] = float(whole[i]);
     if (auto it = copies_.find(key); it != copies_.end()) {
         it->second.idle = 0;
@@ -390,7 +417,7 @@ Painter::CopyEntry* Painter::Copy(SDL_Texture* texture, const SDL_FPoint p[4], c
     // In the picture's own format the copy blends by the fast road; and a change of format makes the software
     // renderer scale by the same steps as it does when blending, so the copy matches a direct draw.
     Uint32 copyFormat = pixels_ ? pixels_->format->format : Uint32(SDL_PIXELFORMAT_ARGB8888);
-    if (copyFormat == format) return nullptr;
+    if (copyFormat == format && angle == 0.0) return nullptr;  // a turned one is never drawn directly
     SDL_Texture* copy = SDL_CreateTexture(renderer_, copyFormat, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!copy) return nullptr;
     Flush();
@@ -405,7 +432,7 @@ Painter::CopyEntry* Painter::Copy(SDL_Texture* texture, const SDL_FPoint p[4], c
     SDL_ScaleMode scale = SDL_ScaleModeNearest;
     SDL_GetTextureScaleMode(texture, &scale);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
     SDL_SetTextureScaleMode(texture, scale);
     // The copy's pixels, for blending it into the picture without the renderer's general blend.
     SDL_Surface* own = pixels_ ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, copyFormat) : nullptr;
@@ -539,8 +566,14 @@ void Painter::DrawFill(const SDL_Rect& r, SDL_Color c) {
 void Painter::Quad(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color colour) {
     if (colour.a == 0) return;  // blends to what is there (a clear panel that only catches touches)
     if (DrawRect(texture, p, uv, colour)) return;
+    // A turned quad that could not be copied goes to the renderer starting at its picture's first corner,
+    // the order in which the software renderer turns it right.
+    int start = 0;
+    if (software_ && QuarterTurned(p, uv))
+        for (int i = 1; i < 4; ++i)
+            if (uv[i].x + uv[i].y < uv[start].x + uv[start].y) start = i;
     SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) v[i] = {p[i], colour, uv[i]};
+    for (int i = 0; i < 4; ++i) v[i] = {p[(start + i) % 4], colour, uv[(start + i) % 4]};
     static const int idx[6] = {0, 1, 2, 0, 2, 3};
     Push(texture, v, 4, idx, 6);
 }

@@ -210,3 +210,93 @@ TEST(Painter, ParticlesAreSpecksOfTheirStartColourThatFade) {
 }
 
 }  // namespace
+
+// A picture turned a quarter turn either way shows turned, not mirrored: its left half (red) goes below the
+// centre on a turn to the left, above on a turn to the right; half a turn puts it on the right.
+TEST(Painter, TurnedPicturesKeepTheirOrientation) {
+    struct Case {
+        float degrees;
+        std::pair<int, int> redAt, blueAt;  // offsets from the centre in screen pixels (y down)
+    };
+    const Case cases[] = {{0, {-40, 0}, {40, 0}}, {90, {0, 40}, {0, -40}}, {-90, {0, -40}, {0, 40}}, {180, {40, 0}, {-40, 0}}, {45, {-28, 28}, {28, -28}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        engine::testing::TestRuntime rt;
+        MakeCamera({1, 1, 1, 1});
+        auto texture = std::make_shared<Texture2D>();
+        texture->width = 64;
+        texture->height = 64;
+        texture->rgba.resize(64 * 64 * 4);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) texture->SetPixel(x, y, x < 32 ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1});
+        auto sprite = std::make_shared<Sprite>();
+        sprite->name = "Turned";
+        sprite->size = {200, 200};
+        sprite->texture = texture;
+        GameObject* go = GameObject::Create("Turned");
+        go->GetTransform()->SetEulerAngles({0, 0, c.degrees});
+        go->AddComponent<SpriteRenderer>()->sprite = sprite;
+        // The same picture on the interface, to the right.
+        GameObject* canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<RectTransform>();
+        canvas->AddComponent<Canvas>();
+        GameObject* ui = GameObject::Create("TurnedUi", canvas->GetTransform());
+        ui->AddComponent<RectTransform>()->SetSizeDelta({216, 216});
+        ui->GetTransform()->SetLocalPosition({600, 0, 0});
+        ui->GetTransform()->SetLocalEulerAngles({0, 0, c.degrees});
+        ui->AddComponent<Image>()->SetSprite(sprite);
+        rt.Frame();
+        frontend::Frontend fe;
+        ASSERT_TRUE(fe.OpenOffscreen(1.0f));
+        Shot s = Draw(fe);
+        const int cx = s.w / 2, cy = s.h / 2;
+        for (int x : {cx, cx + 600 * s.w / 2340}) {
+            SCOPED_TRACE(x == cx ? "sprite" : "interface");
+            Rgb red = s.At(x + c.redAt.first, cy + c.redAt.second), blue = s.At(x + c.blueAt.first, cy + c.blueAt.second);
+            EXPECT_TRUE(red.r > 200 && red.b < 60) << red.r << "," << red.g << "," << red.b;
+            EXPECT_TRUE(blue.b > 200 && blue.r < 60) << blue.r << "," << blue.g << "," << blue.b;
+        }
+    }
+}
+
+// The table's arrow (a right-pointing triangle on a round) on the interface, drawn by name: a quarter turn to
+// the left points it up, so the triangle's broad base, and most of its dark, lies below the centre.
+TEST(Painter, TurnedArtPointsWhereItIsTurned) {
+    struct Case {
+        float degrees;
+        int moreDarkAt;  // 0 left, 1 right, 2 above, 3 below the centre
+    };
+    for (const Case& c : {Case{0, 0}, Case{90, 3}, Case{-90, 2}, Case{180, 1}}) {
+        SCOPED_TRACE(c.degrees);
+        engine::testing::TestRuntime rt;
+        MakeCamera({1, 1, 1, 1});
+        auto sprite = std::make_shared<Sprite>();
+        sprite->name = "Acc_ArrowNext";
+        sprite->size = {200, 200};
+        GameObject* canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<RectTransform>();
+        canvas->AddComponent<Canvas>();
+        GameObject* ui = GameObject::Create("Arrow", canvas->GetTransform());
+        ui->AddComponent<RectTransform>()->SetSizeDelta({200, 200});
+        ui->GetTransform()->SetLocalEulerAngles({0, 0, c.degrees});
+        ui->AddComponent<Image>()->SetSprite(sprite);
+        rt.Frame();
+        frontend::FrontendSettings settings;
+        settings.artFolder = "no-art-here";
+        settings.artTable = std::string(HOSPITAL_SOURCE_DIR) + "/assets/art-table.json";
+        frontend::Frontend fe(settings);
+        ASSERT_TRUE(fe.OpenOffscreen(1.0f));
+        Shot s = Draw(fe);
+        int dark[4] = {};
+        const int cx = s.w / 2, cy = s.h / 2;
+        for (int y = cy - 90; y < cy + 90; ++y)
+            for (int x = cx - 90; x < cx + 90; ++x) {
+                Rgb q = s.At(x, y);
+                if (q.r + q.g + q.b > 300) continue;
+                ++dark[x < cx ? 0 : 1];
+                ++dark[y < cy ? 2 : 3];
+            }
+        const int other = c.moreDarkAt ^ 1;
+        EXPECT_GT(dark[c.moreDarkAt], dark[other] + 50) << dark[0] << " " << dark[1] << " " << dark[2] << " " << dark[3];
+    }
+}
