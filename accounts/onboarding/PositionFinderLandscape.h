@@ -22,7 +22,6 @@ public:
     static void Reflect(engine::Reflector<PositionFinderLandscape>& r);
     void OnAgeClick();
     void Place(float height);
-    bool IsCentred() const { return listening_; }
 
 protected:
     void Start() override;
