@@ -87,9 +87,10 @@ void RegisterAccountsComponents(engine::TypeRegistry& r) {
     r.Add<ClassroomService>("ClassroomService");
     // The age wheel reads each item's age and reports through the onboarding's road.
     TovanaScrollSnap::AgeOfEntry = [](engine::GameObject* entry) -> std::optional<int> {
-        PositionFinder* f = entry ? entry->GetComponentInChildren<PositionFinder>(true) : nullptr;
-        if (!f) return std::nullopt;
-        return f->currentAge;
+        if (!entry) return std::nullopt;
+        if (PositionFinder* f = entry->GetComponentInChildren<PositionFinder>(true)) return f->currentAge;
+        if (PositionFinderLandscape* f = entry->GetComponentInChildren<PositionFinderLandscape>(true)) return f->currentAge;
+        return std::nullopt;
     };
     TovanaScrollSnap::OnBoardingEvents = [](const std::string& name) {
         if (DynamicOnBoardingManager* m = DynamicOnBoardingManager::Instance.Get()) m->OnBoardingEvents(name);

@@ -6,6 +6,7 @@
 #include "accounts/onboarding/OnBoardingTile.h"
 #include "accounts/onboarding/OnboardingAge.h"
 #include "accounts/onboarding/PositionFinder.h"
+#include "accounts/onboarding/PositionFinderLandscape.h"
 #include "platform_client/account/SdkGameManager.h"
 #include "platform_client/account/ITovanaSetupController.h"
 #include "services/downloads/TovanaDownloadHandler.h"
@@ -50,6 +51,7 @@ void DynamicOnBoardingPickGrade::BuildTiles() {
         if (!tile) break;
         const int number = OnboardingAge::Parse(age).value_or(0);
         if (PositionFinder* f = tile->GetComponentInChildren<PositionFinder>(true)) f->currentAge = number;
+        if (PositionFinderLandscape* f = tile->GetComponentInChildren<PositionFinderLandscape>(true)) f->currentAge = number;
         if (OnBoardingPageSpecific* page = tile->GetComponent<OnBoardingPageSpecific>()) {
             page->SetTitle(age);
             page->intGrade = number;
@@ -86,16 +88,6 @@ void DynamicOnBoardingPickGrade::ShowGradeData() {
 
 void DynamicOnBoardingPickGrade::SetAge(const std::string& age) {
     if (engine::Text* t = defaultAge.Get()) t->SetText(age);
-    // Where the ages are tiles rather than a wheel, the shown age's tile is the checked one (a group that
-    // may not be empty would otherwise check the first age), and its label is the age the plan names until
-    // another tile is picked: tapping the already checked tile changes no toggle, so nothing else stores it.
-    for (const auto& tile : instantiatedGO)
-        if (OnBoardingPageSpecific* page = tile ? tile->GetComponent<OnBoardingPageSpecific>() : nullptr)
-            if (engine::Toggle* toggle = page->TileToggle.Get(); toggle && page->Title && page->Title->GetText() == age) {
-                toggle->SetIsOnWithoutNotify(true);
-                if (!PlayerPrefs::HasKey(OnBoardingPageSpecific::SelectedGrade))
-                    PlayerPrefs::SetString(OnBoardingPageSpecific::SelectedGrade, age);
-            }
     if (TovanaScrollSnap* wheel = tovanaScrollSnap.Get()) wheel->setDefaultAge(OnboardingAge::Parse(age).value_or(0));
     if (PlayerPrefs::GetInt("SELECTEDGRADE") == 0) PlayerPrefs::SetInt("SELECTEDGRADE", (SdkGameManager::Instance ? SdkGameManager::Instance->GetGrade(age) : 4));
 }

@@ -1,6 +1,7 @@
 #include "accounts/onboarding/PositionFinder.h"
 
 #include "accounts/onboarding/DynamicOnBoardingManager.h"
+#include "accounts/onboarding/OnBoardingTile.h"
 #include "platform_client/account/SdkGameManager.h"
 
 #include "engine/core/Debug.h"
@@ -79,6 +80,8 @@ void PositionFinder::SaveAge(const std::string& ageString) {
     engine::Debug::LogError("Age  " + ageString);
     engine::PlayerPrefs::SetInt("SELECTEDGRADE", grade);
     engine::PlayerPrefs::SetString("SELECTEAGE", ageString);
+    // The plan names the age by the grade tile's label; the wheel has no tile toggles to store it.
+    engine::PlayerPrefs::SetString(OnBoardingPageSpecific::SelectedGrade, ageString);
 }
 
 void PositionFinder::SetDefaultAge(const std::string& defaultAge) {

@@ -8,7 +8,8 @@
 #include <string>
 
 // An item of the portrait age wheel: its text grows at the wheel's centre (within 40 of the first selector
-// mark), and while centred it answers the continue button by storing its age and the grade derived from it.
+// mark), and while centred it answers the continue button by storing its age, the grade derived from it and
+// the age as the plan's grade label.
 class PositionFinder : public engine::MonoBehaviour {
 public:
     static constexpr float kCentreBand = 40.0f;

@@ -15,6 +15,7 @@ void PositionFinderLandscape::Reflect(engine::Reflector<PositionFinderLandscape>
     r.Base<engine::MonoBehaviour>();
     r.Field("myBtn", &PositionFinderLandscape::myBtn);
     r.Field("m_Text", &PositionFinderLandscape::m_Text);
+    r.Field("currentAge", &PositionFinderLandscape::currentAge);
     r.Field("Selector1", &PositionFinderLandscape::Selector1);
     r.Field("Selector2", &PositionFinderLandscape::Selector2);
     r.Field("Selector3", &PositionFinderLandscape::Selector3);
@@ -45,6 +46,8 @@ void PositionFinderLandscape::Place(float height) {
         if (!listening_ && next) {
             next->GetOnClick().AddListener(this, &PositionFinderLandscape::OnAgeClick);
             listening_ = true;
+            // The age under the wheel follows the centre, so it never names another age than the wheel.
+            if (engine::Text* c = ageContainer.Get(); c && text) c->SetText(text->GetText());
         }
     } else {
         const bool middle = height >= selectorPos3 - PositionFinder::kCentreBand &&
@@ -56,6 +59,9 @@ void PositionFinderLandscape::Place(float height) {
     y = height;
 }
 
+// Showing the age without storing it would let the continue after it store "4" and grade 100 instead.
 void PositionFinderLandscape::OnAgeClick() {
-    if (engine::Text* c = ageContainer.Get()) c->SetText(m_Text ? m_Text->GetText() : std::string());
+    const std::string age = m_Text ? m_Text->GetText() : std::string();
+    if (engine::Text* c = ageContainer.Get()) c->SetText(age);
+    PositionFinder::SaveAge(age);
 }

@@ -5,7 +5,6 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Scrollbar.h"
-#include "platform_client/account/ITovanaSetupController.h"
 
 #include <cstdio>
 
@@ -50,10 +49,10 @@ void TovanaScrollSnap::setDefaultAge(int age) {
     ComputePositions();
     Scrollbar* bar = BarOf(scrollbar);
     if (n > 0) {
+        // Landscape too: a wheel left on its first entry would show, and on continue store, another age than
+        // the one its page names.
         int index = 0;
-        const ITovanaSetupController* controller = ITovanaSetupController::Instance();
-        const bool portrait = !controller || controller->IsPortraitMode;
-        if (portrait && AgeOfEntry) {
+        if (AgeOfEntry) {
             for (int i = 0; i < n; ++i) {
                 if (AgeOfEntry(t->GetChild(i)->GetGameObject()) == age) {
                     index = i;

@@ -34,9 +34,8 @@ public:
 
     static void Reflect(engine::Reflector<TovanaScrollSnap>& r);
 
-    // Places the wheel on the first entry of `age` in portrait layout (the root controller's; portrait when
-    // there is none), else, or when no entry has the age, on the first entry; logs the value and listens to
-    // the scroll bar's changes (again on every call).
+    // Places the wheel on the first entry of `age`, or on the first entry when no entry has it, in either
+    // layout; logs the value and listens to the scroll bar's changes (again on every call).
     void setDefaultAge(int age);
     // Reports the first change after a hold, once until the wheel is disabled.
     void OnSelectAgeValChanged(float val);

@@ -1,17 +1,22 @@
 // The onboarding's carousels and pickers: the get-started carousel's 5 s pages and their reports, the e-mail
-// carousel's snap, the avatar dots, the age item's centre band and continue, the benefits screens, the strip
-// that drifts until touched, and the avatar tiles of the settings record.
+// carousel's snap, the avatar dots, the age items' centre band and continue, the landscape age page's wheel,
+// the benefits screens, the strip that drifts until touched, and the avatar tiles of the settings record.
 #include "tests/accounts/AccountsFixture.h"
 
 #include "accounts/onboarding/DynamicOnBoardingManager.h"
+#include "accounts/onboarding/DynamicOnBoardingPickGrade.h"
 #include "accounts/onboarding/EmailCarousel.h"
 #include "accounts/onboarding/GetStartedScrollRect.h"
 #include "accounts/onboarding/OnBoardingAvatarCreator.h"
 #include "accounts/onboarding/OnBoardingTile.h"
 #include "accounts/onboarding/PickAvatarScroll.h"
 #include "accounts/onboarding/PositionFinder.h"
+#include "accounts/onboarding/PositionFinderLandscape.h"
 #include "accounts/onboarding/TovanaBenefitsSignup.h"
 #include "accounts/onboarding/TovanaCarousel.h"
+
+#include "platform_client/entities/ConfigRecords.h"
+#include "services/uikit/TovanaScrollSnap.h"
 
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
@@ -200,6 +205,133 @@ TEST_F(Pickers, AgeItemAnswersContinueOnlyWithinFortyOfTheCentre) {
         item->SetActive(false);  // leaves the wheel: no longer a listener
         rt.Frame();
     }
+}
+
+// The landscape age page as shipped: entries cloned with the landscape item, the wheel placed on the default
+// age, and a continue button that first lets the centred entry answer (through the wheel's own continue
+// button) and then moves on, so the age stored and reported is the one on the wheel.
+class AgePage : public Pickers {
+protected:
+    void SetUp() override {
+        Pickers::SetUp();
+        RegisterAccountsComponents(rt.GetRuntime().Types());  // the wheel's hooks, as the app wires them
+        controller->IsPortraitMode = false;
+        std::vector<GradeObject> grades;
+        for (auto [age, grade, isDefault] : {std::tuple{"3-5", 100, false}, {"5-6", 0, false}, {"6-7", 1, true}, {"7-8", 2, false}}) {
+            GradeObject g;
+            g.AgeText = age;
+            g.Grade = grade;
+            g.Default = isDefault;
+            grades.push_back(g);
+        }
+        facade->gradeObject = grades;
+        auto s = rt.Scene();
+        s.Add<DynamicOnBoardingManager>("Onboarding");
+        for (auto [name, y] : {std::pair{"Wheel/Selector1", 500.0f}, {"Wheel/Selector2", 600.0f}, {"Wheel/Selector3", 400.0f}})
+            s.Object("Onboarding/PickGrade/Screen/" + std::string(name))->GetTransform()->SetPosition({0, y, 0});
+        answer = s.Add<engine::Button>("Onboarding/PickGrade/Screen/Continue/Answer");
+        next = s.Add<engine::Button>("Onboarding/PickGrade/Screen/Continue");
+        caption = s.Add<engine::Text>("Onboarding/PickGrade/Screen/DefaultAge");
+        bar = s.Add<engine::Scrollbar>("Onboarding/PickGrade/Screen/Wheel/Bar");
+        auto* wheel = s.Add<TovanaScrollSnap>("Onboarding/PickGrade/Screen/Wheel/Ages", [&](TovanaScrollSnap& w) {
+            w.scrollbar = engine::Ref<engine::GameObject>(bar->GetGameObject());
+        });
+        engine::GameObject* tile = s.Object("Onboarding/PickGrade/Templates/AgeTile");
+        auto* label = s.Add<engine::Text>("Onboarding/PickGrade/Templates/AgeTile/Label");
+        s.AddTo<OnBoardingPageSpecific>(tile, [&](OnBoardingPageSpecific& p) { p.Title = engine::Ref<engine::Text>(label); });
+        s.AddTo<PositionFinderLandscape>(tile, [&](PositionFinderLandscape& f) {
+            f.m_Text = engine::Ref<engine::Text>(label);
+            f.Selector1 = engine::Ref<engine::GameObject>(s.Object("Onboarding/PickGrade/Screen/Wheel/Selector1"));
+            f.Selector2 = engine::Ref<engine::GameObject>(s.Object("Onboarding/PickGrade/Screen/Wheel/Selector2"));
+            f.Selector3 = engine::Ref<engine::GameObject>(s.Object("Onboarding/PickGrade/Screen/Wheel/Selector3"));
+            f.continueAge = engine::Ref<engine::Button>(answer);
+            f.ageContainer = engine::Ref<engine::Text>(caption);
+        });
+        s.Object("Onboarding/PickGrade/Templates")->SetActive(false);
+        interest = s.Object("Onboarding/Interest/Screen");
+        interest->SetActive(false);
+        auto* interestPanel = s.Add<DynamicOnBoardingPanels>("Onboarding/Interest", [&](DynamicOnBoardingPanels& p) {
+            p.panelName = "Interest";
+            p.parentGO = engine::Ref<engine::GameObject>(interest);
+        });
+        panel = s.Add<DynamicOnBoardingPickGrade>("Onboarding/PickGrade", [&](DynamicOnBoardingPickGrade& p) {
+            p.panelName = "PickGrade";
+            p.parentGO = engine::Ref<engine::GameObject>(s.Object("Onboarding/PickGrade/Screen"));
+            p.scrollView = engine::Ref<engine::GameObject>(wheel->GetGameObject());
+            p.tileTemplate = engine::Ref<engine::GameObject>(tile);
+            p.defaultAge = engine::Ref<engine::Text>(caption);
+            p.tovanaScrollSnap = engine::Ref<TovanaScrollSnap>(wheel);
+        });
+        DynamicOnBoardingManager::Instance->dynamicOnBoardingPanels = {engine::Ref<DynamicOnBoardingPanels>(panel),
+                                                                       engine::Ref<DynamicOnBoardingPanels>(interestPanel)};
+        for (auto [target, method] : {std::pair<engine::Object*, const char*>{answer, "Press"}, {panel, "OnClickContinue"}}) {
+            engine::PersistentCall c;
+            c.m_Target = engine::Ref<engine::Object>(target);
+            c.m_MethodName = method;
+            next->GetOnClick().AddPersistentListener(c);
+        }
+        rt.Frame();
+    }
+    void TearDown() override {
+        TovanaScrollSnap::ResetStatics();
+        Pickers::TearDown();
+    }
+    // The entries at their heights: `centred` on the centre mark, the others out of the bands.
+    void Centre(int centred) {
+        for (size_t i = 0; i < panel->instantiatedGO.size(); ++i)
+            panel->instantiatedGO[i]->GetTransform()->SetPosition({0, int(i) == centred ? 500.0f : 900.0f + 200.0f * float(i), 0});
+        rt.Step(0.1f);
+    }
+    std::string Label(size_t i) const {
+        return panel->instantiatedGO[i]->GetComponent<PositionFinderLandscape>()->m_Text->GetText();
+    }
+
+    engine::Button *answer = nullptr, *next = nullptr;
+    engine::Text* caption = nullptr;
+    engine::Scrollbar* bar = nullptr;
+    engine::GameObject* interest = nullptr;
+    DynamicOnBoardingPickGrade* panel = nullptr;
+};
+
+TEST_F(AgePage, TheWheelOpensOnTheDefaultAgeInLandscape) {
+    panel->GradeDataFetch("");
+    ASSERT_EQ(panel->instantiatedGO.size(), 4u);
+    EXPECT_EQ(Label(0), "3-5");
+    EXPECT_EQ(panel->instantiatedGO[2]->GetComponent<PositionFinderLandscape>()->currentAge, 6);
+    EXPECT_EQ(caption->GetText(), "6-7");
+    EXPECT_NEAR(bar->GetValue(), 1.0f / 3.0f, 1e-5f) << "the third of four entries, not the first";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("SELECTEDGRADE"), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("SELECTEAGE"), "") << "nothing chosen yet";
+}
+
+TEST_F(AgePage, ContinueStoresAndReportsTheCentredAge) {
+    panel->GradeDataFetch("");
+    panel->parentGO->SetActive(true);
+    rt.Frame();
+    Centre(3);
+    EXPECT_EQ(caption->GetText(), "7-8") << "the age under the wheel follows its centre";
+    Centre(1);
+    EXPECT_EQ(caption->GetText(), "5-6");
+    EXPECT_EQ(answer->GetOnClick().GetListenerCount(), 1) << "only the centred entry answers";
+    EXPECT_EQ(engine::PlayerPrefs::GetString("SELECTEAGE"), "") << "centring stores nothing";
+    next->Press();
+    EXPECT_EQ(engine::PlayerPrefs::GetString("SELECTEAGE"), "5-6");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("SELECTEDGRADE"), 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("SelectedGrade"), "5-6") << "the age the plan names";
+    EXPECT_EQ(Reports("AgeScreen_Continue_btn_clk", "selected_age"), (std::vector<std::string>{"5-6"}));
+    EXPECT_TRUE(interest->IsActiveSelf());
+    EXPECT_FALSE(panel->parentGO->IsActiveSelf());
+}
+
+TEST_F(AgePage, ContinueWithNoEntryCentredStoresFourAndGradeHundred) {
+    panel->GradeDataFetch("");
+    panel->parentGO->SetActive(true);
+    rt.Frame();
+    Centre(-1);
+    next->Press();
+    EXPECT_EQ(engine::PlayerPrefs::GetString("SELECTEAGE"), "4");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("SELECTEDGRADE"), 100);
+    EXPECT_EQ(Reports("AgeScreen_Continue_btn_clk", "selected_age"), (std::vector<std::string>{"4"}));
 }
 
 TEST_F(Pickers, BenefitsScreensShowOneAtATime) {

@@ -8,7 +8,9 @@
 #include "accounts/onboarding/DynamicOnBoardingEmail.h"
 #include "accounts/onboarding/DynamicOnBoardingManager.h"
 #include "accounts/onboarding/DynamicOnBoardingPanels.h"
+#include "accounts/onboarding/DynamicOnBoardingPickGrade.h"
 #include "accounts/onboarding/OnBoardingTile.h"
+#include "accounts/onboarding/PositionFinderLandscape.h"
 #include "accounts/onboarding/TovanaBenefitsSignup.h"
 #include "hospital/GameComponents.h"
 #include "app/RegisterAppComponents.h"
@@ -61,7 +63,7 @@ TEST_F(ShippedAccountScreens, OnboardingWalksSixPanelsWithTheirTiles) {
     ASSERT_NE(manager, nullptr);
     const std::vector<std::string> names = {"GetStarted", "PickGrade", "Interest", "Subjects", "SignUpEmail", "Plan"};
     ASSERT_EQ(manager->dynamicOnBoardingPanels.size(), names.size());
-    const std::set<std::string> toggled = {"PickGrade", "Interest", "Subjects"};
+    const std::set<std::string> toggled = {"Interest", "Subjects"};
     for (size_t i = 0; i < names.size(); ++i) {
         SCOPED_TRACE(names[i]);
         DynamicOnBoardingPanels* panel = manager->dynamicOnBoardingPanels[i].Get();
@@ -80,9 +82,26 @@ TEST_F(ShippedAccountScreens, OnboardingWalksSixPanelsWithTheirTiles) {
         // Every panel but the plan has the login link (its text's parent is the button).
         EXPECT_EQ(panel->alreadyHaveAccount.Get() != nullptr, names[i] != "Plan");
     }
-    // One subject and one age at a time.
-    for (size_t i : {size_t(1), size_t(3)})
-        EXPECT_NE(manager->dynamicOnBoardingPanels[i]->scrollView->GetComponent<engine::ToggleGroup>(), nullptr) << names[i];
+    // One subject at a time; the ages sit on a wheel.
+    EXPECT_NE(manager->dynamicOnBoardingPanels[3]->scrollView->GetComponent<engine::ToggleGroup>(), nullptr);
+    auto* age = dynamic_cast<DynamicOnBoardingPickGrade*>(manager->dynamicOnBoardingPanels[1].Get());
+    ASSERT_NE(age, nullptr);
+    ASSERT_NE(age->tovanaScrollSnap.Get(), nullptr);
+    EXPECT_EQ(age->tovanaScrollSnap->GetGameObject(), age->scrollView.Get()) << "the wheel's entries are the ages";
+    EXPECT_NE(age->SelectAgeSCrollview.Get(), nullptr);
+    auto* item = age->tileTemplate->GetComponent<PositionFinderLandscape>();
+    ASSERT_NE(item, nullptr) << "the app runs landscape";
+    EXPECT_EQ(item->ageContainer.Get(), age->defaultAge.Get());
+    ASSERT_NE(item->continueAge.Get(), nullptr);
+    // The centred age answers before the panel moves on: its button is pressed first.
+    engine::Transform* next = root->GetTransform()->Find("PickGrade/Screen/Continue");
+    ASSERT_NE(next, nullptr);
+    const auto& calls = next->GetGameObject()->GetComponent<engine::Button>()->GetOnClick().m_PersistentCalls;
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].m_Target.Get(), static_cast<engine::Object*>(item->continueAge.Get()));
+    EXPECT_EQ(calls[0].m_MethodName, "Press");
+    EXPECT_EQ(calls[1].m_Target.Get(), static_cast<engine::Object*>(age));
+    EXPECT_EQ(calls[1].m_MethodName, "OnClickContinue");
     auto* email = root->GetComponentInChildren<DynamicOnBoardingEmail>(true);
     ASSERT_NE(email, nullptr);
     ASSERT_NE(email->EmailText.Get(), nullptr);

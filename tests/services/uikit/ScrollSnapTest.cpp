@@ -77,7 +77,7 @@ TEST_F(Wheel, DefaultAgePlacesTheWheelOnItsEntry) {
     };
     for (const Row& row : {Row{"ThirdEntry", true, 6, 0.5f}, Row{"FirstEntry", true, 4, 1.0f},
                            Row{"LastEntry", true, 8, 0.0f}, Row{"NoSuchAge", true, 12, 1.0f},
-                           Row{"LandscapeTakesTheFirst", false, 6, 1.0f}}) {
+                           Row{"LandscapeAsWell", false, 7, 0.25f}, Row{"LandscapeNoSuchAge", false, 12, 1.0f}}) {
         SCOPED_TRACE(row.name);
         controller->IsPortraitMode = row.portrait;
         snap->setDefaultAge(row.age);
