@@ -94,19 +94,10 @@ protected:
     void SignIn() {
         engine::SceneManager::LoadScene(0);
         rt.Frame();
-        const std::string firstPage = "Platform/OnboardingPanels(Clone)/GetStarted/Screen";
-        const std::string signIn = "Platform/RegistrationPanels(Clone)/SignInScreen";
-        const std::string picker = kMenu + "/Picker/PickPlayerPanel";
-        ASSERT_TRUE(RunUntil([&] { return Active(firstPage) && !Active("Platform/Overlay/WorkingScreen"); })) << rt.LogText();
-        Press(firstPage + "/Login");
-        ASSERT_TRUE(RunUntil([&] { return Active(signIn); })) << rt.LogText();
         auto account = LocalAccount::LoadFrom(kResources);
         ASSERT_TRUE(account.has_value());
-        Obj(signIn + "/EmailField")->GetComponent<engine::InputField>()->SetText(account->email);
-        Obj(signIn + "/PasswordField")->GetComponent<engine::InputField>()->SetText(account->password);
-        Press(signIn + "/SignIn");
-        ASSERT_TRUE(RunUntil([&] { return Active(picker) && !Active("Platform/Overlay/WorkingScreen"); })) << rt.LogText();
-        Press(picker + "/Continue");
+        loaded::SignIn(account->email, account->password, [&](const std::function<bool()>& done) { return RunUntil(done); },
+                       [&] { return rt.LogText(); });
     }
 
     engine::testing::TestRuntime rt;

@@ -110,19 +110,10 @@ protected:
     // The family account signed in as a grown-up does: the onboarding's login link, the sign-in screen's
     // e-mail and password, and the picker's first child.
     void SignIn() {
-        const std::string firstPage = "Platform/OnboardingPanels(Clone)/GetStarted/Screen";
-        const std::string signIn = "Platform/RegistrationPanels(Clone)/SignInScreen";
-        const std::string picker = "Platform/MenuPanels/MainMenuPanelsLandscape(Clone)/Picker/PickPlayerPanel";
-        ASSERT_TRUE(RunUntil([&] { return Active(firstPage) && !Active("Platform/Overlay/WorkingScreen"); })) << rt.LogText();
-        Press(firstPage + "/Login");
-        ASSERT_TRUE(RunUntil([&] { return Active(signIn); })) << rt.LogText();
         auto account = LocalAccount::LoadFrom(kResources);
         ASSERT_TRUE(account.has_value());
-        Obj(signIn + "/EmailField")->GetComponent<engine::InputField>()->SetText(account->email);
-        Obj(signIn + "/PasswordField")->GetComponent<engine::InputField>()->SetText(account->password);
-        Press(signIn + "/SignIn");
-        ASSERT_TRUE(RunUntil([&] { return Active(picker) && !Active("Platform/Overlay/WorkingScreen"); })) << rt.LogText();
-        Press(picker + "/Continue");
+        loaded::SignIn(account->email, account->password, [&](const std::function<bool()>& done) { return RunUntil(done); },
+                       [&] { return rt.LogText(); });
     }
     static engine::AudioSource* Prompt() {
         engine::GameObject* go = Obj(kPrompt);
