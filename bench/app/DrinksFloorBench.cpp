@@ -1,6 +1,7 @@
 // One frame of the shipped floor 0 after its machines have given out 200 cups, drinks and tickets (66 cups of
 // water set down along the floor, 66 drinks of 22 slots left in the trays, 68 queue tickets taken and dropped along the floor),
 // against the same floor fresh (bar: 1.5 times the fresh frame).
+#include "bench/PlayScene.h"
 #include "hospital/GameComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -39,18 +40,10 @@ struct DrinksFloor {
 
     explicit DrinksFloor(bool used) {
         rt = std::make_unique<engine::testing::TestRuntime>();
-        rt->SetFrameTime(1.0f / 60.0f);
-        RegisterGameComponents(rt->GetRuntime().Types());
-        if (!SceneManager::LoadBuildList(rt->AssetRoot() + "/scenes/build.json")) {
+        if (!LoadPlayScene(*rt)) {
             error = "no build list";
             return;
         }
-        // Scene 0's question flow is not loaded here: a stand-in grants the floor buttons' compulsory request.
-        GameObject* rewards = GameObject::Create("Rewards");
-        rewards->AddComponent<LocalRewardSystem>();
-        DontDestroyOnLoad(rewards);
-        SceneManager::LoadScene(1);
-        rt->Frame();
         engine::testing::TouchScript s;
         s.Wait(45).Tap(0, {1170, 340}, 2).Wait(40).Tap(0, {870, 240}, 2).Wait(60);
         s.Run([&] { rt->Frame(); });

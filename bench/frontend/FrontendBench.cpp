@@ -1,6 +1,7 @@
 // The busiest floor's live frame drawn offscreen against the memory floor of filling and copying a frame buffer
 // (bar: 4 times), and that floor's pictures against plain boxes; building the draw list; the pointer raycast
 // against a plain loop of rectangle tests; a video's texture made on fresh memory against memory prepared ahead.
+#include "bench/PlayScene.h"
 #include "hospital/GameComponents.h"
 #include "app/RegisterAppComponents.h"
 #include "engine/animation/RegisterAnimationComponents.h"
@@ -73,18 +74,10 @@ struct ShippedFloor {
 
     explicit ShippedFloor(Vector2 button, bool table = true) {
         ResetWorldStatics();
-        rt.SetFrameTime(1.0f / 60.0f);
-        RegisterGameComponents(rt.GetRuntime().Types());  // the app's own list, so the shipped scene loads whole
-        if (!SceneManager::LoadBuildList(rt.AssetRoot() + "/scenes/build.json")) {
+        if (!LoadPlayScene(rt)) {
             error = "no build list";
             return;
         }
-        // Scene 0's question flow is not loaded here: a stand-in grants the floor buttons' compulsory request.
-        GameObject* rewards = GameObject::Create("Rewards");
-        rewards->AddComponent<LocalRewardSystem>();
-        DontDestroyOnLoad(rewards);
-        SceneManager::LoadScene(1);
-        rt.Frame();
         engine::testing::TouchScript s;
         s.Wait(45).Tap(0, {1170, 340}, 2).Wait(40).Tap(0, button, 2).Wait(60);
         s.Run([&] { rt.Frame(); });

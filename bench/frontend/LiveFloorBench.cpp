@@ -1,5 +1,6 @@
 // A floor side of the shipped play scene drawn live: each iteration runs one engine frame and then draws it
 // offscreen, as the game does, against the fill and copy of a frame (BM_FrameBufferFillCopy, same binary).
+#include "bench/PlayScene.h"
 #include "hospital/GameComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -39,18 +40,10 @@ bool ButtonPoint(const std::string& path, Vector2& at) {
 
 void DrawLiveFloor(benchmark::State& state, const char* button) {
     engine::testing::TestRuntime rt;
-    rt.SetFrameTime(1.0f / 60.0f);
-    RegisterGameComponents(rt.GetRuntime().Types());
-    if (!SceneManager::LoadBuildList(rt.AssetRoot() + "/scenes/build.json")) {
+    if (!LoadPlayScene(rt)) {
         state.SkipWithError("no build list");
         return;
     }
-    // Scene 0's question flow is not loaded here: a stand-in grants the floor buttons' compulsory request.
-    GameObject* rewards = GameObject::Create("Rewards");
-    rewards->AddComponent<LocalRewardSystem>();
-    DontDestroyOnLoad(rewards);
-    SceneManager::LoadScene(1);
-    rt.Frame();
     engine::testing::TouchScript play;
     play.Wait(45).Tap(0, {1170, 340}, 2).Wait(40);
     play.Run([&] { rt.Frame(); });

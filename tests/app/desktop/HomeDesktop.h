@@ -1,6 +1,7 @@
 #pragma once
 // The shipped home screen on the desktop's real back ends over the in-process local backend, on a virtual
 // display of the test program's own.
+#include "tests/engine/frontend/media/TraceStrokes.h"
 #include "tests/app/LoadedObjects.h"
 #include "MediaFixture.h"
 
@@ -51,21 +52,6 @@ inline void ResetStatics() {
     ResetServicesStatics();
     ResetAppStatics();
 }
-
-// Strokes of the page's own character, sent to its pad as touches.
-inline const char* kTrace = R"((function () {
-  var pad = document.getElementById('pad');
-  function send(type, p) {
-    pad.dispatchEvent(new PointerEvent(type, { clientX: p.x, clientY: p.y, bubbles: true, pointerId: 1,
-                                               pointerType: 'touch', isPrimary: true }));
-  }
-  TracingPage.strokes().forEach(function (s) {
-    send('pointerdown', s[0]);
-    for (var i = 1; i < s.length; ++i) send('pointermove', s[i]);
-    send('pointerup', s[s.length - 1]);
-  });
-  return TracingPage.character();
-})())";
 
 class HomeDesktop : public ::testing::Test {
 protected:

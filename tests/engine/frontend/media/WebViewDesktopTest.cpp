@@ -1,5 +1,6 @@
 // Web views on the desktop's WebKitGTK, on a virtual display of the test's own: the local backend's tracing page
 // through the bridge's steps, the scheme messages a page sends, and pages that fail.
+#include "tests/engine/frontend/media/TraceStrokes.h"
 #include "MediaFixture.h"
 
 #include "backend/Server.h"
@@ -116,20 +117,6 @@ size_t ScreenColours(const frontend::DesktopBox& b, const std::string& name) {
     g_object_unref(shot);
     return colours.size();
 }
-
-const char* kTrace = R"((function () {
-  var pad = document.getElementById('pad');
-  function send(type, p) {
-    pad.dispatchEvent(new PointerEvent(type, { clientX: p.x, clientY: p.y, bubbles: true, pointerId: 1,
-                                               pointerType: 'touch', isPrimary: true }));
-  }
-  TracingPage.strokes().forEach(function (s) {
-    send('pointerdown', s[0]);
-    for (var i = 1; i < s.length; ++i) send('pointermove', s[i]);
-    send('pointerup', s[s.length - 1]);
-  });
-  return TracingPage.character();
-})())";
 
 TEST_F(WebViewDesktop, TracingPageLoadsInvisiblyLandsShowsAndATraceExitsWithTheQuestionAttempted) {
     PageEvents ev;
